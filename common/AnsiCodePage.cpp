@@ -1,0 +1,77 @@
+#include "common/AnsiCodePage.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace {
+
+// The code page is single-byte: its upper half is read once from Qt's own
+// converter, so the table is the library's, and converting a field costs a
+// lookup per character instead of a converter call.
+struct CodePageTable {
+    std::array<char16_t, 128> upperHalf{};
+    QHash<char16_t, char> fromWide;
+
+    CodePageTable() {
+        QStringDecoder decoder(kAnsiCodePageName);
+        Q_ASSERT(decoder.isValid());
+        QByteArray bytes(128, '\0');
+        for (int i = 0; i < 128; ++i)
+            bytes[i] = char(0x80 + i);
+        const QString decoded = decoder(bytes);
+        Q_ASSERT(decoded.size() == 128);
+        for (int i = 0; i < 128; ++i) {
+            upperHalf[i] = decoded.at(i).unicode();
+            if (upperHalf[i] != QChar::ReplacementCharacter)
+                fromWide.insert(upperHalf[i], char(0x80 + i));
+        }
+    }
+};
+
+const CodePageTable& table() {
+    static const CodePageTable instance;
+    return instance;
+}
+
+bool isAscii(QByteArrayView bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString ansiToWide(QByteArrayView ansi) {
+    if (isAscii(ansi))
+        return QString::fromLatin1(ansi);
+    const auto& upper = table().upperHalf;
+    QString wide(ansi.size(), Qt::Uninitialized);
+    QChar* out = wide.data();
+    for (char c : ansi) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = byte < 0x80 ? QChar(byte) : QChar(upper[byte - 0x80]);
+    }
+    return wide;
+}
+
+AnsiString wideToAnsi(QStringView wide) {
+    const auto& fromWide = table().fromWide;
+    AnsiString ansi;
+    ansi.reserve(wide.size());
+    for (qsizetype i = 0; i < wide.size(); ++i) {
+        const char16_t unit = wide.at(i).unicode();
+        if (unit < 0x80) {
+            ansi.append(char(unit));
+            continue;
+        }
+        ansi.append(fromWide.value(unit, '?'));
+        // A character outside the basic plane is one "?", not two.
+        if (QChar::isHighSurrogate(unit) && i + 1 < wide.size() &&
+            QChar::isLowSurrogate(wide.at(i + 1).unicode()))
+            ++i;
+    }
+    return ansi;
+}

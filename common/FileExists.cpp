@@ -1,0 +1,5 @@
+#include "common/FileExists.h"
+
+#include <QFileInfo>
+
+bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }

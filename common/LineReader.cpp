@@ -1,0 +1,66 @@
+#include "common/LineReader.h"
+
+#include "common/FileExists.h"
+#include "common/IntegerText.h"
+#include "common/IoError.h"
+
+#include <QFile>
+
+#include <cstring>
+
+LineReader::LineReader(QByteArray bytes)
+    : bytes_(std::move(bytes)) {
+    const auto ctrlZ = bytes_.indexOf('\x1a');
+    end_ = ctrlZ < 0 ? bytes_.size() : ctrlZ;
+}
+
+LineReader LineReader::fromFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IoError(
+            QStringLiteral("Не удалось открыть файл %1: %2").arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw IoError(
+            QStringLiteral("Не удалось прочитать файл %1: %2").arg(path, file.errorString()));
+    return LineReader(std::move(bytes));
+}
+
+std::optional<LineReader> LineReader::openWithId(const QString& path, QStringView fileId) {
+    if (!fileExists(path))
+        return std::nullopt;
+    LineReader in = fromFile(path);
+    if (ansiToWide(in.readLine()) != fileId)
+        return std::nullopt;
+    return in;
+}
+
+QByteArrayView LineReader::nextLine() {
+    if (atEnd())
+        return {};
+    const char* start = bytes_.constData() + pos_;
+    const char* end = bytes_.constData() + end_;
+    const char* p = start;
+    int crs = 0;
+    while (p < end && *p != '\n')
+        crs += *p++ == '\r';
+    qsizetype length = p - start;
+    pos_ += p < end ? length + 1 : length;
+    if (crs == 0)
+        return QByteArrayView(start, length);
+    // A CR before the LF belongs to the line end; any other CR is dropped.
+    if (crs == 1 && start[length - 1] == '\r')
+        return QByteArrayView(start, length - 1);
+    withoutCr_.clear();
+    for (const char* c = start; c < p; ++c)
+        if (*c != '\r')
+            withoutCr_.append(*c);
+    return withoutCr_;
+}
+
+AnsiString LineReader::readLine() {
+    const QByteArrayView line = nextLine();
+    return line.isEmpty() ? AnsiString() : line.toByteArray();
+}
+
+void LineReader::read(qint32& value) { value = parseInt32(nextLine()); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/AnsiCodePage.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <tuple>
+
+// Reads the line files of the system: one value per line, lines ended by LF
+// with an optional CR before it. A CR anywhere else is dropped, a Ctrl-Z byte
+// ends the file, and a read past the end gives the value's default.
+class LineReader {
+public:
+    explicit LineReader(QByteArray bytes);
+
+    // The whole file is read at once and closed again; IoError when it cannot
+    // be opened or read.
+    static LineReader fromFile(const QString& path);
+
+    // The reader past line 1 when the file exists and its line 1 is exactly
+    // fileId; nothing for a missing file or another id, which the loaders
+    // pass over in silence.
+    static std::optional<LineReader> openWithId(const QString& path, QStringView fileId);
+
+    bool atEnd() const { return pos_ >= end_; }
+    qsizetype bytesLeft() const { return end_ - pos_; }
+
+    AnsiString readLine();
+    void read(AnsiString& value) { value = readLine(); }
+    void read(QString& value) { value = ansiToWide(nextLine()); }
+    void read(qint32& value);
+    void read(bool& value) { value = nextLine() == "true"; }
+
+    // Reads one line into each field of a std::tie, in order.
+    template <class... Fields> void readFields(std::tuple<Fields&...> fields) {
+        std::apply([this](auto&... field) { (read(field), ...); }, fields);
+    }
+
+private:
+    QByteArrayView nextLine();
+
+    QByteArray bytes_;
+    qsizetype pos_ = 0;
+    qsizetype end_ = 0;
+    QByteArray withoutCr_;
+};

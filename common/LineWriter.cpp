@@ -1,0 +1,43 @@
+#include "common/LineWriter.h"
+
+#include "common/IoError.h"
+
+#include <QSaveFile>
+
+void LineWriter::write(const AnsiString& value) {
+    const qsizetype start = bytes_.size();
+    bytes_.append(value);
+    for (qsizetype i = start; i < bytes_.size(); ++i)
+        if (bytes_[i] == '\r' || bytes_[i] == '\n')
+            bytes_[i] = ' ';
+    endLine();
+}
+
+void LineWriter::write(qint32 value) {
+    bytes_.append(QByteArray::number(value));
+    endLine();
+}
+
+void LineWriter::write(bool value) {
+    bytes_.append(value ? "true" : "false");
+    endLine();
+}
+
+void LineWriter::endLine() {
+    bytes_.append("\r\n");
+    ++lineCount_;
+}
+
+void LineWriter::saveWithLineCount(const QString& path) {
+    QByteArray content = bytes_;
+    content.append(QByteArray::number(lineCount_)).append("\r\n");
+
+    QSaveFile file(path);
+    // Unbuffered: a buffered tail would only be flushed inside commit(), which
+    // does not see that flush fail and would install a cut file.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         file.write(content) == content.size() && file.commit();
+    if (!written)
+        throw IoError(
+            QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString()));
+}

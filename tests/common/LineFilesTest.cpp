@@ -1,0 +1,148 @@
+#include "common/FileExists.h"
+#include "common/IoError.h"
+#include "common/LineReader.h"
+#include "common/LineWriter.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QList<AnsiString> allLines(const QByteArray& bytes) {
+    LineReader in(bytes);
+    QList<AnsiString> lines;
+    while (!in.atEnd())
+        lines.append(in.readLine());
+    return lines;
+}
+
+} // namespace
+
+TEST(LineReader, SplitsLinesAsTheFilesAreWritten) {
+    using Lines = QList<AnsiString>;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        Lines lines;
+    } cases[] = {
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF alone", "a\nb\n", {"a", "b"}},
+        {"last line without end", "a\r\nb", {"a", "b"}},
+        {"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}},
+        {"lone CR dropped", "a\rb\r\nc\r", {"ab", "c"}},
+        {"CR CR LF", "a\r\r\nb\r\n", {"a", "b"}},
+        {"Ctrl-Z ends the file",
+         "a\r\nb\x1a"
+         "c\r\nd\r\n",
+         {"a", "b"}},
+        {"Ctrl-Z at a line start",
+         "a\r\n\x1a"
+         "b\r\n",
+         {"a"}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(allLines(c.bytes), c.lines);
+    }
+}
+
+TEST(LineReader, TypedReadsAndDefaultsPastTheEnd) {
+    LineReader in(QByteArray("true\r\nTrue\r\n 12\r\n12 \r\n\xc0\xe1\r\n"));
+    bool yes = false, capitalTrue = true, missingBool = true;
+    qint32 twelve = 0, trailingBlank = 1, missingInt = 1;
+    QString wide;
+    AnsiString missingText = "x";
+    QString missingWide = QStringLiteral("x");
+    in.read(yes);
+    in.read(capitalTrue);
+    in.read(twelve);
+    in.read(trailingBlank);
+    in.read(wide);
+    EXPECT_TRUE(in.atEnd());
+    in.read(missingBool);
+    in.read(missingInt);
+    in.read(missingText);
+    in.read(missingWide);
+
+    EXPECT_TRUE(yes);
+    EXPECT_FALSE(capitalTrue);
+    EXPECT_EQ(twelve, 12);
+    EXPECT_EQ(trailingBlank, 0);
+    EXPECT_EQ(wide, QStringLiteral("Аб"));
+    EXPECT_FALSE(missingBool);
+    EXPECT_EQ(missingInt, 0);
+    EXPECT_TRUE(missingText.isEmpty());
+    EXPECT_TRUE(missingWide.isEmpty());
+}
+
+TEST(LineWriter, WritesCrLfLinesAndTheLineCount) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.txt"));
+    LineWriter out;
+    out.write(AnsiString("id"));
+    out.write(QStringView(u"Ёж"));
+    out.write(qint32(-42));
+    out.write(true);
+    out.write(false);
+    out.write(AnsiString());
+    out.write(AnsiString("a\r\nb\rc\nd"));
+    EXPECT_EQ(out.lineCount(), 7);
+    out.saveWithLineCount(path);
+
+    EXPECT_EQ(readBytes(path),
+              QByteArray("id\r\n\xa8\xe6\r\n-42\r\ntrue\r\nfalse\r\n\r\na  b c d\r\n7\r\n"));
+}
+
+TEST(LineWriter, FailedSaveLeavesTheEarlierFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.txt"));
+    const QByteArray earlier("earlier content\r\n");
+    writeBytes(path, earlier);
+
+    LineWriter out;
+    for (int i = 0; i < 1000; ++i)
+        out.write(AnsiString("a line that makes the file larger than the limit"));
+    {
+        FileSizeLimit limit(1024);
+        EXPECT_THROW(out.saveWithLineCount(path), IoError);
+    }
+    EXPECT_EQ(readBytes(path), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+}
+
+TEST(LineWriter, SaveIntoAMissingFolderRaisesIoError) {
+    QTemporaryDir dir;
+    LineWriter out;
+    out.write(qint32(1));
+    EXPECT_THROW(out.saveWithLineCount(dir.filePath(QStringLiteral("no/such/file.txt"))), IoError);
+}
+
+TEST(LineReader, FileThatCannotBeReadRaisesIoError) {
+    EXPECT_THROW(LineReader::fromFile(QString::fromLatin1(kUnreadableFile)), IoError);
+}
+
+TEST(FileExists, OnlyRegularFilesCount) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.rsl"));
+    writeBytes(file, "x");
+    const QString folder = dir.filePath(QStringLiteral("folder.rsl"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.rsl"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = dir.filePath(QStringLiteral("link.rsl"));
+    ASSERT_TRUE(QFile::link(file, link));
+
+    EXPECT_TRUE(fileExists(file));
+    EXPECT_TRUE(fileExists(link));
+    EXPECT_FALSE(fileExists(folder));
+    EXPECT_FALSE(fileExists(pipe));
+    EXPECT_FALSE(fileExists(dir.filePath(QStringLiteral("missing.rsl"))));
+    EXPECT_FALSE(fileExists(QString()));
+}

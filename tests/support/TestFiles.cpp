@@ -1,0 +1,47 @@
+#include "tests/support/TestFiles.h"
+
+#include "common/AnsiCodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString fixturePath(const QString& name) {
+    return QDir(QStringLiteral(DALVENTA_FIXTURES)).filePath(name);
+}
+
+QByteArray ansiLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes.append(wideToAnsi(line)).append("\r\n");
+    return bytes;
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t maxBytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    const rlimit limit{maxBytes, previous_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    // Past the limit the kernel signals; ignored, the write fails instead.
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tests/support/QtPrinters.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/resource.h>
+
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+QString fixturePath(const QString& name);
+
+// Lines given in UTF-8, written in Windows-1251, each ended by CR LF.
+QByteArray ansiLines(const QStringList& lines);
+
+// While it lives, a write that makes any file larger than maxBytes fails, as
+// on a full disk; it works for root too, whom file permissions do not stop.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t maxBytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A path that names a regular file which opens but fails on every read.
+inline constexpr char kUnreadableFile[] = "/proc/self/mem";
