@@ -1,0 +1,30 @@
+#include "viewer/data/TRezultListsKind.h"
+
+namespace {
+
+constexpr GridColumn<TResultRec> kSummaryColumns[] = {
+    kQuestionColumns[0],
+    kQuestionColumns[1],
+    kQuestionColumns[2],
+    kQuestionColumns[3],
+    kQuestionColumns[4],
+    {u"Правильность", 60,
+     [](const TResultRec& r) {
+         return r.Veryty ? QStringLiteral("Правильно") : QStringLiteral("Ошибка");
+     }},
+    {u"Баллов получено", 160,
+     [](const TResultRec& r) {
+         return r.Veryty ? QString::number(r.WeightTest) : QStringLiteral("0");
+     }},
+};
+
+} // namespace
+
+void TRezultListsKind::LoadCFFromFile(const QString& fn) {
+    Clear();
+    ResultTable.LoadCFFromFile(fn);
+}
+
+void TRezultListsKind::ResultToSG(StringGrid& sg) const {
+    fillGrid<TResultRec>(sg, ResultTable.aTResultRec(), kSummaryColumns);
+}
