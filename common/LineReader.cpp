@@ -26,11 +26,14 @@ LineReader LineReader::fromFile(const QString& path) {
     return LineReader(std::move(bytes));
 }
 
-std::optional<LineReader> LineReader::openWithId(const QString& path, QStringView fileId) {
+std::optional<LineReader> LineReader::openWithId(const QString& path, QStringView fileId,
+                                                 Encoding encoding) {
     if (!fileExists(path))
         return std::nullopt;
     LineReader in = fromFile(path);
-    if (ansiToWide(in.readLine()) != fileId)
+    const QByteArrayView line = in.nextLine();
+    const QString id = encoding == Encoding::Utf8 ? QString::fromUtf8(line) : ansiToWide(line);
+    if (id != fileId)
         return std::nullopt;
     return in;
 }

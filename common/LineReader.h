@@ -19,10 +19,15 @@ public:
     // be opened or read.
     static LineReader fromFile(const QString& path);
 
+    // How the bytes of a line become text: the code page of result and class
+    // files, or the UTF-8 of lesson files.
+    enum class Encoding { Ansi, Utf8 };
+
     // The reader past line 1 when the file exists and its line 1 is exactly
     // fileId; nothing for a missing file or another id, which the loaders
     // pass over in silence.
-    static std::optional<LineReader> openWithId(const QString& path, QStringView fileId);
+    static std::optional<LineReader> openWithId(const QString& path, QStringView fileId,
+                                                Encoding encoding = Encoding::Ansi);
 
     bool atEnd() const { return pos_ >= end_; }
     qsizetype bytesLeft() const { return end_ - pos_; }

@@ -10,8 +10,8 @@ namespace {
 // Reads up to count blocks, each into a fresh record; a block that the end of
 // the file cuts short is still added, with its missing fields at their
 // defaults. The count is never checked against the rest of the file.
-template <class List, class Rec = typename List::Record>
-void readBlocks(LineReader& in, qint32 count, List& list, void (List::*addRecord)(Rec&&)) {
+template <class Rec, class AddRecord>
+void readBlocks(LineReader& in, qint32 count, RecordList<Rec>& list, AddRecord addRecord) {
     constexpr auto linesPerBlock =
         qsizetype(std::tuple_size_v<decltype(Rec::dataFields(std::declval<Rec&>()))>);
     // Every line takes at least one byte: a wrong count cannot reserve more
@@ -20,7 +20,7 @@ void readBlocks(LineReader& in, qint32 count, List& list, void (List::*addRecord
     for (qint32 i = 0; i < count && !in.atEnd(); ++i) {
         Rec record;
         in.readFields(Rec::dataFields(record));
-        (list.*addRecord)(std::move(record));
+        addRecord(std::move(record));
     }
 }
 
@@ -54,8 +54,10 @@ void TRezultLists::LoadFromFile(const QString& fn, QStringView fid) {
 
     qint32 rowCount = 0;
     in.read(rowCount);
-    readBlocks(in, rowCount, ResultTable, &TResultTable::AddTResultRec);
+    readBlocks(in, rowCount, ResultTable,
+               [this](TResultRec&& row) { ResultTable.AddTResultRec(std::move(row)); });
     qint32 answerCount = 0;
     in.read(answerCount);
-    readBlocks(in, answerCount, MyAnswerList, &TMyAnswerList::AddTAnswerRec);
+    readBlocks(in, answerCount, MyAnswerList,
+               [this](TAnswerRec&& answer) { MyAnswerList.AddTAnswerRec(std::move(answer)); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/data/TMyAnswerList.h"
+#include "viewer/data/TMyAnswerListKind.h"
 #include "viewer/data/TResultTableKind.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 class TRezultLists {
 public:
     TResultTableKind ResultTable;
-    TMyAnswerList MyAnswerList;
+    TMyAnswerListKind MyAnswerList;
 
     void Clear();
 

@@ -25,6 +25,19 @@ void TRezultListsKind::LoadCFFromFile(const QString& fn) {
     ResultTable.LoadCFFromFile(fn);
 }
 
+void TRezultListsKind::ReStart(const TMyTestListKind* tl, const TMyAnswerListKind* mal) {
+    Clear();
+    MyAnswerList.CopyAll(mal);
+    if (!tl)
+        return;
+    ResultTable.MyClass = tl->MyClass;
+    ResultTable.MyTheme = tl->MyTheme;
+    ResultTable.MySubTheme = tl->MySubTheme;
+    ResultTable.MyScript = tl->MyScript;
+    ResultTable.MyLessonType = tl->MyLessonType;
+    ResultTable.MySubject = tl->MySubject;
+}
+
 void TRezultListsKind::ResultToSG(StringGrid& sg) const {
     fillGrid<TResultRec>(sg, ResultTable.aTResultRec(), kSummaryColumns);
 }

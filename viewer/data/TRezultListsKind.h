@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/StringGrid.h"
+#include "viewer/data/TMyTestListKind.h"
 #include "viewer/data/TRezultLists.h"
 
 // The result as the viewer works with it: the result file's id fixed, the
@@ -19,6 +20,11 @@ public:
     void LoadCFFromFile(const QString& fn);
 
     void ClearFull() { Clear(); }
+
+    // Starts a new, unanswered result for the lesson tl with the answers of
+    // mal; either may be missing. The rows and the header fields the lesson
+    // does not give are the testing station's to fill.
+    void ReStart(const TMyTestListKind* tl, const TMyAnswerListKind* mal);
 
     // The viewer's table of the questions: eight columns, the verdict in words.
     void ResultToSG(StringGrid& sg) const;
