@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The locale-aware, case-insensitive text order of choice lists: Cyrillic and
-// Latin alphabetically, letter case ignored.
+// The locale-aware, case-insensitive text order of choice lists: letters
+// alphabetically within each script, letter case ignored.
 int compareTextCaseInsensitive(const QString& a, const QString& b);
+
+// One value of each group that this order holds equal, the first one met,
+// sorted ascending; in n log n, for lists of any length.
+QStringList distinctSortedCaseInsensitive(const QStringList& valuesInOrder);

@@ -1,0 +1,69 @@
+#include "viewer/catalogue/TWorkFilesListKind.h"
+
+#include "common/DateTimeValue.h"
+#include "common/Messages.h"
+#include "viewer/catalogue/FolderListing.h"
+#include "viewer/data/TResultTableKind.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr GridColumn<TWorkFilesRec> kMainColumns[] = {
+    {u"Ученик", 120, [](const TWorkFilesRec& r) { return ansiToWide(r.FIO); }},
+    {u"Тема урока", 120, [](const TWorkFilesRec& r) { return ansiToWide(r.MySubTheme); }},
+    {u"Оценка", 30, [](const TWorkFilesRec& r) { return QString::number(r.ResScore); }},
+    {u"Предмет", 120, [](const TWorkFilesRec& r) { return ansiToWide(r.MySubject); }},
+    {u"Раздел", 120, [](const TWorkFilesRec& r) { return ansiToWide(r.MyTheme); }},
+};
+
+// A header's date-time as the testing station wrote it; the time of the scan,
+// taken just before the parse, when it does not read as one.
+double headerDateTime(const AnsiString& text) {
+    const double scanTime = DateTimeValue::now();
+    return DateTimeValue::parse(ansiToWide(text)).value_or(scanTime);
+}
+
+} // namespace
+
+void TWorkFilesListKind::SearchRSLByPath(const QString& mypath) {
+    Clear();
+    const QString ext = QStringLiteral(".rsl");
+    QStringList paths;
+    AllFilesByPathToSL(mypath, ext, &paths);
+    AllFilesInDirToSL(mypath, ext, &paths);
+    if (paths.isEmpty())
+        return;
+    try {
+        addFromHeaders(paths);
+    } catch (const std::exception&) {
+        Messages::show(
+            listingProblemMessage(QStringLiteral("TWorkFilesListKind.SearchRSLByPath"), mypath));
+    }
+}
+
+void TWorkFilesListKind::addFromHeaders(const QStringList& paths) {
+    reserveMore(paths.size());
+    QSet<QString> listed;
+    TResultTableKind header;
+    for (const QString& path : paths) {
+        if (listed.contains(path))
+            continue;
+        listed.insert(path);
+        header.LoadCFFromFile(path);
+        TWorkFilesRec record;
+        record.MyClass = header.MyClass;
+        record.MyClassLitera = header.MyClassLitera;
+        record.MySubject = header.MySubject;
+        record.MyTheme = header.MyTheme;
+        record.MySubTheme = header.MySubTheme;
+        record.FIO = header.FIO;
+        record.ResScore = header.ResScore;
+        record.MyScript = ansiToWide(header.MyScript);
+        record.MyDateTime = headerDateTime(header.MyTestDateTime);
+        record.FN = path;
+        AddTWorkFilesRec(std::move(record));
+    }
+}
+
+void TWorkFilesListKind::ToSGMain(StringGrid& sg) const { toGrid(sg, kMainColumns); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/StringGrid.h"
+#include "viewer/catalogue/TWorkFilesList.h"
+
+// The catalogue the viewer keeps: built by scanning the results folder, shown
+// in the list of results, filtered with two zero date bounds meaning every
+// date.
+class TWorkFilesListKind : public TWorkFilesList {
+public:
+    // Rebuilds the catalogue from the headers of the result files in every
+    // folder below mypath, then of those directly in it. A file that is no
+    // result still gets a record, dated with the time of the scan. Problems
+    // are reported and end the scan with the records read so far; nothing is
+    // raised.
+    void SearchRSLByPath(const QString& mypath);
+
+    // The viewer's list of results: student, lesson, mark, subject, section.
+    void ToSGMain(StringGrid& sg) const;
+
+    void SelectComplexMyClassMyClassLiteraMySubjectFIO(
+        const AnsiString& MyClass, const AnsiString& MyClassLitera, const AnsiString& MySubject,
+        const AnsiString& FIO, double MyDateTime1, double MyDateTime2, TWorkFilesList* dest) const {
+        selectComplex(MyClass, MyClassLitera, MySubject, FIO, MyDateTime1, MyDateTime2, true, dest);
+    }
+
+private:
+    void addFromHeaders(const QStringList& paths);
+};
