@@ -22,3 +22,13 @@ double bestOfRuns(int runs, const std::function<void()>& work) {
         best = std::min(best, timeOnce(work));
     return best;
 }
+
+PairTiming bestOfAlternated(int runs, const std::function<void()>& subject,
+                            const std::function<void()>& baseline) {
+    PairTiming best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int i = 0; i < runs; ++i) {
+        best.baseline = std::min(best.baseline, timeOnce(baseline));
+        best.subject = std::min(best.subject, timeOnce(subject));
+    }
+    return best;
+}

@@ -25,14 +25,47 @@ QDateTime parseWithLocale(const QString& text, const QLocale& locale) {
     return {};
 }
 
-QDateTime parseResultFileForm(const QString& text) {
-    for (const auto* format : {"d.M.yyyy H:m:s", "d.M.yyyy H:m"}) {
-        const QDateTime dateTime = QDateTime::fromString(text, QLatin1String(format));
-        if (dateTime.isValid())
-            return dateTime;
-    }
-    const QDate date = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
-    return date.isValid() ? date.startOfDay() : QDateTime();
+// Reads minDigits to maxDigits ASCII digits at pos.
+bool takeNumber(QStringView text, qsizetype& pos, int minDigits, int maxDigits, int& value) {
+    const qsizetype start = pos;
+    value = 0;
+    while (pos < text.size() && pos - start < maxDigits && text[pos] >= u'0' && text[pos] <= u'9')
+        value = value * 10 + (text[pos++].unicode() - u'0');
+    return pos - start >= minDigits;
+}
+
+bool takeChar(QStringView text, qsizetype& pos, char16_t expected) {
+    if (pos >= text.size() || text[pos] != expected)
+        return false;
+    ++pos;
+    return true;
+}
+
+// "d.M.yyyy", optionally followed by " H:m" or " H:m:s": what the testing
+// stations write. Read by hand, since a scan parses one per file.
+QDateTime parseResultFileForm(QStringView text) {
+    qsizetype pos = 0;
+    int day = 0, month = 0, year = 0;
+    if (!takeNumber(text, pos, 1, 2, day) || !takeChar(text, pos, u'.') ||
+        !takeNumber(text, pos, 1, 2, month) || !takeChar(text, pos, u'.') ||
+        !takeNumber(text, pos, 4, 4, year))
+        return {};
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return {};
+    if (pos == text.size())
+        return date.startOfDay();
+
+    int hour = 0, minute = 0, second = 0;
+    if (!takeChar(text, pos, u' ') || !takeNumber(text, pos, 1, 2, hour) ||
+        !takeChar(text, pos, u':') || !takeNumber(text, pos, 1, 2, minute))
+        return {};
+    if (pos < text.size() && (!takeChar(text, pos, u':') || !takeNumber(text, pos, 1, 2, second)))
+        return {};
+    const QTime time(hour, minute, second);
+    if (pos != text.size() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
 }
 
 } // namespace
@@ -58,9 +91,9 @@ std::optional<double> DateTimeValue::parse(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    QDateTime dateTime = parseWithLocale(trimmed, QLocale::system());
+    QDateTime dateTime = parseResultFileForm(trimmed);
     if (!dateTime.isValid())
-        dateTime = parseResultFileForm(trimmed);
+        dateTime = parseWithLocale(trimmed, QLocale::system());
     if (!dateTime.isValid())
         return std::nullopt;
     return fromQDateTime(dateTime);

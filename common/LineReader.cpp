@@ -1,10 +1,8 @@
 #include "common/LineReader.h"
 
-#include "common/FileExists.h"
 #include "common/IntegerText.h"
 #include "common/IoError.h"
-
-#include <QFile>
+#include "common/RegularFile.h"
 
 #include <cstring>
 
@@ -14,23 +12,12 @@ LineReader::LineReader(QByteArray bytes)
     end_ = ctrlZ < 0 ? bytes_.size() : ctrlZ;
 }
 
-LineReader LineReader::fromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(
-            QStringLiteral("Не удалось открыть файл %1: %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(
-            QStringLiteral("Не удалось прочитать файл %1: %2").arg(path, file.errorString()));
-    return LineReader(std::move(bytes));
-}
-
 std::optional<LineReader> LineReader::openWithId(const QString& path, QStringView fileId,
                                                  Encoding encoding) {
-    if (!fileExists(path))
+    std::optional<QByteArray> bytes = readRegularFile(path);
+    if (!bytes)
         return std::nullopt;
-    LineReader in = fromFile(path);
+    LineReader in(std::move(*bytes));
     const QByteArrayView line = in.nextLine();
     const QString id = encoding == Encoding::Utf8 ? QString::fromUtf8(line) : ansiToWide(line);
     if (id != fileId)

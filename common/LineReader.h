@@ -15,17 +15,14 @@ class LineReader {
 public:
     explicit LineReader(QByteArray bytes);
 
-    // The whole file is read at once and closed again; IoError when it cannot
-    // be opened or read.
-    static LineReader fromFile(const QString& path);
-
     // How the bytes of a line become text: the code page of result and class
     // files, or the UTF-8 of lesson files.
     enum class Encoding { Ansi, Utf8 };
 
     // The reader past line 1 when the file exists and its line 1 is exactly
     // fileId; nothing for a missing file or another id, which the loaders
-    // pass over in silence.
+    // pass over in silence. The whole file is read at once and closed again;
+    // IoError when it is there but cannot be opened or read.
     static std::optional<LineReader> openWithId(const QString& path, QStringView fileId,
                                                 Encoding encoding = Encoding::Ansi);
 

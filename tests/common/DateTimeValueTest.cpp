@@ -27,7 +27,10 @@ TEST(DateTimeValue, ParsesTheResultFileFormWithOrWithoutTime) {
     EXPECT_EQ(DateTimeValue::parse(QStringLiteral("15.12.2026 9:05:07")), at(9, 5, 7));
     EXPECT_EQ(DateTimeValue::parse(QStringLiteral("15.12.2026 09:05")), at(9, 5, 0));
     EXPECT_EQ(DateTimeValue::parse(QStringLiteral("15.12.2026")), at(0, 0, 0));
-    for (const char* bad : {"", "   ", "завтра", "31.02.2026", "15.12.2026 25:00:00", "15/12"})
+    EXPECT_EQ(DateTimeValue::parse(QStringLiteral(" 15.12.2026 9:5:7 ")), at(9, 5, 7));
+    for (const char* bad :
+         {"", "   ", "завтра", "31.02.2026", "15.12.2026 25:00:00", "15/12", "15.12.26",
+          "115.12.2026", "15.12.2026 9", "15.12.2026 9:05:", "15.12.2026x"})
         EXPECT_FALSE(DateTimeValue::parse(QString::fromUtf8(bad)).has_value()) << bad;
 }
 

@@ -2,6 +2,7 @@
 #include "common/IoError.h"
 #include "common/LineReader.h"
 #include "common/LineWriter.h"
+#include "common/RegularFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -125,10 +126,10 @@ TEST(LineWriter, SaveIntoAMissingFolderRaisesIoError) {
 }
 
 TEST(LineReader, FileThatCannotBeReadRaisesIoError) {
-    EXPECT_THROW(LineReader::fromFile(QString::fromLatin1(kUnreadableFile)), IoError);
+    EXPECT_THROW(LineReader::openWithId(QString::fromLatin1(kUnreadableFile), u"id"), IoError);
 }
 
-TEST(FileExists, OnlyRegularFilesCount) {
+TEST(RegularFile, OnlyRegularFilesCountAndAreRead) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a.rsl"));
     writeBytes(file, "x");
@@ -139,10 +140,18 @@ TEST(FileExists, OnlyRegularFilesCount) {
     const QString link = dir.filePath(QStringLiteral("link.rsl"));
     ASSERT_TRUE(QFile::link(file, link));
 
+    const QString missing = dir.filePath(QStringLiteral("missing.rsl"));
+
     EXPECT_TRUE(fileExists(file));
     EXPECT_TRUE(fileExists(link));
     EXPECT_FALSE(fileExists(folder));
     EXPECT_FALSE(fileExists(pipe));
-    EXPECT_FALSE(fileExists(dir.filePath(QStringLiteral("missing.rsl"))));
+    EXPECT_FALSE(fileExists(missing));
     EXPECT_FALSE(fileExists(QString()));
+
+    EXPECT_EQ(readRegularFile(file), QByteArray("x"));
+    EXPECT_EQ(readRegularFile(link), QByteArray("x"));
+    // A pipe is never opened, so nothing waits for a writer.
+    for (const QString& path : {folder, pipe, missing, QString()})
+        EXPECT_FALSE(readRegularFile(path).has_value()) << path.toStdString();
 }

@@ -17,11 +17,12 @@ constexpr GridColumn<TWorkFilesRec> kMainColumns[] = {
     {u"Раздел", 120, [](const TWorkFilesRec& r) { return ansiToWide(r.MyTheme); }},
 };
 
-// A header's date-time as the testing station wrote it; the time of the scan,
-// taken just before the parse, when it does not read as one.
+// A header's date-time as the testing station wrote it; the time of the scan
+// when it does not read as one. The clock is read only then: reading it costs
+// more than the parse.
 double headerDateTime(const AnsiString& text) {
-    const double scanTime = DateTimeValue::now();
-    return DateTimeValue::parse(ansiToWide(text)).value_or(scanTime);
+    const std::optional<double> parsed = DateTimeValue::parse(ansiToWide(text));
+    return parsed ? *parsed : DateTimeValue::now();
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+// ./bench/run generate FOLDER COUNT [--demo]: writes a results tree. With
+// --demo, short lessons dated over the last month, as the bundled demo holds.
+
+#include "bench/ResultTreeGenerator.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: generate FOLDER COUNT [--demo]\n");
+        return 2;
+    }
+    ResultTreeGenerator::Options options;
+    options.firstDay = QDate::currentDate().addDays(-240);
+    if (args.contains(QStringLiteral("--demo"))) {
+        options.questionsMin = 5;
+        options.questionsMax = 8;
+        options.firstDay = QDate::currentDate().addDays(-30);
+        options.days = 31;
+    }
+    const QStringList written = ResultTreeGenerator(options).writeTree(args[1], args[2].toInt());
+    std::printf("wrote %lld result files under %s\n", static_cast<long long>(written.size()),
+                qPrintable(args[1]));
+    return 0;
+}

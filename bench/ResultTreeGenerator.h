@@ -1,0 +1,42 @@
+#pragma once
+
+#include "viewer/catalogue/TWorkFilesListKind.h"
+#include "viewer/data/TRezultListsKind.h"
+
+#include <QDate>
+#include <QRandomGenerator>
+#include <QString>
+
+// Makes believable results of a school: classes with letters and Russian
+// student names, subjects with their sections, lessons and questions, the
+// students' answers, and marks that fit the counts.
+class ResultTreeGenerator {
+public:
+    struct Options {
+        int questionsMin = 10;
+        int questionsMax = 30;
+        QDate firstDay; // tests are dated from this day
+        int days = 240; // over this many days, school hours only
+        quint32 seed = 2026;
+    };
+
+    explicit ResultTreeGenerator(const Options& options);
+
+    // Writes count result files in Windows-1251 into a tree of folders, one
+    // per class and subject ("9Б/Физика/..."); returns the paths written.
+    QStringList writeTree(const QString& root, int count);
+
+    // One result as a testing station would write it.
+    void makeResult(TRezultListsKind& result);
+
+    // Catalogue records as a scan of such a tree would give them.
+    void fillCatalogue(TWorkFilesListKind& list, int count);
+
+private:
+    struct Pupil;
+    const Pupil& pickPupil();
+    QDateTime pickDateTime();
+
+    Options options_;
+    QRandomGenerator random_;
+};

@@ -1,0 +1,72 @@
+#include "common/RegularFile.h"
+
+#include "common/IoError.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void raise(const char* what, const QString& path) {
+    throw IoError(
+        QStringLiteral("%1 %2: %3")
+            .arg(QString::fromUtf8(what), path, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : fd_(fd) {}
+    ~FileDescriptor() { ::close(fd_); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+std::optional<QByteArray> readRegularFile(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt; // gone since the look
+        raise("Не удалось открыть файл", path);
+    }
+    const FileDescriptor file(fd);
+
+    // One read takes a file of the size it had; a file that grew meanwhile
+    // takes more rounds.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        const ssize_t got =
+            ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            raise("Не удалось прочитать файл", path);
+        }
+        filled += got;
+        if (got == 0 || filled < bytes.size())
+            break;
+        bytes.resize(bytes.size() * 2);
+    }
+    bytes.truncate(filled);
+    return bytes;
+}

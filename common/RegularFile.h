@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The whole content of a regular file, links followed, read at once and the
+// file closed again. Nothing when no regular file is there: a missing path,
+// a folder, a pipe or a device, which is never opened (a pipe would wait for
+// a writer forever). IoError when the file is there but cannot be opened or
+// read.
+std::optional<QByteArray> readRegularFile(const QString& path);
