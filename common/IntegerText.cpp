@@ -31,7 +31,7 @@ int takeBasePrefix(QByteArrayView text, qsizetype& pos) {
 
 } // namespace
 
-qint32 parseInt32(QByteArrayView text) {
+std::optional<qint32> tryParseInt32(QByteArrayView text) {
     qsizetype pos = 0;
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
@@ -40,7 +40,7 @@ qint32 parseInt32(QByteArrayView text) {
         negative = text[pos++] == '-';
     const int base = takeBasePrefix(text, pos);
     if (pos == text.size())
-        return 0;
+        return std::nullopt;
 
     const qint64 limit = negative ? -qint64(std::numeric_limits<qint32>::min())
                                   : qint64(std::numeric_limits<qint32>::max());
@@ -48,21 +48,29 @@ qint32 parseInt32(QByteArrayView text) {
     for (; pos < text.size(); ++pos) {
         const int digit = digitValue(text[pos], base);
         if (digit < 0)
-            return 0;
+            return std::nullopt;
         magnitude = magnitude * base + digit;
         if (magnitude > limit)
-            return 0;
+            return std::nullopt;
     }
     return qint32(negative ? -magnitude : magnitude);
 }
 
-qint32 parseInt32(QStringView text) {
+std::optional<qint32> tryParseInt32(QStringView text) {
     QByteArray latin;
     latin.reserve(text.size());
     for (QChar c : text) {
         if (c.unicode() >= 0x80)
-            return 0;
+            return std::nullopt;
         latin.append(char(c.unicode()));
     }
-    return parseInt32(QByteArrayView(latin));
+    return tryParseInt32(QByteArrayView(latin));
+}
+
+qint32 parseInt32(QByteArrayView text) {
+    return tryParseInt32(text).value_or(0);
+}
+
+qint32 parseInt32(QStringView text) {
+    return tryParseInt32(text).value_or(0);
 }

@@ -27,7 +27,7 @@ double headerDateTime(const AnsiString& text) {
 
 } // namespace
 
-void TWorkFilesListKind::SearchRSLByPath(const QString& mypath) {
+void TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgress& progress) {
     Clear();
     const QString ext = QStringLiteral(".rsl");
     QStringList paths;
@@ -36,18 +36,22 @@ void TWorkFilesListKind::SearchRSLByPath(const QString& mypath) {
     if (paths.isEmpty())
         return;
     try {
-        addFromHeaders(paths);
+        addFromHeaders(paths, progress);
     } catch (const std::exception&) {
         Messages::show(
             listingProblemMessage(QStringLiteral("TWorkFilesListKind.SearchRSLByPath"), mypath));
     }
 }
 
-void TWorkFilesListKind::addFromHeaders(const QStringList& paths) {
+void TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress) {
+    constexpr int kProgressEvery = 64;
     reserveMore(paths.size());
     QSet<QString> listed;
     TResultTableKind header;
-    for (const QString& path : paths) {
+    for (int done = 0; done < paths.size(); ++done) {
+        if (progress && done % kProgressEvery == 0)
+            progress(done, int(paths.size()));
+        const QString& path = paths[done];
         if (listed.contains(path))
             continue;
         listed.insert(path);

@@ -3,17 +3,23 @@
 #include "common/StringGrid.h"
 #include "viewer/catalogue/TWorkFilesList.h"
 
+#include <functional>
+
 // The catalogue the viewer keeps: built by scanning the results folder, shown
 // in the list of results, filtered with two zero date bounds meaning every
 // date.
 class TWorkFilesListKind : public TWorkFilesList {
 public:
+    // Told now and then how many of the listed files have been read, so a
+    // window can show the scan's progress and keep painting.
+    using ScanProgress = std::function<void(int done, int total)>;
+
     // Rebuilds the catalogue from the headers of the result files in every
     // folder below mypath, then of those directly in it. A file that is no
     // result still gets a record, dated with the time of the scan. Problems
     // are reported and end the scan with the records read so far; nothing is
     // raised.
-    void SearchRSLByPath(const QString& mypath);
+    void SearchRSLByPath(const QString& mypath, const ScanProgress& progress = {});
 
     // The viewer's list of results: student, lesson, mark, subject, section.
     void ToSGMain(StringGrid& sg) const;
@@ -25,5 +31,5 @@ public:
     }
 
 private:
-    void addFromHeaders(const QStringList& paths);
+    void addFromHeaders(const QStringList& paths, const ScanProgress& progress);
 };

@@ -1,0 +1,106 @@
+#include "common/widgets/RibbonBar.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRibbonHeight = 143;
+constexpr int kLargeIcon = 32;
+
+QToolButton* largeButton(QAction* action, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(kLargeIcon, kLargeIcon));
+    button->setAutoRaise(true);
+    button->setMinimumWidth(64);
+    return button;
+}
+
+} // namespace
+
+RibbonBar::RibbonBar(const QString& caption, QWidget* parent)
+    : QWidget(parent)
+    , caption_(new QLabel(caption, this))
+    , menuButton_(new QToolButton(this))
+    , helpButton_(new QToolButton(this))
+    , groups_(new QHBoxLayout) {
+    setFixedHeight(kRibbonHeight);
+    setAutoFillBackground(true);
+
+    caption_->setAlignment(Qt::AlignCenter);
+    QFont captionFont = caption_->font();
+    captionFont.setBold(true);
+    caption_->setFont(captionFont);
+
+    // The application menu holds no command; it is there as on every ribbon.
+    menuButton_->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+    menuButton_->setMenu(new QMenu(menuButton_));
+    menuButton_->setPopupMode(QToolButton::InstantPopup);
+    menuButton_->setAutoRaise(true);
+
+    helpButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
+    helpButton_->setAutoRaise(true);
+    helpButton_->setToolTip(QStringLiteral("О программе"));
+    connect(helpButton_, &QToolButton::clicked, this, &RibbonBar::helpButtonClicked);
+
+    auto* tabs = new QTabBar(this);
+    tabs->addTab(QStringLiteral("Главная"));
+    tabs->setDrawBase(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(menuButton_);
+    top->addWidget(tabs);
+    top->addWidget(caption_, 1);
+    top->addWidget(helpButton_);
+
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::StyledPanel);
+    groups_->setContentsMargins(4, 2, 4, 2);
+    groups_->addStretch(1);
+    panel->setLayout(groups_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    layout->addLayout(top);
+    layout->addWidget(panel, 1);
+}
+
+QString RibbonBar::caption() const {
+    return caption_->text();
+}
+
+void RibbonBar::setCaption(const QString& caption) {
+    caption_->setText(caption);
+}
+
+void RibbonBar::addGroup(const QString& title, const QList<QAction*>& actions) {
+    auto* group = new QWidget(this);
+    auto* buttons = new QHBoxLayout;
+    for (QAction* action : actions)
+        buttons->addWidget(largeButton(action, group));
+    auto* label = new QLabel(title, group);
+    label->setAlignment(Qt::AlignCenter);
+    label->setEnabled(false); // the grey of a group caption
+
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 0, 6, 0);
+    layout->addLayout(buttons, 1);
+    layout->addWidget(label);
+
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+
+    const int beforeStretch = groups_->count() - 1;
+    groups_->insertWidget(beforeStretch, group);
+    groups_->insertWidget(beforeStretch + 1, separator);
+}

@@ -1,0 +1,102 @@
+#include "common/widgets/StringGridView.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+
+StringGridView::StringGridView(QWidget* parent)
+    : QTableView(parent)
+    , model_(grid_) {
+    setModel(&model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    // Long headers wrap rather than vanish behind narrow columns.
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    corner_ = findChild<QAbstractButton*>();
+    if (corner_)
+        corner_->installEventFilter(this);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (showing_ || !current.isValid())
+                    return;
+                row_ = model_.gridRow(current.row());
+                emit rowSelected(row_);
+            });
+}
+
+void StringGridView::refresh() {
+    model_.reload();
+    fitColumns();
+    if (row_ >= grid_.rowCount())
+        row_ = grid_.rowCount() - 1;
+    showRow();
+    setVisible(grid_.isVisible());
+}
+
+void StringGridView::fitColumns() {
+    // The grid's widths, but never narrower than the longest word of the
+    // header, so every header can be read.
+    const QFontMetrics metrics(horizontalHeader()->font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+    int headerHeight = metrics.height();
+    for (int col = 0; col < model_.columnCount(); ++col) {
+        int widestWord = 0;
+        const QString header = model_.headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (const QString& word : header.split(u' ', Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+        const int width = std::max(grid_.colWidth(model_.gridCol(col)), widestWord + padding);
+        setColumnWidth(col, width);
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - padding, 1000),
+                                                   Qt::TextWordWrap | Qt::AlignCenter, header);
+        headerHeight = std::max(headerHeight, wrapped.height());
+    }
+    horizontalHeader()->setFixedHeight(headerHeight + padding);
+    if (grid_.fixedCols() > 0)
+        verticalHeader()->setFixedWidth(grid_.colWidth(0));
+}
+
+bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        paintCorner(corner_);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// The corner is the grid's top-left fixed cell, headed like the others.
+void StringGridView::paintCorner(QWidget* corner) {
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.textAlignment = Qt::AlignCenter;
+    option.text = grid_.fixedCols() > 0 && grid_.fixedRows() > 0 ? grid_.cell(0, 0) : QString();
+    QPainter painter(corner);
+    style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+}
+
+void StringGridView::setRow(int row) {
+    row_ = std::clamp(row, grid_.fixedRows(), std::max(grid_.fixedRows(), grid_.rowCount() - 1));
+    showRow();
+}
+
+void StringGridView::showRow() {
+    showing_ = true;
+    const QModelIndex index = model_.index(row_ - grid_.fixedRows(), 0);
+    if (index.isValid()) {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+        scrollTo(index);
+    }
+    showing_ = false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/StringGrid.h"
+#include "common/StringGridModel.h"
+
+#include <QTableView>
+
+// The platform's string grid: a table view over its own StringGrid, whose
+// fixed row and column show as headers. Rows are counted as the grid counts
+// them, the header row being row 0.
+class StringGridView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit StringGridView(QWidget* parent = nullptr);
+
+    StringGrid& grid() { return grid_; }
+    StringGridModel& gridModel() { return model_; }
+
+    // Shows what a fill wrote: rows, widths, visibility. The selected row
+    // keeps its number while that row still exists; else the last row is
+    // selected.
+    void refresh();
+
+    // The selected row; 1 until the user or the program chooses another.
+    int row() const { return row_; }
+    void setRow(int row);
+
+signals:
+    // The user moved the selection, with the mouse or the keys.
+    void rowSelected(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showRow();
+    void fitColumns();
+    void paintCorner(QWidget* corner);
+
+    StringGrid grid_;
+    StringGridModel model_;
+    QWidget* corner_ = nullptr;
+    int row_ = 1;
+    bool showing_ = false;
+};

@@ -1,0 +1,395 @@
+#include "viewer/ui/TFormMain.h"
+
+#include "common/DateTimeValue.h"
+#include "common/FileExists.h"
+#include "common/IniFile.h"
+#include "common/Messages.h"
+#include "common/widgets/ChoiceCombo.h"
+#include "common/widgets/EventGuard.h"
+#include "common/widgets/FileDialogs.h"
+#include "common/widgets/RibbonBar.h"
+#include "common/widgets/StringGridView.h"
+#include "viewer/ui/TAboutDLG.h"
+#include "viewer/ui/TFormShowStudentErrors.h"
+#include "viewer/ui/TMyOptionsDialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+// Written with a Latin "c", as the viewer has always shown it.
+const QString kTotalInLesson = QStringLiteral("Вcего в уроке ");
+
+const QString kFirstRunMessage = QStringLiteral(
+    "Возможно это первый запуск программы. Не указан путь к результатам тестирования. Для "
+    "полноценного функционирования рекомендуется правильно выполнить настройки.");
+
+QString lessonTypeText(qint32 type) {
+    switch (type) {
+    case 0:
+        return QStringLiteral("Тренировочный тест без ограничения времени");
+    case 1:
+        return QStringLiteral("Тренировочный тест с ограничением по времени");
+    case 2:
+        return QStringLiteral("Опрос с оценкой");
+    case 3:
+        return QStringLiteral("Контрольная работа");
+    default:
+        return QString();
+    }
+}
+
+// The share of right answers in percent, halves rounded to the even
+// neighbour (12.5 gives 12, 37.5 gives 38).
+int percentRight(qint32 right, qint32 wrong) {
+    const double share = double(right) * 100.0 / (double(right) + double(wrong));
+    return std::clamp(int(std::nearbyint(share)), 0, 100);
+}
+
+// The folder of a file name: its path up to and including the last separator.
+QString folderOf(const QString& fn) {
+    return fn.left(fn.lastIndexOf(u'/') + 1);
+}
+
+} // namespace
+
+TFormMain::TFormMain(const QString& settingsFile, QWidget* parent)
+    : QMainWindow(parent)
+    , settingsFile_(settingsFile) {
+    createComponents();
+    connectEvents();
+    FormCreate();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::setDialogs(TAboutDLG* about, TMyOptionsDialog* options,
+                           TFormShowStudentErrors* answer) {
+    about_ = about;
+    options_ = options;
+    answer_ = answer;
+}
+
+void TFormMain::FormCreate() {
+    LoadMyParam(settingsFile_);
+    const QSignalBlocker fromBlocker(DTPFilterFrom);
+    const QSignalBlocker toBlocker(DTPFilterTo);
+    DTPFilterFrom->setDate(QDate::currentDate());
+    DTPFilterTo->setDate(QDate::currentDate());
+    setAllDates(true);
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (started_)
+        return;
+    started_ = true;
+    // The window shows at once; the scan follows with its progress in view.
+    QTimer::singleShot(0, this, [this] { guarded([this] { startWithResults(); }); });
+}
+
+void TFormMain::startWithResults() {
+    if (!MyRecOptions.MyPathForResult.isEmpty())
+        ReshowAll();
+    else
+        Messages::show(kFirstRunMessage);
+}
+
+void TFormMain::setAllDates(bool value) {
+    FAllDates = value;
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelDateFrom, DTPFilterFrom, LabelDateTo,
+                                                      DTPFilterTo})
+        w->setVisible(!value);
+}
+
+void TFormMain::setCommandsEnabled(bool enabled) {
+    RibbonFormTable->setEnabled(enabled);
+    PageControlLeft->setEnabled(enabled);
+    PageControlMain->setEnabled(enabled);
+}
+
+void TFormMain::ReshowAll() {
+    scanning_ = true;
+    setCommandsEnabled(false);
+    ScanProgress->setRange(0, 0);
+    ScanProgress->show();
+    MyWFL.SearchRSLByPath(MyRecOptions.MyPathForResult, [this](int done, int total) {
+        ScanProgress->setRange(0, total);
+        ScanProgress->setValue(done);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    ScanProgress->hide();
+    setCommandsEnabled(true);
+    scanning_ = false;
+
+    fillFilterLists();
+    ShowWithFilter();
+}
+
+void TFormMain::fillFilterLists() {
+    ChoiceList choices;
+    MyWFL.MyClassToFilterCB(&choices);
+    showChoices(ComboBoxMyClass, choices);
+    MyWFL.MyClassLiteraToFilterCB(&choices);
+    showChoices(ComboBoxMyLitera, choices);
+    MyWFL.MySubjectToFilterCB(&choices);
+    showChoices(ComboBoxFilterBySubject, choices);
+    MyWFL.SortByFIOUp();
+    MyWFL.FIOToFilterCB(&choices);
+    showChoices(CBFilterByFIO, choices);
+}
+
+void TFormMain::ShowWithFilter() {
+    double from = 0;
+    double to = 0;
+    if (!AllDates()) {
+        // From the first millisecond of the "от" day to the last of the "до" day.
+        from = DateTimeValue::fromQDateTime(DTPFilterFrom->date().startOfDay());
+        to = DateTimeValue::fromQDateTime(QDateTime(DTPFilterTo->date(), QTime(23, 59, 59, 999)));
+    }
+    MyWFL.SelectComplexMyClassMyClassLiteraMySubjectFIO(
+        wideToAnsi(ComboBoxMyClass->currentText()), wideToAnsi(ComboBoxMyLitera->currentText()),
+        wideToAnsi(ComboBoxFilterBySubject->currentText()), wideToAnsi(CBFilterByFIO->currentText()),
+        from, to, &MyFilteredWFL);
+    MyFilteredWFL.SortByFIOUp();
+    ShowSimpleCur();
+}
+
+void TFormMain::ShowSimpleCur() {
+    MyFilteredWFL.ToSGMain(SGFiles->grid());
+    SGFiles->refresh();
+    if (MyFilteredWFL.Count() > 0)
+        OpenResult(MyFilteredWFL.GetFN(SGFiles->row() - 1));
+    ReshowResult();
+}
+
+void TFormMain::OpenResult(const QString& fn) {
+    if (!fileExists(fn)) {
+        Messages::show(QStringLiteral("Не найден файл результатов ") + fn);
+        return;
+    }
+    curFN = fn;
+    RezultLists.LoadFromFile(fn);
+    RibbonFormTable->setCaption(QStringLiteral("Дальвента: ") + QFileInfo(fn).fileName());
+}
+
+void TFormMain::ReshowResult() {
+    if (MyFilteredWFL.Count() == 0)
+        blankResult();
+    else
+        showResultHeader();
+    RezultLists.ResultToSG(SGTable->grid());
+    SGTable->refresh();
+}
+
+void TFormMain::blankResult() {
+    for (QLabel* l : {LabelStudent, LabelClass, LabelSubject, LabelTheme, LabelLesson,
+                      LabelTypeLesson, LabelVersion})
+        l->clear();
+    LabelOK->setText(QStringLiteral("Правильных ответов "));
+    LabelError->setText(QStringLiteral("Неправильных ответов "));
+    LabelQQ->setText(kTotalInLesson);
+    GaugeOK->setValue(0);
+    GaugeError->setValue(0);
+    LabelqBalls->setText(QStringLiteral("Баллов "));
+    LabelResScore->setText(QStringLiteral("Оценка: "));
+    RezultLists.Clear();
+}
+
+void TFormMain::showResultHeader() {
+    const TRezultListsKind& r = RezultLists;
+    LabelStudent->setText(ansiToWide(r.FIO()));
+    LabelClass->setText(ansiToWide(r.MyClass()) + QStringLiteral(" \"") +
+                        ansiToWide(r.MyClassLitera()) + QStringLiteral("\" ") +
+                        ansiToWide(r.MyTestDateTime()));
+    LabelSubject->setText(ansiToWide(r.MySubject()));
+    LabelTheme->setText(ansiToWide(r.MyTheme()));
+    LabelLesson->setText(ansiToWide(r.MySubTheme()));
+    // An unknown lesson type leaves the label as it was.
+    const QString lessonType = lessonTypeText(r.MyLessonType());
+    if (!lessonType.isEmpty())
+        LabelTypeLesson->setText(lessonType);
+    LabelVersion->setText(ansiToWide(r.MyScript()));
+    LabelOK->setText(QStringLiteral("Правильных ответов %1").arg(r.qOks()));
+    LabelError->setText(QStringLiteral("Неправильных ответов %1").arg(r.qErrors()));
+    LabelQQ->setText(kTotalInLesson + QString::number(r.ResultTable.Count()) +
+                     QStringLiteral(" вопросов"));
+    showGauges();
+    LabelqBalls->setText(
+        QStringLiteral("Баллов %1 из %2 возможных").arg(r.qBalls()).arg(r.qMaxBalls()));
+    LabelResScore->setText(QStringLiteral("Оценка: %1").arg(r.ResScore()));
+}
+
+void TFormMain::showGauges() {
+    const qint32 right = RezultLists.qOks();
+    const qint32 wrong = RezultLists.qErrors();
+    if (qint64(right) + wrong == 0) {
+        GaugeOK->setValue(0);
+        GaugeError->setValue(0);
+        return;
+    }
+    GaugeOK->setValue(percentRight(right, wrong));
+    GaugeError->setValue(100 - GaugeOK->value());
+}
+
+void TFormMain::PrepareAndShowCurAnsver() {
+    if (ResultTable->Count() == 0 || !answer_)
+        return;
+    TResultRec r;
+    ResultTable->GetTResultRec(SGTable->row() - 1, r);
+    answer_->PrepareAndShowModal(r);
+}
+
+void TFormMain::ActionFileOpenExecute() {
+    const QString fn = FileDialogs::openFileName(
+        this, MyRecOptions.MyPathForResult,
+        QStringLiteral("Файлы результатов|*.rsl|Все файлы|*.*"), QStringLiteral(".rsl"));
+    if (fn.isEmpty())
+        return;
+    OpenResult(fn);
+    ReshowResult();
+}
+
+void TFormMain::ActionOptionsExecute() {
+    if (options_ &&
+        options_->PrepareAndShowModal(QStringLiteral("Настройки"), MyRecOptions) == QDialog::Accepted)
+        options_->GetRecOptions(MyRecOptions);
+}
+
+void TFormMain::RibbonFormTableHelpButtonClick() {
+    if (about_)
+        about_->exec();
+}
+
+void TFormMain::SBSortAllBydateClick() {
+    MyFilteredWFL.SortByMyDateTimeUp();
+    ShowSimpleCur();
+}
+
+void TFormMain::SBSortFilesByDTClick() {
+    MyFilteredWFL.SortByMyDateTimeDown();
+    ShowSimpleCur();
+}
+
+void TFormMain::SBSortByTerminalDwnClick() {
+    MyFilteredWFL.SortByFIOUp();
+    ShowSimpleCur();
+}
+
+void TFormMain::SBSortByTerminalUpClick() {
+    MyFilteredWFL.SortByFIODown();
+    ShowSimpleCur();
+}
+
+void TFormMain::SBAllDatesClick() {
+    setAllDates(SBAllDates->isChecked());
+    ShowWithFilter();
+}
+
+void TFormMain::SGFilesClick() {
+    OpenResult(MyFilteredWFL.GetFN(SGFiles->row() - 1));
+    ReshowResult();
+}
+
+int TFormMain::selectedRecord() const {
+    const int record = SGFiles->row() - 1;
+    return record >= 0 && record < MyFilteredWFL.Count() ? record : -1;
+}
+
+void TFormMain::SBDelFileClick() {
+    const int record = selectedRecord();
+    if (record < 0)
+        return;
+    TWorkFilesRec r;
+    MyFilteredWFL.GetTWorkFilesRec(record, r);
+    const QString question =
+        QStringLiteral("Вы действительно желаете удалть резутьтат тестирования?\r") +
+        ansiToWide(r.FIO) + u'\r' + ansiToWide(r.MySubject) + u'\r' + ansiToWide(r.MyTheme) +
+        u'\r' + ansiToWide(r.MySubTheme) + u'\r' + DateTimeValue::format(r.MyDateTime);
+    if (!Messages::ask(question))
+        return;
+    if (!fileExists(r.FN)) {
+        Messages::show(QStringLiteral("Файл ") + r.FN +
+                       QStringLiteral(" не найден. Удаление не требуется."));
+        return;
+    }
+    if (!QFile::remove(r.FN))
+        Messages::show(QStringLiteral("Не удалось удалить ") + r.FN);
+    // Gone from the list either way, until the next refresh.
+    MyWFL.Del(r.iidw1);
+    ShowWithFilter();
+}
+
+void TFormMain::LoadMyParam(const QString& fn) {
+    if (!QFileInfo::exists(fn))
+        return;
+    try {
+        const IniFile ini = IniFile::load(fn);
+        const QString form = QStringLiteral("Form");
+        const int top = ini.readInteger(form, QStringLiteral("Top"), 10);
+        const int left = ini.readInteger(form, QStringLiteral("Left"), 10);
+        move(left, top);
+        resize(ini.readInteger(form, QStringLiteral("Width"), 500),
+               ini.readInteger(form, QStringLiteral("Height"), 500));
+        MyRecOptions.MyPathForResult =
+            ini.readString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"), QString());
+    } catch (const std::exception&) {
+        Messages::show(QStringLiteral("Ошибка LoadMyParam(") + fn +
+                       QStringLiteral("). Проверьте доступность папки ") + folderOf(fn));
+    }
+}
+
+void TFormMain::SaveMyParam(const QString& fn) {
+    // Written anew: keys added by hand do not survive.
+    try {
+        IniFile ini;
+        const QString form = QStringLiteral("Form");
+        ini.writeInteger(form, QStringLiteral("Top"), y());
+        ini.writeInteger(form, QStringLiteral("Left"), x());
+        ini.writeInteger(form, QStringLiteral("Width"), width());
+        ini.writeInteger(form, QStringLiteral("Height"), height());
+        ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
+                        MyRecOptions.MyPathForResult);
+        ini.save(fn);
+    } catch (const std::exception&) {
+        Messages::show(QStringLiteral("Ошибка SaveMyParam(") + fn +
+                       QStringLiteral("). Проверьте доступность папки ") + folderOf(fn));
+    }
+}
+
+void TFormMain::FormClose() {
+    SaveMyParam(settingsFile_);
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    // Nothing may run inside a scan; the window closes once it has ended.
+    if (scanning_) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+bool TFormMain::event(QEvent* event) {
+    // The hint of the control under the mouse goes to the first panel of the
+    // status bar, which keeps its other panels.
+    if (event->type() == QEvent::StatusTip) {
+        StatusHint->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}

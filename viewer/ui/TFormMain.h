@@ -1,0 +1,154 @@
+#pragma once
+
+#include "viewer/catalogue/TWorkFilesListKind.h"
+#include "viewer/data/TRezultListsKind.h"
+#include "viewer/ui/TRecOptions.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class RibbonBar;
+class StringGridView;
+class TAboutDLG;
+class TFormShowStudentErrors;
+class TMyOptionsDialog;
+
+// The grade-book viewer's window: the list of results found in the results
+// folder with its filters and sorts on the left, the selected result on the
+// right.
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // settingsFile is read now and written when the window closes.
+    explicit TFormMain(const QString& settingsFile, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The dialogs are created after the window, once, and reused.
+    void setDialogs(TAboutDLG* about, TMyOptionsDialog* options, TFormShowStudentErrors* answer);
+
+    QString curFN;
+    TRecOptions MyRecOptions;
+    TRezultListsKind RezultLists;
+    TMyAnswerListKind* MyAnswerList = &RezultLists.MyAnswerList;
+    TResultTableKind* ResultTable = &RezultLists.ResultTable;
+    TWorkFilesListKind MyWFL;
+    TWorkFilesListKind MyFilteredWFL;
+
+    bool AllDates() const { return FAllDates; }
+    void setAllDates(bool value);
+
+    void ReshowAll();
+    void ShowWithFilter();
+    void ShowSimpleCur();
+    void OpenResult(const QString& fn);
+    void ReshowResult();
+    void PrepareAndShowCurAnsver();
+    void LoadMyParam(const QString& fn);
+    void SaveMyParam(const QString& fn);
+
+    void ActionFileOpenExecute();
+    void ActionOptionsExecute();
+    void RibbonFormTableHelpButtonClick();
+    void SBReshowAllClick() { ReshowAll(); }
+    void SBSortAllBydateClick();
+    void SBSortFilesByDTClick();
+    void SBSortByTerminalDwnClick();
+    void SBSortByTerminalUpClick();
+    void SBDelFileClick();
+    void SBAllDatesClick();
+    void ComboBoxMyClassChange() { ShowWithFilter(); }
+    void ComboBoxMyLiteraChange() { ShowWithFilter(); }
+    void ComboBoxFilterBySubjectChange() { ShowWithFilter(); }
+    void CBFilterByFIOChange() { ShowWithFilter(); }
+    void DTPFilterFromChange() { ShowWithFilter(); }
+    void DTPFilterToChange() { ShowWithFilter(); }
+    void SGFilesClick();
+    void SBPrepareAndShowCurAnsverClick() { PrepareAndShowCurAnsver(); }
+    void SGTableDblClick() { PrepareAndShowCurAnsver(); }
+
+    RibbonBar* RibbonFormTable;
+    QAction* ActionFileOpen;
+    QAction* ActionOptions;
+    QLabel* StatusHint;
+    QLabel* StatusVersion;
+    QProgressBar* ScanProgress;
+    QTabWidget* PageControlLeft;
+    QToolButton* SBReshowAll;
+    QToolButton* SBSortAllBydate;
+    QToolButton* SBSortFilesByDT;
+    QToolButton* SBSortByTerminalDwn;
+    QToolButton* SBSortByTerminalUp;
+    QToolButton* SBDelFile;
+    QComboBox* ComboBoxMyClass;
+    QComboBox* ComboBoxMyLitera;
+    QToolButton* SBAllDates;
+    QLabel* LabelDateFrom;
+    QDateEdit* DTPFilterFrom;
+    QLabel* LabelDateTo;
+    QDateEdit* DTPFilterTo;
+    QComboBox* ComboBoxFilterBySubject;
+    QComboBox* CBFilterByFIO;
+    StringGridView* SGFiles;
+    QTabWidget* PageControlMain;
+    QLabel* LabelStudent;
+    QLabel* LabelClass;
+    QLabel* LabelSubject;
+    QLabel* LabelTheme;
+    QLabel* LabelLesson;
+    QLabel* LabelTypeLesson;
+    QLabel* LabelVersion;
+    QPushButton* SBPrepareAndShowCurAnsver;
+    QLabel* LabelQQ;
+    QLabel* LabelOK;
+    QProgressBar* GaugeOK;
+    QLabel* LabelError;
+    QProgressBar* GaugeError;
+    QLabel* LabelqBalls;
+    QLabel* LabelResScore;
+    StringGridView* SGTable;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void startWithResults();
+
+    void createComponents();
+    QWidget* createRibbon();
+    QWidget* createLeftPage();
+    QWidget* createToolButtons();
+    QWidget* createFilterPanel();
+    QWidget* createRightPage();
+    QWidget* createHeaderLabels();
+    QWidget* createResultPanel();
+    void createStatusBar();
+    void connectEvents();
+
+    void fillFilterLists();
+    void showResultHeader();
+    void blankResult();
+    void showGauges();
+    void setCommandsEnabled(bool enabled);
+    // The record of MyFilteredWFL in the selected row of the list, or -1.
+    int selectedRecord() const;
+
+    QString settingsFile_;
+    bool FAllDates = true;
+    bool started_ = false;
+    bool scanning_ = false;
+    TAboutDLG* about_ = nullptr;
+    TMyOptionsDialog* options_ = nullptr;
+    TFormShowStudentErrors* answer_ = nullptr;
+};

@@ -1,0 +1,343 @@
+// The components of the viewer's window, laid out as its form declares them.
+
+#include "common/widgets/EventGuard.h"
+#include "common/widgets/RibbonBar.h"
+#include "common/widgets/StringGridView.h"
+#include "viewer/ui/ProductVersion.h"
+#include "viewer/ui/TFormMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont tahoma(int points, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+template <class Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A hint shows as a tooltip and in the status bar's first panel.
+void setHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+QToolButton* toolButton(const char* name, const QIcon& icon, const QString& hint, QWidget* parent) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    button->setFixedSize(28, 26);
+    if (!hint.isEmpty())
+        setHint(button, hint);
+    return button;
+}
+
+QComboBox* dropDownList(const char* name, QWidget* parent) {
+    auto* combo = named(new QComboBox(parent), name);
+    combo->setEditable(false); // pick an item, never type
+    combo->setFont(tahoma(10, true));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(3);
+    return combo;
+}
+
+QDateEdit* datePicker(const char* name, QWidget* parent) {
+    auto* picker = named(new QDateEdit(parent), name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setHint(picker, QStringLiteral("Фильтр выбора даты"));
+    return picker;
+}
+
+QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold = false,
+              const char* color = nullptr) {
+    auto* l = named(new QLabel(text, parent), name);
+    if (bold)
+        l->setFont(tahoma(8, true));
+    if (color)
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
+    return l;
+}
+
+// A gauge shows its value as a coloured bar with the percentage in it.
+QProgressBar* gauge(const char* name, const char* color, QWidget* parent) {
+    auto* bar = named(new QProgressBar(parent), name);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setFormat(QStringLiteral("%p%"));
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid grey; background: white; "
+                                      "text-align: center; color: black; } "
+                                      "QProgressBar::chunk { background-color: %1; }")
+                           .arg(QLatin1String(color)));
+    return bar;
+}
+
+StringGridView* resultGrid(const char* name, QWidget* parent) {
+    auto* grid = named(new StringGridView(parent), name);
+    QFont font = tahoma(8);
+    font.setPixelSize(13); // the 15-pixel cell height of the grid's design
+    grid->setFont(font);
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    grid->grid().setColWidth(0, 48);
+    grid->hide();
+    return grid;
+}
+
+} // namespace
+
+void TFormMain::createComponents() {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Кворбин"));
+    setFont(tahoma(8));
+    setMinimumSize(500, 473);
+    resize(899, 505);
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->addWidget(createLeftPage());
+    splitter->addWidget(createRightPage());
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({377, 522});
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createRibbon());
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
+    createStatusBar();
+}
+
+QWidget* TFormMain::createRibbon() {
+    ActionFileOpen = named(new QAction(style()->standardIcon(QStyle::SP_DialogOpenButton),
+                                       QStringLiteral("Открыть"), this),
+                           "ActionFileOpen");
+    ActionOptions = named(new QAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                      QStringLiteral("Настройки"), this),
+                          "ActionOptions");
+    RibbonFormTable = named(new RibbonBar(QStringLiteral("Дальвента"), this), "RibbonFormTable");
+    RibbonFormTable->addGroup(QStringLiteral("Файл"), {ActionFileOpen});
+    RibbonFormTable->addGroup(QStringLiteral("Настройки"), {ActionOptions});
+    return RibbonFormTable;
+}
+
+QWidget* TFormMain::createLeftPage() {
+    auto* page = named(new QWidget(this), "TabSheetAllTests");
+    auto* tools = named(new QWidget(page), "PanelToolsFiles");
+    auto* toolsLayout = new QVBoxLayout(tools);
+    toolsLayout->setContentsMargins(2, 2, 2, 2);
+    toolsLayout->addWidget(createToolButtons());
+    toolsLayout->addWidget(createFilterPanel());
+
+    SGFiles = resultGrid("SGFiles", page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tools);
+    layout->addWidget(SGFiles, 1);
+    layout->addStretch(0);
+
+    PageControlLeft = named(new QTabWidget(this), "PageControlLeft");
+    PageControlLeft->addTab(page, QStringLiteral("Список результатов тестирования"));
+    PageControlLeft->setMinimumWidth(240);
+    return PageControlLeft;
+}
+
+QWidget* TFormMain::createToolButtons() {
+    auto* row = new QWidget(this);
+    QStyle* s = style();
+    const QString byDate = QStringLiteral("Сортировка по дате и времени");
+    SBReshowAll = toolButton("SBReshowAll", s->standardIcon(QStyle::SP_BrowserReload),
+                             QStringLiteral("Обновить"), row);
+    SBSortAllBydate = toolButton("SBSortAllBydate", s->standardIcon(QStyle::SP_ArrowUp), byDate, row);
+    SBSortFilesByDT = toolButton("SBSortFilesByDT", s->standardIcon(QStyle::SP_ArrowDown), byDate, row);
+    SBSortByTerminalDwn = toolButton("SBSortByTerminalDwn",
+                                     s->standardIcon(QStyle::SP_TitleBarShadeButton),
+                                     QStringLiteral("Сортировка по терминалу"), row);
+    SBSortByTerminalUp = toolButton("SBSortByTerminalUp",
+                                    s->standardIcon(QStyle::SP_TitleBarUnshadeButton), QString(), row);
+    SBDelFile = toolButton("SBDelFile", s->standardIcon(QStyle::SP_TrashIcon),
+                           QStringLiteral("Удалить файл"), row);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    for (QToolButton* b : {SBReshowAll, SBSortAllBydate, SBSortFilesByDT, SBSortByTerminalDwn,
+                           SBSortByTerminalUp, SBDelFile})
+        layout->addWidget(b);
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* TFormMain::createFilterPanel() {
+    auto* panel = named(new QWidget(this), "PanelFilterFiles");
+    ComboBoxMyClass = dropDownList("ComboBoxMyClass", panel);
+    ComboBoxMyLitera = dropDownList("ComboBoxMyLitera", panel);
+    ComboBoxFilterBySubject = dropDownList("ComboBoxFilterBySubject", panel);
+    CBFilterByFIO = dropDownList("CBFilterByFIO", panel);
+    SBAllDates = named(new QToolButton(panel), "SBAllDates");
+    SBAllDates->setText(QStringLiteral("Все даты"));
+    SBAllDates->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    SBAllDates->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SBAllDates->setCheckable(true);
+    SBAllDates->setChecked(true);
+    SBAllDates->setAutoRaise(true);
+    setHint(SBAllDates, QStringLiteral("Отображать за все даты"));
+    LabelDateFrom = label("LabelDateFrom", QStringLiteral("от"), panel);
+    DTPFilterFrom = datePicker("DTPFilterFrom", panel);
+    LabelDateTo = label("LabelDateTo", QStringLiteral("до"), panel);
+    DTPFilterTo = datePicker("DTPFilterTo", panel);
+
+    auto* layout = new QGridLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(label("Label1", QStringLiteral("Класс:"), panel, true), 0, 0);
+    auto* classRow = new QHBoxLayout;
+    classRow->addWidget(ComboBoxMyClass);
+    classRow->addWidget(ComboBoxMyLitera);
+    classRow->addStretch(1);
+    layout->addLayout(classRow, 0, 1);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(SBAllDates);
+    dateRow->addWidget(LabelDateFrom);
+    dateRow->addWidget(DTPFilterFrom);
+    dateRow->addWidget(LabelDateTo);
+    dateRow->addWidget(DTPFilterTo);
+    dateRow->addStretch(1);
+    layout->addLayout(dateRow, 1, 0, 1, 2);
+    layout->addWidget(label("Label3", QStringLiteral("Предмет"), panel), 2, 0);
+    layout->addWidget(ComboBoxFilterBySubject, 2, 1);
+    layout->addWidget(label("Label2", QStringLiteral("Ученик"), panel), 3, 0);
+    layout->addWidget(CBFilterByFIO, 3, 1);
+    layout->setColumnStretch(1, 1);
+    return panel;
+}
+
+QWidget* TFormMain::createRightPage() {
+    auto* page = named(new QWidget(this), "TabSheetOneLesson");
+    auto* title = named(new QSplitter(Qt::Horizontal, page), "Splitter2");
+    title->addWidget(createHeaderLabels());
+    title->addWidget(createResultPanel());
+    title->setStretchFactor(0, 1);
+    title->setObjectName(QStringLiteral("PanelTytle"));
+
+    SGTable = resultGrid("SGTable", page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(title);
+    layout->addWidget(SGTable, 1);
+    layout->addStretch(0);
+
+    PageControlMain = named(new QTabWidget(this), "PageControlMain");
+    PageControlMain->addTab(page, QStringLiteral("Выбранный результат"));
+    return PageControlMain;
+}
+
+QWidget* TFormMain::createHeaderLabels() {
+    auto* panel = new QWidget(this);
+    LabelStudent = label("LabelStudent", QStringLiteral("Ученик"), panel, true);
+    LabelClass = label("LabelClass", QStringLiteral("Класс"), panel, true);
+    LabelSubject = label("LabelSubject", QStringLiteral("Предмет:"), panel, true);
+    LabelTheme = label("LabelTheme", QStringLiteral("Раздел:"), panel, true);
+    LabelLesson = label("LabelLesson", QStringLiteral("Название (тема) урока:"), panel, true);
+    LabelTypeLesson = label("LabelTypeLesson", QStringLiteral("Тип урока (задания):"), panel, true);
+    LabelVersion = label("LabelVersion", QStringLiteral("Версия"), panel);
+    SBPrepareAndShowCurAnsver = named(
+        new QPushButton(QStringLiteral("Посмотреть ответ в форме"), panel), "SBPrepareAndShowCurAnsver");
+    SBPrepareAndShowCurAnsver->setFont(tahoma(8, true));
+
+    auto* layout = new QVBoxLayout(panel);
+    for (QLabel* l : {LabelStudent, LabelClass, LabelSubject, LabelTheme, LabelLesson,
+                      LabelTypeLesson, LabelVersion}) {
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(l);
+    }
+    layout->addStretch(1);
+    layout->addWidget(SBPrepareAndShowCurAnsver, 0, Qt::AlignLeft);
+    panel->setFixedHeight(185);
+    return panel;
+}
+
+QWidget* TFormMain::createResultPanel() {
+    auto* panel = named(new QWidget(this), "PanelResult");
+    LabelQQ = label("LabelQQ", QStringLiteral("Всего тестов"), panel, true, "blue");
+    LabelOK = label("LabelOK", QStringLiteral("Правильных ответов "), panel, true, "green");
+    GaugeOK = gauge("GaugeOK", "#2e9d2e", panel);
+    LabelError = label("LabelError", QStringLiteral("Неправильных ответов"), panel, true, "red");
+    GaugeError = gauge("GaugeError", "#d23232", panel);
+    LabelqBalls = label("LabelqBalls", QStringLiteral("Баллов"), panel, true, "navy");
+    LabelResScore = label("LabelResScore", QStringLiteral("Оценка"), panel, true, "navy");
+
+    auto* layout = new QVBoxLayout(panel);
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelQQ, LabelOK, GaugeOK, LabelError,
+                                                      GaugeError, LabelqBalls, LabelResScore})
+        layout->addWidget(w);
+    layout->addStretch(1);
+    panel->setFixedHeight(185);
+    panel->setMinimumWidth(200);
+    panel->resize(268, 185);
+    return panel;
+}
+
+void TFormMain::createStatusBar() {
+    StatusHint = named(new QLabel(this), "StatusHint");
+    StatusHint->setMinimumWidth(300);
+    StatusVersion = named(new QLabel(kProductVersionLine, this), "StatusVersion");
+    StatusVersion->setMinimumWidth(250);
+    ScanProgress = named(new QProgressBar(this), "ScanProgress");
+    ScanProgress->setMaximumWidth(200);
+    ScanProgress->hide();
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(StatusHint);
+    statusBar()->addWidget(ScanProgress);
+    statusBar()->addPermanentWidget(StatusVersion);
+}
+
+void TFormMain::connectEvents() {
+    const auto on = [this](auto* sender, auto signal, void (TFormMain::*handler)()) {
+        connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(ActionFileOpen, &QAction::triggered, &TFormMain::ActionFileOpenExecute);
+    on(ActionOptions, &QAction::triggered, &TFormMain::ActionOptionsExecute);
+    on(RibbonFormTable, &RibbonBar::helpButtonClicked, &TFormMain::RibbonFormTableHelpButtonClick);
+    on(SBReshowAll, &QToolButton::clicked, &TFormMain::SBReshowAllClick);
+    on(SBSortAllBydate, &QToolButton::clicked, &TFormMain::SBSortAllBydateClick);
+    on(SBSortFilesByDT, &QToolButton::clicked, &TFormMain::SBSortFilesByDTClick);
+    on(SBSortByTerminalDwn, &QToolButton::clicked, &TFormMain::SBSortByTerminalDwnClick);
+    on(SBSortByTerminalUp, &QToolButton::clicked, &TFormMain::SBSortByTerminalUpClick);
+    on(SBDelFile, &QToolButton::clicked, &TFormMain::SBDelFileClick);
+    on(SBAllDates, &QToolButton::clicked, &TFormMain::SBAllDatesClick);
+    // Only the user's choices: the program fills the lists and sets the
+    // pickers with their signals blocked.
+    on(ComboBoxMyClass, &QComboBox::activated, &TFormMain::ComboBoxMyClassChange);
+    on(ComboBoxMyLitera, &QComboBox::activated, &TFormMain::ComboBoxMyLiteraChange);
+    on(ComboBoxFilterBySubject, &QComboBox::activated, &TFormMain::ComboBoxFilterBySubjectChange);
+    on(CBFilterByFIO, &QComboBox::activated, &TFormMain::CBFilterByFIOChange);
+    on(DTPFilterFrom, &QDateEdit::dateChanged, &TFormMain::DTPFilterFromChange);
+    on(DTPFilterTo, &QDateEdit::dateChanged, &TFormMain::DTPFilterToChange);
+    on(SGFiles, &StringGridView::rowSelected, &TFormMain::SGFilesClick);
+    on(SBPrepareAndShowCurAnsver, &QPushButton::clicked, &TFormMain::SBPrepareAndShowCurAnsverClick);
+    on(SGTable, &QTableView::doubleClicked, &TFormMain::SGTableDblClick);
+}

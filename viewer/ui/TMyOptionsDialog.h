@@ -1,0 +1,37 @@
+#pragma once
+
+#include "viewer/ui/TRecOptions.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The settings dialog: the results folder, typed or chosen. It edits a
+// working copy; the caller takes it only when the dialog closes with OK.
+class TMyOptionsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TMyOptionsDialog(QWidget* parent = nullptr);
+
+    // Shows the dialog modally with caption cpt over a copy of r; returns
+    // QDialog::Accepted for OK.
+    int PrepareAndShowModal(const QString& cpt, const TRecOptions& r);
+    static void CopyTRecOptions(const TRecOptions& source, TRecOptions& dest);
+    void GetRecOptions(TRecOptions& dest) const { CopyTRecOptions(bufRecOptions, dest); }
+
+    void LEPathForResultChange();
+    void SBPathForResultClick();
+
+    QLabel* LabelPathForResult;
+    QLineEdit* LEPathForResult;
+    QToolButton* SBPathForResult;
+    QPushButton* BBOk;
+    QPushButton* BBCancel;
+
+private:
+    TRecOptions bufRecOptions;
+};

@@ -1,0 +1,26 @@
+#include "common/SettingsLocation.h"
+#include "common/widgets/MessageBoxHandler.h"
+#include "viewer/ui/TAboutDLG.h"
+#include "viewer/ui/TFormMain.h"
+#include "viewer/ui/TFormShowStudentErrors.h"
+#include "viewer/ui/TMyOptionsDialog.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorbin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Дальвента"));
+    MessageBoxHandler messageBoxes;
+    Messages::install(&messageBoxes);
+
+    TFormMain form(settingsFilePath(QStringLiteral("Quorbin.ini")));
+    TAboutDLG about(&form);
+    TMyOptionsDialog options(&form);
+    TFormShowStudentErrors answer(&form);
+    form.setDialogs(&about, &options, &answer);
+    form.show();
+    const int exitCode = QApplication::exec();
+    Messages::install(nullptr);
+    return exitCode;
+}
