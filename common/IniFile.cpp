@@ -8,9 +8,7 @@
 
 namespace {
 
-bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
@@ -28,7 +26,8 @@ IniFile IniFile::load(const QString& path) {
         }
         const qsizetype equals = line.indexOf(u'=');
         if (section && equals > 0)
-            section->entries.append({line.left(equals).trimmed(), line.sliced(equals + 1).trimmed()});
+            section->entries.append(
+                {line.left(equals).trimmed(), line.sliced(equals + 1).trimmed()});
     }
     return ini;
 }
@@ -56,8 +55,7 @@ QString IniFile::readString(const QString& section, const QString& key,
     return value ? *value : defaultValue;
 }
 
-qint32 IniFile::readInteger(const QString& section, const QString& key,
-                            qint32 defaultValue) const {
+qint32 IniFile::readInteger(const QString& section, const QString& key, qint32 defaultValue) const {
     const QString* value = find(section, key);
     return value ? tryParseInt32(QStringView(*value)).value_or(defaultValue) : defaultValue;
 }
@@ -89,5 +87,6 @@ void IniFile::save(const QString& path) const {
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                          file.write(bytes) == bytes.size() && file.commit();
     if (!written)
-        throw IoError(QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString()));
+        throw IoError(
+            QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString()));
 }

@@ -67,10 +67,6 @@ std::optional<qint32> tryParseInt32(QStringView text) {
     return tryParseInt32(QByteArrayView(latin));
 }
 
-qint32 parseInt32(QByteArrayView text) {
-    return tryParseInt32(text).value_or(0);
-}
+qint32 parseInt32(QByteArrayView text) { return tryParseInt32(text).value_or(0); }
 
-qint32 parseInt32(QStringView text) {
-    return tryParseInt32(text).value_or(0);
-}
+qint32 parseInt32(QStringView text) { return tryParseInt32(text).value_or(0); }

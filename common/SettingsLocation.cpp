@@ -9,7 +9,8 @@ QString settingsFilePath(const QString& fileName) {
     const QString programFolder = QCoreApplication::applicationDirPath();
     if (QFileInfo(programFolder).isWritable())
         return QDir(programFolder).filePath(fileName);
-    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString configFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(configFolder);
     return QDir(configFolder).filePath(fileName);
 }

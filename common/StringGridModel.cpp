@@ -44,7 +44,7 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (cellEdited_)
+    if (cellEdited_ && index.isValid())
         flags |= Qt::ItemIsEditable;
     return flags;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages what the build and the tests need and this
-# machine lacks; quiet, and does nothing when everything is there.
+# Installs from Debian's packages what the build and the tests need, and any
+# further packages named as arguments, when this machine lacks them; quiet,
+# and does nothing when everything is there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev)
+packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,9 +5,7 @@
 
 namespace {
 
-QString boxTitle() {
-    return QApplication::applicationDisplayName();
-}
+QString boxTitle() { return QApplication::applicationDisplayName(); }
 
 // A carriage return in a message starts a new line.
 QString withLineBreaks(QString text) {

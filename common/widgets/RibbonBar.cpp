@@ -74,13 +74,9 @@ RibbonBar::RibbonBar(const QString& caption, QWidget* parent)
     layout->addWidget(panel, 1);
 }
 
-QString RibbonBar::caption() const {
-    return caption_->text();
-}
+QString RibbonBar::caption() const { return caption_->text(); }
 
-void RibbonBar::setCaption(const QString& caption) {
-    caption_->setText(caption);
-}
+void RibbonBar::setCaption(const QString& caption) { caption_->setText(caption); }
 
 void RibbonBar::addGroup(const QString& title, const QList<QAction*>& actions) {
     auto* group = new QWidget(this);

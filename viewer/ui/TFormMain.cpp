@@ -60,9 +60,7 @@ int percentRight(qint32 right, qint32 wrong) {
 }
 
 // The folder of a file name: its path up to and including the last separator.
-QString folderOf(const QString& fn) {
-    return fn.left(fn.lastIndexOf(u'/') + 1);
-}
+QString folderOf(const QString& fn) { return fn.left(fn.lastIndexOf(u'/') + 1); }
 
 } // namespace
 
@@ -110,8 +108,8 @@ void TFormMain::startWithResults() {
 
 void TFormMain::setAllDates(bool value) {
     FAllDates = value;
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelDateFrom, DTPFilterFrom, LabelDateTo,
-                                                      DTPFilterTo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LabelDateFrom, DTPFilterFrom, LabelDateTo, DTPFilterTo})
         w->setVisible(!value);
 }
 
@@ -162,8 +160,8 @@ void TFormMain::ShowWithFilter() {
     }
     MyWFL.SelectComplexMyClassMyClassLiteraMySubjectFIO(
         wideToAnsi(ComboBoxMyClass->currentText()), wideToAnsi(ComboBoxMyLitera->currentText()),
-        wideToAnsi(ComboBoxFilterBySubject->currentText()), wideToAnsi(CBFilterByFIO->currentText()),
-        from, to, &MyFilteredWFL);
+        wideToAnsi(ComboBoxFilterBySubject->currentText()),
+        wideToAnsi(CBFilterByFIO->currentText()), from, to, &MyFilteredWFL);
     MyFilteredWFL.SortByFIOUp();
     ShowSimpleCur();
 }
@@ -255,8 +253,8 @@ void TFormMain::PrepareAndShowCurAnsver() {
 
 void TFormMain::ActionFileOpenExecute() {
     const QString fn = FileDialogs::openFileName(
-        this, MyRecOptions.MyPathForResult,
-        QStringLiteral("Файлы результатов|*.rsl|Все файлы|*.*"), QStringLiteral(".rsl"));
+        this, MyRecOptions.MyPathForResult, QStringLiteral("Файлы результатов|*.rsl|Все файлы|*.*"),
+        QStringLiteral(".rsl"));
     if (fn.isEmpty())
         return;
     OpenResult(fn);
@@ -264,8 +262,8 @@ void TFormMain::ActionFileOpenExecute() {
 }
 
 void TFormMain::ActionOptionsExecute() {
-    if (options_ &&
-        options_->PrepareAndShowModal(QStringLiteral("Настройки"), MyRecOptions) == QDialog::Accepted)
+    if (options_ && options_->PrepareAndShowModal(QStringLiteral("Настройки"), MyRecOptions) ==
+                        QDialog::Accepted)
         options_->GetRecOptions(MyRecOptions);
 }
 
@@ -344,8 +342,8 @@ void TFormMain::LoadMyParam(const QString& fn) {
         move(left, top);
         resize(ini.readInteger(form, QStringLiteral("Width"), 500),
                ini.readInteger(form, QStringLiteral("Height"), 500));
-        MyRecOptions.MyPathForResult =
-            ini.readString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"), QString());
+        MyRecOptions.MyPathForResult = ini.readString(QStringLiteral("MyRecOptions"),
+                                                      QStringLiteral("MyPathForResult"), QString());
     } catch (const std::exception&) {
         Messages::show(QStringLiteral("Ошибка LoadMyParam(") + fn +
                        QStringLiteral("). Проверьте доступность папки ") + folderOf(fn));
@@ -370,9 +368,7 @@ void TFormMain::SaveMyParam(const QString& fn) {
     }
 }
 
-void TFormMain::FormClose() {
-    SaveMyParam(settingsFile_);
-}
+void TFormMain::FormClose() { SaveMyParam(settingsFile_); }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
     // Nothing may run inside a scan; the window closes once it has ended.

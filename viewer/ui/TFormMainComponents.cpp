@@ -10,8 +10,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,8 +32,7 @@ QFont tahoma(int points, bool bold = false) {
     return font;
 }
 
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
+template <class Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
@@ -163,7 +162,7 @@ QWidget* TFormMain::createLeftPage() {
 
     PageControlLeft = named(new QTabWidget(this), "PageControlLeft");
     PageControlLeft->addTab(page, QStringLiteral("Список результатов тестирования"));
-    PageControlLeft->setMinimumWidth(240);
+    PageControlLeft->setMinimumWidth(200);
     return PageControlLeft;
 }
 
@@ -173,13 +172,15 @@ QWidget* TFormMain::createToolButtons() {
     const QString byDate = QStringLiteral("Сортировка по дате и времени");
     SBReshowAll = toolButton("SBReshowAll", s->standardIcon(QStyle::SP_BrowserReload),
                              QStringLiteral("Обновить"), row);
-    SBSortAllBydate = toolButton("SBSortAllBydate", s->standardIcon(QStyle::SP_ArrowUp), byDate, row);
-    SBSortFilesByDT = toolButton("SBSortFilesByDT", s->standardIcon(QStyle::SP_ArrowDown), byDate, row);
-    SBSortByTerminalDwn = toolButton("SBSortByTerminalDwn",
-                                     s->standardIcon(QStyle::SP_TitleBarShadeButton),
-                                     QStringLiteral("Сортировка по терминалу"), row);
-    SBSortByTerminalUp = toolButton("SBSortByTerminalUp",
-                                    s->standardIcon(QStyle::SP_TitleBarUnshadeButton), QString(), row);
+    SBSortAllBydate =
+        toolButton("SBSortAllBydate", s->standardIcon(QStyle::SP_ArrowUp), byDate, row);
+    SBSortFilesByDT =
+        toolButton("SBSortFilesByDT", s->standardIcon(QStyle::SP_ArrowDown), byDate, row);
+    SBSortByTerminalDwn =
+        toolButton("SBSortByTerminalDwn", s->standardIcon(QStyle::SP_TitleBarShadeButton),
+                   QStringLiteral("Сортировка по терминалу"), row);
+    SBSortByTerminalUp = toolButton(
+        "SBSortByTerminalUp", s->standardIcon(QStyle::SP_TitleBarUnshadeButton), QString(), row);
     SBDelFile = toolButton("SBDelFile", s->standardIcon(QStyle::SP_TrashIcon),
                            QStringLiteral("Удалить файл"), row);
     auto* layout = new QHBoxLayout(row);
@@ -264,9 +265,11 @@ QWidget* TFormMain::createHeaderLabels() {
     LabelLesson = label("LabelLesson", QStringLiteral("Название (тема) урока:"), panel, true);
     LabelTypeLesson = label("LabelTypeLesson", QStringLiteral("Тип урока (задания):"), panel, true);
     LabelVersion = label("LabelVersion", QStringLiteral("Версия"), panel);
-    SBPrepareAndShowCurAnsver = named(
-        new QPushButton(QStringLiteral("Посмотреть ответ в форме"), panel), "SBPrepareAndShowCurAnsver");
+    SBPrepareAndShowCurAnsver =
+        named(new QPushButton(QStringLiteral("Посмотреть ответ в форме"), panel),
+              "SBPrepareAndShowCurAnsver");
     SBPrepareAndShowCurAnsver->setFont(tahoma(8, true));
+    SBPrepareAndShowCurAnsver->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* layout = new QVBoxLayout(panel);
     for (QLabel* l : {LabelStudent, LabelClass, LabelSubject, LabelTheme, LabelLesson,
@@ -296,7 +299,7 @@ QWidget* TFormMain::createResultPanel() {
         layout->addWidget(w);
     layout->addStretch(1);
     panel->setFixedHeight(185);
-    panel->setMinimumWidth(200);
+    panel->setMinimumWidth(100);
     panel->resize(268, 185);
     return panel;
 }
@@ -317,7 +320,8 @@ void TFormMain::createStatusBar() {
 
 void TFormMain::connectEvents() {
     const auto on = [this](auto* sender, auto signal, void (TFormMain::*handler)()) {
-        connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(sender, signal, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
     on(ActionFileOpen, &QAction::triggered, &TFormMain::ActionFileOpenExecute);
     on(ActionOptions, &QAction::triggered, &TFormMain::ActionOptionsExecute);
@@ -338,6 +342,7 @@ void TFormMain::connectEvents() {
     on(DTPFilterFrom, &QDateEdit::dateChanged, &TFormMain::DTPFilterFromChange);
     on(DTPFilterTo, &QDateEdit::dateChanged, &TFormMain::DTPFilterToChange);
     on(SGFiles, &StringGridView::rowSelected, &TFormMain::SGFilesClick);
-    on(SBPrepareAndShowCurAnsver, &QPushButton::clicked, &TFormMain::SBPrepareAndShowCurAnsverClick);
+    on(SBPrepareAndShowCurAnsver, &QPushButton::clicked,
+       &TFormMain::SBPrepareAndShowCurAnsverClick);
     on(SGTable, &QTableView::doubleClicked, &TFormMain::SGTableDblClick);
 }

@@ -54,7 +54,8 @@ QWidget* headedPart(const QString& heading, QWidget* body, QWidget* parent) {
 TFormShowStudentErrors::TFormShowStudentErrors(QWidget* parent)
     : QDialog(parent)
     , MemoMyTestText(memo("MemoMyTestText", this))
-    , LabelWeightTest(boldLabel("LabelWeightTest", QStringLiteral("Баллов за правильный ответ"), this))
+    , LabelWeightTest(
+          boldLabel("LabelWeightTest", QStringLiteral("Баллов за правильный ответ"), this))
     , LabelSecondsTO(boldLabel("LabelSecondsTO", QStringLiteral("Время на ответ в секундах"), this))
     , LabelVeryty(boldLabel("LabelVeryty", QStringLiteral("Правильность"), this))
     , LabelBall(boldLabel("LabelBall", QStringLiteral("Баллов получено"), this))
@@ -89,11 +90,13 @@ TFormShowStudentErrors::TFormShowStudentErrors(QWidget* parent)
     auto* bottomLayout = new QVBoxLayout(panelBottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(0);
-    bottomLayout->addWidget(headedPart(QStringLiteral("Правильный ответ"), MemoVerytyAnswer, panelBottom), 1);
+    bottomLayout->addWidget(
+        headedPart(QStringLiteral("Правильный ответ"), MemoVerytyAnswer, panelBottom), 1);
     bottomLayout->addWidget(okRow);
 
     auto* middleAndBottom = new QSplitter(Qt::Vertical, this);
-    middleAndBottom->addWidget(headedPart(QStringLiteral("Ответ ученика"), MemoStudentAnswer, this));
+    middleAndBottom->addWidget(
+        headedPart(QStringLiteral("Ответ ученика"), MemoStudentAnswer, this));
     middleAndBottom->addWidget(panelBottom);
     middleAndBottom->setSizes({163, 206});
 

@@ -12,7 +12,8 @@
 
 TMyOptionsDialog::TMyOptionsDialog(QWidget* parent)
     : QDialog(parent)
-    , LabelPathForResult(new QLabel(QStringLiteral("Путь к папке с результатами тестирования"), this))
+    , LabelPathForResult(
+          new QLabel(QStringLiteral("Путь к папке с результатами тестирования"), this))
     , LEPathForResult(new QLineEdit(this))
     , SBPathForResult(new QToolButton(this))
     , BBOk(new QPushButton(QStringLiteral("OK"), this))

@@ -1,0 +1,564 @@
+#include "common/DateTimeValue.h"
+#include "common/widgets/EventGuard.h"
+#include "common/widgets/RibbonBar.h"
+#include "common/widgets/StringGridView.h"
+#include "tests/support/FileDialogScript.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TestFiles.h"
+#include "viewer/ui/TAboutDLG.h"
+#include "viewer/ui/TFormMain.h"
+#include "viewer/ui/TFormShowStudentErrors.h"
+#include "viewer/ui/TMyOptionsDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// "Вcего" with a Latin "c", as the viewer writes it.
+const QString kTotal = QStringLiteral("В") + u'c' + QStringLiteral("его в уроке ");
+
+struct ResultSpec {
+    const char16_t* fio;
+    const char16_t* myClass;
+    const char16_t* letter;
+    const char16_t* subject;
+    qint32 oks;
+    qint32 errors;
+    QDateTime when;
+    qint32 lessonType = 0;
+    int rows = 2;
+};
+
+QDateTime daysAgo(int days, QTime time = QTime(9, 30)) {
+    return QDateTime(QDate::currentDate().addDays(-days), time);
+}
+
+void writeResult(const QString& path, const ResultSpec& spec) {
+    QDir().mkpath(QFileInfo(path).path());
+    TRezultListsKind r;
+    r.setFIO(wideToAnsi(QStringView(spec.fio)));
+    r.setMyClass(wideToAnsi(QStringView(spec.myClass)));
+    r.setMyClassLitera(wideToAnsi(QStringView(spec.letter)));
+    r.setMySubject(wideToAnsi(QStringView(spec.subject)));
+    r.setMyTheme(wideToAnsi(u"Раздел"));
+    r.setMySubTheme(wideToAnsi(u"Тема урока"));
+    r.setMyScript(wideToAnsi(u"Версия 7"));
+    r.setMyLessonType(spec.lessonType);
+    r.setqOks(spec.oks);
+    r.setqErrors(spec.errors);
+    r.setqBalls(3);
+    r.setqMaxBalls(5);
+    r.setResScore(4);
+    r.setMyTestDateTime(spec.when.toString(QStringLiteral("dd.MM.yyyy H:mm:ss")).toLatin1());
+    for (int i = 0; i < spec.rows; ++i) {
+        const bool right = i == 0;
+        r.ResultTable.AddTResultRecFields(i + 1, 0, wideToAnsi(u"Сколько будет 2 + 2?"), {}, {}, {},
+                                          1, 3, 45, {}, right ? "4" : "5", "4", 1, right);
+    }
+    r.SaveToFile(path);
+}
+
+class Quorbin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeResult(path("9Б/Химия/b.rsl"),
+                    {u"Агеева Анна", u"9", u"Б", u"Химия", 3, 5, daysAgo(0, QTime(10, 0))});
+        writeResult(path("9А/Физика/a.rsl"),
+                    {u"Иванов Кирилл", u"9", u"А", u"Физика", 1, 7, daysAgo(2)});
+        writeResult(path("10А/Физика/c.rsl"),
+                    {u"Петров Глеб", u"10", u"А", u"Физика", 0, 0, daysAgo(5), 7, 0});
+    }
+
+    QString path(const char* relative) const {
+        return results + u'/' + QString::fromUtf8(relative);
+    }
+
+    void writeSettings(const QString& folder) {
+        writeBytes(settings, "[Form]\nTop=20\nLeft=30\nWidth=1000\nHeight=700\n\n[MyRecOptions]\n"
+                             "MyPathForResult=" +
+                                 folder.toUtf8() + "\n");
+    }
+
+    void start() {
+        form = std::make_unique<TFormMain>(settings);
+        about = new TAboutDLG(form.get());
+        options = new TMyOptionsDialog(form.get());
+        answer = new TFormShowStudentErrors(form.get());
+        form->setDialogs(about, options, answer);
+        form->show();
+        settle();
+    }
+
+    // Lets the window run its start and lay itself out.
+    static void settle() { QTest::qWait(20); }
+
+    void startWithResults() {
+        writeSettings(results);
+        start();
+    }
+
+    // Column 1 of every row of a grid, the student in the list of results.
+    static QStringList column(StringGridView* view, int col) {
+        QStringList cells;
+        for (int row = 1; row < view->grid().rowCount(); ++row)
+            cells.append(view->grid().cell(col, row));
+        return cells;
+    }
+
+    QStringList students() const {
+        return form->SGFiles->isVisible() ? column(form->SGFiles, 1) : QStringList();
+    }
+
+    static QStringList items(QComboBox* combo) {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out.append(combo->itemText(i));
+        return out;
+    }
+
+    // Picks an item as the user does, with the arrow keys of the closed list.
+    static void choose(QComboBox* combo, const QString& text) {
+        const int target = combo->findText(text);
+        ASSERT_GE(target, 0) << text.toStdString();
+        while (combo->currentIndex() != target)
+            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    static void clickRow(StringGridView* view, int row) {
+        settle();
+        const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    static void doubleClickRow(StringGridView* view, int row) {
+        settle();
+        const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
+        // The press of a real double click comes first.
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    QTemporaryDir dir;
+    QString results = dir.filePath(QStringLiteral("Результаты"));
+    QString settings = dir.filePath(QStringLiteral("Quorbin.ini"));
+    MessageRecorder messages;
+    FileDialogScript dialogs;
+    std::unique_ptr<TFormMain> form;
+    TAboutDLG* about = nullptr;
+    TMyOptionsDialog* options = nullptr;
+    TFormShowStudentErrors* answer = nullptr;
+};
+
+} // namespace
+
+TEST_F(Quorbin, FirstStartWithoutSettingsSaysSoAndListsNothing) {
+    start();
+    EXPECT_EQ(messages.shown,
+              QStringList{QStringLiteral(
+                  "Возможно это первый запуск программы. Не указан путь к результатам "
+                  "тестирования. Для полноценного функционирования рекомендуется правильно "
+                  "выполнить настройки.")});
+    EXPECT_FALSE(form->SGFiles->isVisible());
+    EXPECT_FALSE(form->SGTable->isVisible());
+    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Ученик"));
+    EXPECT_EQ(form->LabelQQ->text(), QStringLiteral("Всего тестов"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Кворбин"));
+    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента"));
+    EXPECT_TRUE(form->SBAllDates->isChecked());
+    EXPECT_FALSE(form->DTPFilterFrom->isVisible());
+}
+
+TEST_F(Quorbin, StartsWithTheListAndTheFirstResultShown) {
+    startWithResults();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
+    EXPECT_EQ(items(form->ComboBoxMyClass), (QStringList{"Все", "10", "9"}));
+    EXPECT_EQ(items(form->ComboBoxMyLitera), (QStringList{"Все", "А", "Б"}));
+    EXPECT_EQ(items(form->ComboBoxFilterBySubject), (QStringList{"Все", "Физика", "Химия"}));
+    EXPECT_EQ(form->CBFilterByFIO->currentText(), QStringLiteral("Все"));
+    EXPECT_EQ(form->geometry().size(), QSize(1000, 700));
+
+    EXPECT_EQ(form->SGFiles->row(), 1);
+    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: b.rsl"));
+    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Агеева Анна"));
+    EXPECT_EQ(form->LabelClass->text(),
+              QStringLiteral("9 \"Б\" ") +
+                  daysAgo(0, QTime(10, 0)).toString(QStringLiteral("dd.MM.yyyy H:mm:ss")));
+    EXPECT_EQ(form->LabelSubject->text(), QStringLiteral("Химия"));
+    EXPECT_EQ(form->LabelTheme->text(), QStringLiteral("Раздел"));
+    EXPECT_EQ(form->LabelLesson->text(), QStringLiteral("Тема урока"));
+    EXPECT_EQ(form->LabelTypeLesson->text(),
+              QStringLiteral("Тренировочный тест без ограничения времени"));
+    EXPECT_EQ(form->LabelVersion->text(), QStringLiteral("Версия 7"));
+    EXPECT_EQ(form->LabelOK->text(), QStringLiteral("Правильных ответов 3"));
+    EXPECT_EQ(form->LabelError->text(), QStringLiteral("Неправильных ответов 5"));
+    EXPECT_EQ(form->LabelQQ->text(), kTotal + QStringLiteral("2 вопросов"));
+    EXPECT_EQ(form->LabelqBalls->text(), QStringLiteral("Баллов 3 из 5 возможных"));
+    EXPECT_EQ(form->LabelResScore->text(), QStringLiteral("Оценка: 4"));
+    EXPECT_EQ(form->GaugeOK->value(), 38);
+    EXPECT_EQ(form->GaugeError->value(), 62);
+    EXPECT_TRUE(form->SGTable->isVisible());
+    EXPECT_EQ(column(form->SGTable, 6), (QStringList{"Правильно", "Ошибка"}));
+    EXPECT_EQ(column(form->SGTable, 7), (QStringList{"3", "0"}));
+}
+
+TEST_F(Quorbin, GaugesRoundHalvesToEven) {
+    startWithResults();
+    clickRow(form->SGFiles, 2); // 1 right, 7 wrong: 12.5 %
+    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Иванов Кирилл"));
+    EXPECT_EQ(form->GaugeOK->value(), 12);
+    EXPECT_EQ(form->GaugeError->value(), 88);
+    clickRow(form->SGFiles, 3); // 0 and 0
+    EXPECT_EQ(form->GaugeOK->value(), 0);
+    EXPECT_EQ(form->GaugeError->value(), 0);
+    // Lesson type 7 has no text: the label keeps the one before.
+    EXPECT_EQ(form->LabelTypeLesson->text(),
+              QStringLiteral("Тренировочный тест без ограничения времени"));
+    EXPECT_FALSE(form->SGTable->isVisible());
+}
+
+TEST_F(Quorbin, FiltersNarrowTheList) {
+    startWithResults();
+    choose(form->ComboBoxMyClass, QStringLiteral("9"));
+    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл"}));
+    choose(form->ComboBoxFilterBySubject, QStringLiteral("Физика"));
+    EXPECT_EQ(students(), QStringList{"Иванов Кирилл"});
+    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Иванов Кирилл"));
+    choose(form->ComboBoxMyLitera, QStringLiteral("Б"));
+    EXPECT_EQ(students(), QStringList());
+    EXPECT_FALSE(form->SGFiles->isVisible());
+    EXPECT_EQ(form->LabelStudent->text(), QString());
+    EXPECT_EQ(form->LabelQQ->text(), kTotal);
+    EXPECT_EQ(form->LabelResScore->text(), QStringLiteral("Оценка: "));
+    EXPECT_FALSE(form->SGTable->isVisible());
+    choose(form->ComboBoxMyLitera, QStringLiteral("Все"));
+    choose(form->ComboBoxMyClass, QStringLiteral("Все"));
+    choose(form->ComboBoxFilterBySubject, QStringLiteral("Все"));
+    choose(form->CBFilterByFIO, QStringLiteral("Петров Глеб"));
+    EXPECT_EQ(students(), QStringList{"Петров Глеб"});
+}
+
+TEST_F(Quorbin, ReleasingAllDatesShowsTodaysResults) {
+    startWithResults();
+    QTest::mouseClick(form->SBAllDates, Qt::LeftButton);
+    EXPECT_FALSE(form->AllDates());
+    EXPECT_TRUE(form->DTPFilterFrom->isVisible());
+    EXPECT_TRUE(form->LabelDateTo->isVisible());
+    EXPECT_EQ(students(), QStringList{"Агеева Анна"});
+
+    form->DTPFilterFrom->setFocus();
+    form->DTPFilterFrom->setDate(QDate::currentDate().addDays(-2)); // as a user's pick
+    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл"}));
+
+    QTest::mouseClick(form->SBAllDates, Qt::LeftButton);
+    EXPECT_TRUE(form->AllDates());
+    EXPECT_FALSE(form->DTPFilterFrom->isVisible());
+    EXPECT_EQ(students().size(), 3);
+}
+
+TEST_F(Quorbin, SortButtonsAndAFilterChangeAfterThem) {
+    startWithResults();
+    QTest::mouseClick(form->SBSortAllBydate, Qt::LeftButton);
+    EXPECT_EQ(students(), (QStringList{"Петров Глеб", "Иванов Кирилл", "Агеева Анна"}));
+    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Петров Глеб")); // row 1 still selected
+    QTest::mouseClick(form->SBSortFilesByDT, Qt::LeftButton);
+    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
+    QTest::mouseClick(form->SBSortByTerminalUp, Qt::LeftButton);
+    EXPECT_EQ(students(), (QStringList{"Петров Глеб", "Иванов Кирилл", "Агеева Анна"}));
+    QTest::mouseClick(form->SBSortByTerminalDwn, Qt::LeftButton);
+    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
+
+    QTest::mouseClick(form->SBSortAllBydate, Qt::LeftButton);
+    choose(form->ComboBoxMyClass, QStringLiteral("10"));
+    choose(form->ComboBoxMyClass, QStringLiteral("Все"));
+    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
+}
+
+TEST_F(Quorbin, SelectedRowKeepsItsNumberOrFallsToTheLast) {
+    startWithResults();
+    clickRow(form->SGFiles, 3);
+    QTest::mouseClick(form->SBReshowAll, Qt::LeftButton);
+    EXPECT_EQ(form->SGFiles->row(), 3);
+    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Петров Глеб"));
+    choose(form->ComboBoxMyLitera, QStringLiteral("А"));
+    EXPECT_EQ(students(), (QStringList{"Иванов Кирилл", "Петров Глеб"}));
+    EXPECT_EQ(form->SGFiles->row(), 2);
+    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Петров Глеб"));
+}
+
+TEST_F(Quorbin, AnswerDialogShowsTheVerdictAndPoints) {
+    startWithResults();
+    QStringList shown;
+    const auto readAndClose = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<TFormShowStudentErrors*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = QStringList{dialog->LabelWeightTest->text(),
+                            dialog->LabelSecondsTO->text(),
+                            dialog->LabelVeryty->text(),
+                            dialog->LabelBall->text(),
+                            dialog->MemoStudentAnswer->toPlainText(),
+                            dialog->MemoVerytyAnswer->toPlainText()};
+        dialog->BitBtnOk->click();
+    };
+    {
+        const ModalDriver driver(readAndClose);
+        doubleClickRow(form->SGTable, 1);
+    }
+    EXPECT_EQ(shown, (QStringList{"Баллов за правильный ответ: 3", "Время на ответ в секундах: 45",
+                                  "Ученик ответил ПРАВИЛЬНО", "Баллов получено: 3", "4", "4"}));
+
+    clickRow(form->SGTable, 2);
+    {
+        const ModalDriver driver(readAndClose);
+        QTest::mouseClick(form->SBPrepareAndShowCurAnsver, Qt::LeftButton);
+    }
+    EXPECT_EQ(shown, (QStringList{"Баллов за правильный ответ: 3", "Время на ответ в секундах: 45",
+                                  "Ученик ответил НЕПРАВИЛЬНО", "Баллов получено: 0", "5", "4"}));
+
+    // A result without questions shows no dialog.
+    clickRow(form->SGFiles, 3);
+    shown.clear();
+    QTest::mouseClick(form->SBPrepareAndShowCurAnsver, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Quorbin, OpenShowsTheChosenFile) {
+    startWithResults();
+    const QString outside = dir.filePath(QStringLiteral("outside.rsl"));
+    writeResult(outside, {u"Сидоров Лев", u"11", u"В", u"История", 2, 2, daysAgo(30)});
+    dialogs.answers = {outside};
+    form->ActionFileOpen->trigger();
+    EXPECT_EQ(dialogs.askedFolders, QStringList{results});
+    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: outside.rsl"));
+    EXPECT_EQ(form->curFN, outside);
+    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Сидоров Лев"));
+    EXPECT_EQ(form->GaugeOK->value(), 50);
+
+    const QString notAResult = dir.filePath(QStringLiteral("notes.txt"));
+    writeBytes(notAResult, "just some notes\r\n");
+    dialogs.answers = {notAResult};
+    form->ActionFileOpen->trigger();
+    EXPECT_EQ(form->LabelStudent->text(), QString());
+    EXPECT_EQ(form->LabelOK->text(), QStringLiteral("Правильных ответов 0"));
+    EXPECT_EQ(form->LabelqBalls->text(), QStringLiteral("Баллов 0 из 0 возможных"));
+    EXPECT_EQ(form->LabelTypeLesson->text(),
+              QStringLiteral("Тренировочный тест без ограничения времени"));
+    EXPECT_EQ(form->GaugeOK->value(), 0);
+    EXPECT_FALSE(form->SGTable->isVisible());
+
+    dialogs.answers = {dir.filePath(QStringLiteral("gone.rsl"))};
+    form->ActionFileOpen->trigger();
+    EXPECT_EQ(messages.shown.last(), QStringLiteral("Не найден файл результатов ") +
+                                         dir.filePath(QStringLiteral("gone.rsl")));
+
+    form->ActionFileOpen->trigger(); // cancelled
+    EXPECT_EQ(form->curFN, notAResult);
+}
+
+TEST_F(Quorbin, OpenWithAnEmptyListNamesTheFileButShowsNothing) {
+    writeSettings(dir.filePath(QStringLiteral("empty")));
+    QDir().mkpath(dir.filePath(QStringLiteral("empty")));
+    start();
+    EXPECT_EQ(items(form->ComboBoxMyClass), QStringList{"Все"});
+    EXPECT_EQ(items(form->CBFilterByFIO), QStringList{"Все"});
+    EXPECT_FALSE(form->SGFiles->isVisible());
+    EXPECT_EQ(form->LabelQQ->text(), kTotal);
+
+    dialogs.answers = {path("9А/Физика/a.rsl")};
+    form->ActionFileOpen->trigger();
+    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: a.rsl"));
+    EXPECT_EQ(form->LabelStudent->text(), QString());
+    EXPECT_EQ(form->RezultLists.ResultTable.Count(), 0);
+}
+
+TEST_F(Quorbin, DeletingAResult) {
+    startWithResults();
+    const QString question =
+        QStringLiteral("Вы действительно желаете удалть резутьтат тестирования?\r"
+                       "Агеева Анна\rХимия\rРаздел\rТема урока\r") +
+        DateTimeValue::format(DateTimeValue::fromQDateTime(daysAgo(0, QTime(10, 0))));
+    messages.answers = {false};
+    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    EXPECT_EQ(messages.asked, QStringList{question});
+    EXPECT_TRUE(QFile::exists(path("9Б/Химия/b.rsl")));
+    EXPECT_EQ(students().size(), 3);
+
+    messages.answers = {true};
+    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(path("9Б/Химия/b.rsl")));
+    EXPECT_EQ(students(), (QStringList{"Иванов Кирилл", "Петров Глеб"}));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    // The filter lists are not filled anew.
+    EXPECT_EQ(items(form->ComboBoxFilterBySubject), (QStringList{"Все", "Физика", "Химия"}));
+
+    QFile::remove(path("9А/Физика/a.rsl"));
+    messages.answers = {true};
+    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    EXPECT_EQ(messages.shown.last(), QStringLiteral("Файл ") + path("9А/Физика/a.rsl") +
+                                         QStringLiteral(" не найден. Удаление не требуется."));
+    EXPECT_EQ(students().size(), 2);
+}
+
+TEST_F(Quorbin, AFileThatCannotBeDeletedStillLeavesTheList) {
+    startWithResults();
+    // A regular file that no one may remove.
+    form->MyWFL.AddTWorkFilesRecFields({}, {}, {}, {}, {}, {}, "Aaron", 5, 0,
+                                       QString::fromLatin1(kUnreadableFile));
+    // Showing it tries to read it: the error is shown, and the window goes on.
+    guarded([&] { form->ShowWithFilter(); });
+    ASSERT_EQ(students().first(), QStringLiteral("Aaron"));
+    messages.answers = {true};
+    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.contains(QStringLiteral("Не удалось удалить ") +
+                                        QString::fromLatin1(kUnreadableFile)));
+    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
+}
+
+TEST_F(Quorbin, DeletingTheOnlyListedResultBlanksTheWindow) {
+    startWithResults();
+    choose(form->CBFilterByFIO, QStringLiteral("Петров Глеб"));
+    messages.answers = {true};
+    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    EXPECT_FALSE(form->SGFiles->isVisible());
+    EXPECT_EQ(form->LabelStudent->text(), QString());
+    EXPECT_TRUE(items(form->CBFilterByFIO).contains(QStringLiteral("Петров Глеб")));
+    QTest::mouseClick(form->SBDelFile, Qt::LeftButton); // nothing left to delete
+    EXPECT_EQ(messages.asked.size(), 1);
+}
+
+TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
+    startWithResults();
+    const auto typeAndPress = [](const QString& text, bool ok) {
+        return [text, ok](QWidget* modal) {
+            auto* dialog = qobject_cast<TMyOptionsDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Настройки"));
+            dialog->LEPathForResult->clear();
+            QTest::keyClicks(dialog->LEPathForResult, text);
+            QTest::mouseClick(ok ? dialog->BBOk : dialog->BBCancel, Qt::LeftButton);
+        };
+    };
+    {
+        const ModalDriver driver(typeAndPress(QStringLiteral("/no/such/folder"), false));
+        form->ActionOptions->trigger();
+    }
+    EXPECT_EQ(form->MyRecOptions.MyPathForResult, results);
+    {
+        const ModalDriver driver(typeAndPress(QStringLiteral("/no/such/folder"), true));
+        form->ActionOptions->trigger();
+    }
+    EXPECT_EQ(form->MyRecOptions.MyPathForResult, QStringLiteral("/no/such/folder"));
+    EXPECT_EQ(students().size(), 3); // not scanned until the next refresh
+
+    // A folder chosen in the chooser and then cancelled leaves nothing behind.
+    dialogs.answers = {dir.path()};
+    {
+        const ModalDriver driver([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TMyOptionsDialog*>(modal);
+            QTest::mouseClick(dialog->SBPathForResult, Qt::LeftButton);
+            EXPECT_EQ(dialog->LEPathForResult->text(), dir.path());
+            QTest::mouseClick(dialog->BBCancel, Qt::LeftButton);
+        });
+        form->ActionOptions->trigger();
+    }
+    EXPECT_EQ(dialogs.prompts, QStringList{QStringLiteral(
+                                   "Выберите папку, в которую будут сохраняться результаты")});
+    EXPECT_EQ(form->MyRecOptions.MyPathForResult, QStringLiteral("/no/such/folder"));
+}
+
+TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
+    startWithResults();
+    form->MyRecOptions.MyPathForResult = results;
+    writeBytes(settings, readBytes(settings) + "[Hand]\nAdded=1\n");
+    form->move(40, 50);
+    form->resize(900, 600);
+    form->close();
+    const QStringList lines =
+        QString::fromUtf8(readBytes(settings)).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("[Form]"));
+    EXPECT_EQ(lines[1], QStringLiteral("Top=%1").arg(form->y()));
+    EXPECT_EQ(lines[2], QStringLiteral("Left=%1").arg(form->x()));
+    EXPECT_EQ(lines[3], QStringLiteral("Width=900"));
+    EXPECT_EQ(lines[4], QStringLiteral("Height=600"));
+    EXPECT_EQ(lines[5], QStringLiteral("[MyRecOptions]"));
+    EXPECT_EQ(lines[6], QStringLiteral("MyPathForResult=") + results);
+
+    // What was written is read back, the Cyrillic folder included.
+    start();
+    EXPECT_EQ(form->MyRecOptions.MyPathForResult, results);
+    EXPECT_EQ(form->size(), QSize(900, 600));
+}
+
+TEST_F(Quorbin, SettingsDefaults) {
+    writeBytes(settings, "[MyRecOptions]\nMyPathForResult=" + results.toUtf8() + "\n");
+    start();
+    EXPECT_EQ(form->size(), QSize(500, 500));
+    writeBytes(settings, "[Form]\nWidth=abc\nHeight=100\n");
+    start();
+    EXPECT_EQ(form->width(), 500);
+    EXPECT_EQ(form->height(), form->minimumHeight());
+}
+
+TEST_F(Quorbin, ScanShowsProgressAndHoldsTheCommands) {
+    for (int i = 0; i < 150; ++i)
+        writeResult(path("many/") + QStringLiteral("%1.rsl").arg(i),
+                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, 1});
+    startWithResults();
+    bool seenBusy = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        seenBusy |= form->ScanProgress->isVisible() && !form->PageControlLeft->isEnabled() &&
+                    !form->RibbonFormTable->isEnabled();
+    });
+    watcher.start(0);
+    QTest::mouseClick(form->SBReshowAll, Qt::LeftButton);
+    watcher.stop();
+    EXPECT_TRUE(seenBusy);
+    EXPECT_FALSE(form->ScanProgress->isVisible());
+    EXPECT_TRUE(form->PageControlLeft->isEnabled());
+    EXPECT_EQ(form->MyWFL.Count(), 153);
+}
+
+TEST_F(Quorbin, HelpButtonShowsTheAboutBox) {
+    startWithResults();
+    QString title;
+    {
+        const ModalDriver driver([&](QWidget* modal) {
+            title = modal->windowTitle();
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        QTest::mouseClick(form->RibbonFormTable->helpButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(title, QStringLiteral("О программе"));
+}
+
+TEST_F(Quorbin, StatusBarShowsTheHintOfTheControlUnderTheMouse) {
+    startWithResults();
+    QStatusTipEvent tip(form->SBDelFile->statusTip());
+    QApplication::sendEvent(form.get(), &tip);
+    EXPECT_EQ(form->StatusHint->text(), QStringLiteral("Удалить файл"));
+    EXPECT_EQ(form->StatusVersion->text(), QStringLiteral("Версия 1.0.0.13 от 28.01.2021"));
+    EXPECT_EQ(form->SBSortByTerminalDwn->toolTip(), QStringLiteral("Сортировка по терминалу"));
+    EXPECT_EQ(form->DTPFilterFrom->toolTip(), QStringLiteral("Фильтр выбора даты"));
+}
