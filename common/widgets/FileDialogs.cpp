@@ -30,6 +30,7 @@ public:
         QFileDialog dialog(parent, prompt);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setOption(QFileDialog::ReadOnly); // no button for making a new folder
         dialog.setLabelText(QFileDialog::LookIn, prompt);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }

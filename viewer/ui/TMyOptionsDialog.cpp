@@ -40,8 +40,7 @@ TMyOptionsDialog::TMyOptionsDialog(QWidget* parent)
     layout->addLayout(pathRow);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    resize(524, 116);
-    setMinimumWidth(360);
+    setFixedSize(524, 116);
 
     connect(LEPathForResult, &QLineEdit::textChanged, this, [this] { LEPathForResultChange(); });
     connect(SBPathForResult, &QToolButton::clicked, this,
