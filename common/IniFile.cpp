@@ -1,10 +1,7 @@
 #include "common/IniFile.h"
 
 #include "common/IntegerText.h"
-#include "common/IoError.h"
 #include "common/RegularFile.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -82,11 +79,5 @@ void IniFile::save(const QString& path) const {
             text += e.key + u'=' + e.value + u'\n';
         text += u'\n';
     }
-    const QByteArray bytes = text.toUtf8();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         file.write(bytes) == bytes.size() && file.commit();
-    if (!written)
-        throw IoError(
-            QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString()));
+    writeWholeFile(path, text.toUtf8());
 }

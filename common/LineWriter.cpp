@@ -1,8 +1,6 @@
 #include "common/LineWriter.h"
 
-#include "common/IoError.h"
-
-#include <QSaveFile>
+#include "common/RegularFile.h"
 
 void LineWriter::write(const AnsiString& value) {
     const qsizetype start = bytes_.size();
@@ -31,13 +29,9 @@ void LineWriter::endLine() {
 void LineWriter::saveWithLineCount(const QString& path) {
     QByteArray content = bytes_;
     content.append(QByteArray::number(lineCount_)).append("\r\n");
+    writeWholeFile(path, content);
+}
 
-    QSaveFile file(path);
-    // Unbuffered: a buffered tail would only be flushed inside commit(), which
-    // does not see that flush fail and would install a cut file.
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         file.write(content) == content.size() && file.commit();
-    if (!written)
-        throw IoError(
-            QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString()));
+void LineWriter::save(const QString& path) const {
+    writeWholeFile(path, bytes_);
 }

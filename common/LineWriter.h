@@ -29,6 +29,8 @@ public:
     // Adds the line-count trailer and replaces the file at path with the
     // lines; IoError when that fails, and then the earlier file stays whole.
     void saveWithLineCount(const QString& path);
+    // The same without the trailer, for plain lists of lines.
+    void save(const QString& path) const;
 
 private:
     void endLine();

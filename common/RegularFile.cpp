@@ -3,6 +3,7 @@
 #include "common/IoError.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -69,4 +70,15 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
     }
     bytes.truncate(filled);
     return bytes;
+}
+
+void writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered: a buffered tail would only be flushed inside commit(), which
+    // does not see that flush fail and would install a cut file.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         file.write(bytes) == bytes.size() && file.commit();
+    if (!written)
+        throw IoError(
+            QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString()));
 }

@@ -11,3 +11,7 @@
 // a writer forever). IoError when the file is there but cannot be opened or
 // read.
 std::optional<QByteArray> readRegularFile(const QString& path);
+
+// Replaces the file at path with bytes, whole or not at all: IoError when
+// that fails, and then the earlier file stays as it was.
+void writeWholeFile(const QString& path, const QByteArray& bytes);

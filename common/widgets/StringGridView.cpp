@@ -25,12 +25,14 @@ StringGridView::StringGridView(QWidget* parent)
     corner_ = findChild<QAbstractButton*>();
     if (corner_)
         corner_->installEventFilter(this);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
                 if (showing_ || !current.isValid())
                     return;
+                column_ = current.column();
                 row_ = model_.gridRow(current.row());
-                emit rowSelected(row_);
+                if (current.row() != previous.row())
+                    emit rowSelected(row_);
             });
 }
 
@@ -92,10 +94,13 @@ void StringGridView::setRow(int row) {
 
 void StringGridView::showRow() {
     showing_ = true;
-    const QModelIndex index = model_.index(row_ - grid_.fixedRows(), 0);
+    const int column = std::clamp(column_, 0, std::max(0, model_.columnCount() - 1));
+    const QModelIndex index = model_.index(row_ - grid_.fixedRows(), column);
     if (index.isValid()) {
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                     QItemSelectionModel::Rows);
+        const auto rows = selectionBehavior() == QAbstractItemView::SelectRows
+                              ? QItemSelectionModel::Rows
+                              : QItemSelectionModel::NoUpdate;
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | rows);
         scrollTo(index);
     }
     showing_ = false;

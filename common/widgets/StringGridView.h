@@ -22,8 +22,10 @@ public:
     // selected.
     void refresh();
 
-    // The selected row; 1 until the user or the program chooses another.
+    // The selected row and column as the grid counts them; row 1 until the
+    // user or the program chooses another.
     int row() const { return row_; }
+    int col() const { return model_.gridCol(std::max(column_, 0)); }
     void setRow(int row);
 
 signals:
@@ -42,5 +44,6 @@ private:
     StringGridModel model_;
     QWidget* corner_ = nullptr;
     int row_ = 1;
+    int column_ = 0; // in the model's columns
     bool showing_ = false;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/AnsiCodePage.h"
+
+#include <QString>
+
+#include <tuple>
+
+// One student of a class.
+struct TMyStudentRec {
+    AnsiString MyName;
+    AnsiString MyPassword; // as the testing stations read it from the class file
+    QString StudentDir;    // the student's personal folder
+    QString MyPhotoFN;     // carried along, not shown
+    AnsiString Reserv1;    // reserves: carried along, not shown
+    AnsiString Reserv2;
+    qint32 Reserv3 = 0;
+    qint32 iidw1 = -1;
+    qint32 iidw2 = 0;
+
+    static auto dataFields(auto& r) {
+        return std::tie(r.MyName, r.MyPassword, r.StudentDir, r.MyPhotoFN, r.Reserv1, r.Reserv2,
+                        r.Reserv3);
+    }
+};
