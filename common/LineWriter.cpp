@@ -32,6 +32,4 @@ void LineWriter::saveWithLineCount(const QString& path) {
     writeWholeFile(path, content);
 }
 
-void LineWriter::save(const QString& path) const {
-    writeWholeFile(path, bytes_);
-}
+void LineWriter::save(const QString& path) const { writeWholeFile(path, bytes_); }

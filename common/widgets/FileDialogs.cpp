@@ -16,14 +16,14 @@ QString dialogFilter(const QString& filter) {
 
 class PlatformDialogs : public FileDialogHandler {
 public:
-    QString openFileName(QWidget* parent, const QString& folder, const QString& filter,
+    QString openFileName(QWidget* parent, const QString& start, const QString& filter,
                          const QString& defaultSuffix) override {
-        return run(parent, folder, filter, defaultSuffix, QFileDialog::AcceptOpen);
+        return run(parent, start, filter, defaultSuffix, QFileDialog::AcceptOpen);
     }
 
-    QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+    QString saveFileName(QWidget* parent, const QString& start, const QString& filter,
                          const QString& defaultSuffix) override {
-        return run(parent, folder, filter, defaultSuffix, QFileDialog::AcceptSave);
+        return run(parent, start, filter, defaultSuffix, QFileDialog::AcceptSave);
     }
 
     QString folderName(QWidget* parent, const QString& prompt) override {
@@ -36,9 +36,9 @@ public:
     }
 
 private:
-    static QString run(QWidget* parent, const QString& folder, const QString& filter,
+    static QString run(QWidget* parent, const QString& start, const QString& filter,
                        const QString& defaultSuffix, QFileDialog::AcceptMode mode) {
-        QFileDialog dialog(parent, QString(), folder, dialogFilter(filter));
+        QFileDialog dialog(parent, QString(), start, dialogFilter(filter));
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
@@ -53,14 +53,14 @@ FileDialogHandler* current = &platformDialogs;
 
 } // namespace
 
-QString FileDialogs::openFileName(QWidget* parent, const QString& folder, const QString& filter,
+QString FileDialogs::openFileName(QWidget* parent, const QString& start, const QString& filter,
                                   const QString& defaultSuffix) {
-    return current->openFileName(parent, folder, filter, defaultSuffix);
+    return current->openFileName(parent, start, filter, defaultSuffix);
 }
 
-QString FileDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+QString FileDialogs::saveFileName(QWidget* parent, const QString& start, const QString& filter,
                                   const QString& defaultSuffix) {
-    return current->saveFileName(parent, folder, filter, defaultSuffix);
+    return current->saveFileName(parent, start, filter, defaultSuffix);
 }
 
 QString FileDialogs::folderName(QWidget* parent, const QString& prompt) {

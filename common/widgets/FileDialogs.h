@@ -9,19 +9,20 @@ class QWidget;
 class FileDialogHandler {
 public:
     virtual ~FileDialogHandler() = default;
-    // Empty text when the user cancels.
-    virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter,
+    // start is the folder to start in, or a file name to offer. Empty text
+    // when the user cancels.
+    virtual QString openFileName(QWidget* parent, const QString& start, const QString& filter,
                                  const QString& defaultSuffix) = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+    virtual QString saveFileName(QWidget* parent, const QString& start, const QString& filter,
                                  const QString& defaultSuffix) = 0;
     virtual QString folderName(QWidget* parent, const QString& prompt) = 0;
 };
 
 namespace FileDialogs {
 
-QString openFileName(QWidget* parent, const QString& folder, const QString& filter,
+QString openFileName(QWidget* parent, const QString& start, const QString& filter,
                      const QString& defaultSuffix);
-QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+QString saveFileName(QWidget* parent, const QString& start, const QString& filter,
                      const QString& defaultSuffix);
 QString folderName(QWidget* parent, const QString& prompt);
 

@@ -14,13 +14,28 @@ namespace {
 constexpr int kRibbonHeight = 143;
 constexpr int kLargeIcon = 32;
 
+// A long caption is wrapped word by word under its icon, as ribbons show
+// their large buttons, so no caption is cut short.
+QString wrappedCaption(const QString& caption) {
+    constexpr qsizetype kLineLength = 9;
+    QStringList lines;
+    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && lines.last().size() + 1 + word.size() <= kLineLength)
+            lines.last() += u' ' + word;
+        else
+            lines.append(word);
+    }
+    return lines.join(u'\n');
+}
+
 QToolButton* largeButton(QAction* action, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setDefaultAction(action);
+    button->setText(wrappedCaption(action->text()));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(kLargeIcon, kLargeIcon));
     button->setAutoRaise(true);
-    button->setMinimumWidth(64);
+    button->setMinimumWidth(56);
     return button;
 }
 
@@ -81,6 +96,7 @@ void RibbonBar::setCaption(const QString& caption) { caption_->setText(caption);
 void RibbonBar::addGroup(const QString& title, const QList<QAction*>& actions) {
     auto* group = new QWidget(this);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
     for (QAction* action : actions)
         buttons->addWidget(largeButton(action, group));
     auto* label = new QLabel(title, group);
@@ -88,7 +104,7 @@ void RibbonBar::addGroup(const QString& title, const QList<QAction*>& actions) {
     label->setEnabled(false); // the grey of a group caption
 
     auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(6, 0, 6, 0);
+    layout->setContentsMargins(2, 0, 2, 0);
     layout->addLayout(buttons, 1);
     layout->addWidget(label);
 

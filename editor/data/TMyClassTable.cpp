@@ -32,14 +32,12 @@ void TMyClassTable::AddTMyStudentRecFields(const AnsiString& MyName, const AnsiS
 void TMyClassTable::InsertTMyStudentRecFields(int num, const AnsiString& MyName,
                                               const AnsiString& MyPassword,
                                               const QString& StudentDir, const QString& MyPhotoFN,
-                                              const AnsiString& Reserv1,
-                                              const AnsiString& Reserv2, qint32 Reserv3) {
+                                              const AnsiString& Reserv1, const AnsiString& Reserv2,
+                                              qint32 Reserv3) {
     insert(num, {MyName, MyPassword, StudentDir, MyPhotoFN, Reserv1, Reserv2, Reserv3});
 }
 
-void TMyClassTable::ToSG(StringGrid& sg) const {
-    toGrid(sg, kColumns);
-}
+void TMyClassTable::ToSG(StringGrid& sg) const { toGrid(sg, kColumns); }
 
 void TMyClassTable::EditSG(int ACol, int ARow, const QString& Value) {
     const int student = ARow - 1;

@@ -43,7 +43,9 @@ public:
     qint32 GetReserv3(int num) const { return get<&TMyStudentRec::Reserv3>(num); }
 
     void SetMyName(int num, const AnsiString& val) { set<&TMyStudentRec::MyName>(num, val); }
-    void SetMyPassword(int num, const AnsiString& val) { set<&TMyStudentRec::MyPassword>(num, val); }
+    void SetMyPassword(int num, const AnsiString& val) {
+        set<&TMyStudentRec::MyPassword>(num, val);
+    }
     void SetStudentDir(int num, const QString& val) { set<&TMyStudentRec::StudentDir>(num, val); }
     void SetMyPhotoFN(int num, const QString& val) { set<&TMyStudentRec::MyPhotoFN>(num, val); }
     void SetReserv1(int num, const AnsiString& val) { set<&TMyStudentRec::Reserv1>(num, val); }

@@ -7,15 +7,15 @@ FileDialogScript::~FileDialogScript() { FileDialogs::install(previous_); }
 
 QString FileDialogScript::next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
 
-QString FileDialogScript::openFileName(QWidget*, const QString& folder, const QString&,
+QString FileDialogScript::openFileName(QWidget*, const QString& start, const QString&,
                                        const QString&) {
-    askedFolders.append(folder);
+    askedStarts.append(start);
     return next();
 }
 
-QString FileDialogScript::saveFileName(QWidget*, const QString& folder, const QString&,
+QString FileDialogScript::saveFileName(QWidget*, const QString& start, const QString&,
                                        const QString&) {
-    askedFolders.append(folder);
+    askedStarts.append(start);
     return next();
 }
 

@@ -12,11 +12,11 @@ public:
     ~FileDialogScript() override;
 
     QStringList answers;
-    QStringList askedFolders; // the folder each file dialog started in
-    QStringList prompts;      // the prompt of each folder dialog
+    QStringList askedStarts; // where each file dialog started
+    QStringList prompts;     // the prompt of each folder dialog
 
-    QString openFileName(QWidget*, const QString& folder, const QString&, const QString&) override;
-    QString saveFileName(QWidget*, const QString& folder, const QString&, const QString&) override;
+    QString openFileName(QWidget*, const QString& start, const QString&, const QString&) override;
+    QString saveFileName(QWidget*, const QString& start, const QString&, const QString&) override;
     QString folderName(QWidget*, const QString& prompt) override;
 
 private:

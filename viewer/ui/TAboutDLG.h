@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/AboutBox.h"
 
-// The About box: the product's title and version.
-class TAboutDLG : public QDialog {
+// The viewer's About box.
+class TAboutDLG : public AboutBox {
     Q_OBJECT
 
 public:

@@ -9,6 +9,7 @@
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/RibbonBar.h"
 #include "common/widgets/StringGridView.h"
+#include "common/widgets/WindowPlacement.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalBlocker>
-#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -336,12 +336,7 @@ void TFormMain::LoadMyParam(const QString& fn) {
         return;
     try {
         const IniFile ini = IniFile::load(fn);
-        const QString form = QStringLiteral("Form");
-        const int top = ini.readInteger(form, QStringLiteral("Top"), 10);
-        const int left = ini.readInteger(form, QStringLiteral("Left"), 10);
-        move(left, top);
-        resize(ini.readInteger(form, QStringLiteral("Width"), 500),
-               ini.readInteger(form, QStringLiteral("Height"), 500));
+        WindowPlacement{10, 10, 500, 500}.readInto(this, ini);
         MyRecOptions.MyPathForResult = ini.readString(QStringLiteral("MyRecOptions"),
                                                       QStringLiteral("MyPathForResult"), QString());
     } catch (const std::exception&) {
@@ -354,11 +349,7 @@ void TFormMain::SaveMyParam(const QString& fn) {
     // Written anew: keys added by hand do not survive.
     try {
         IniFile ini;
-        const QString form = QStringLiteral("Form");
-        ini.writeInteger(form, QStringLiteral("Top"), y());
-        ini.writeInteger(form, QStringLiteral("Left"), x());
-        ini.writeInteger(form, QStringLiteral("Width"), width());
-        ini.writeInteger(form, QStringLiteral("Height"), height());
+        WindowPlacement::write(this, ini);
         ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
                         MyRecOptions.MyPathForResult);
         ini.save(fn);
@@ -378,14 +369,4 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     }
     FormClose();
     QMainWindow::closeEvent(event);
-}
-
-bool TFormMain::event(QEvent* event) {
-    // The hint of the control under the mouse goes to the first panel of the
-    // status bar, which keeps its other panels.
-    if (event->type() == QEvent::StatusTip) {
-        StatusHint->setText(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
-    }
-    return QMainWindow::event(event);
 }

@@ -15,6 +15,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class RibbonBar;
+class StatusPanels;
 class StringGridView;
 class TAboutDLG;
 class TFormShowStudentErrors;
@@ -77,8 +78,7 @@ public:
     RibbonBar* RibbonFormTable;
     QAction* ActionFileOpen;
     QAction* ActionOptions;
-    QLabel* StatusHint;
-    QLabel* StatusVersion;
+    StatusPanels* StatusBar1;
     QProgressBar* ScanProgress;
     QTabWidget* PageControlLeft;
     QToolButton* SBReshowAll;
@@ -116,7 +116,6 @@ public:
     StringGridView* SGTable;
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,7 +1,9 @@
 // The components of the viewer's window, laid out as its form declares them.
 
 #include "common/widgets/EventGuard.h"
+#include "common/widgets/Fonts.h"
 #include "common/widgets/RibbonBar.h"
+#include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
 #include "viewer/ui/ProductVersion.h"
 #include "viewer/ui/TFormMain.h"
@@ -23,14 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont tahoma(int points, bool bold = false) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
 
 template <class Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -96,9 +90,7 @@ QProgressBar* gauge(const char* name, const char* color, QWidget* parent) {
 
 StringGridView* resultGrid(const char* name, QWidget* parent) {
     auto* grid = named(new StringGridView(parent), name);
-    QFont font = tahoma(8);
-    font.setPixelSize(13); // the 15-pixel cell height of the grid's design
-    grid->setFont(font);
+    grid->setFont(tahomaPixels(13)); // the 15-pixel cell height of the grid's design
     grid->verticalHeader()->setDefaultSectionSize(22);
     grid->grid().setColWidth(0, 48);
     grid->hide();
@@ -305,17 +297,11 @@ QWidget* TFormMain::createResultPanel() {
 }
 
 void TFormMain::createStatusBar() {
-    StatusHint = named(new QLabel(this), "StatusHint");
-    StatusHint->setMinimumWidth(300);
-    StatusVersion = named(new QLabel(kProductVersionLine, this), "StatusVersion");
-    StatusVersion->setMinimumWidth(250);
+    StatusBar1 = new StatusPanels(this, kProductVersionLine);
     ScanProgress = named(new QProgressBar(this), "ScanProgress");
     ScanProgress->setMaximumWidth(200);
     ScanProgress->hide();
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->addWidget(StatusHint);
     statusBar()->addWidget(ScanProgress);
-    statusBar()->addPermanentWidget(StatusVersion);
 }
 
 void TFormMain::connectEvents() {

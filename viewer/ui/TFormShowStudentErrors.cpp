@@ -1,5 +1,7 @@
 #include "viewer/ui/TFormShowStudentErrors.h"
 
+#include "common/widgets/Fonts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,14 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont tahoma(int points, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
 
 QPlainTextEdit* memo(const char* name, QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);

@@ -9,13 +9,13 @@
 
 namespace {
 
-AnsiString a(QStringView text) {
-    return wideToAnsi(text);
-}
+AnsiString a(QStringView text) { return wideToAnsi(text); }
 
 class ClassFile : public ::testing::Test {
 protected:
-    QString path(const char* name = "9a.cls") const { return dir.filePath(QString::fromLatin1(name)); }
+    QString path(const char* name = "9a.cls") const {
+        return dir.filePath(QString::fromLatin1(name));
+    }
 
     TMyClassTableKind load(const QStringList& lines) {
         writeBytes(path(), ansiLines(lines));
@@ -29,7 +29,7 @@ protected:
 };
 
 const QStringList kTwelveLines = {"cls", "7", "Б", "1", "Иванов Иван", "", "D:\\Ученики\\Иванов",
-                                  "", "", "", "0", "11"};
+                                  "",    "",  "",  "0", "11"};
 
 } // namespace
 
@@ -107,7 +107,9 @@ TEST_F(ClassFile, MonitFileCodes) {
 }
 
 TEST_F(ClassFile, WrongIdOrMissingFileLeavesTheTableEmpty) {
-    for (const char* id : {"CLS", "cls ", "", "\xEF\xBB\xBF" "cls"}) {
+    for (const char* id : {"CLS", "cls ", "",
+                           "\xEF\xBB\xBF"
+                           "cls"}) {
         QStringList lines = kTwelveLines;
         lines[0] = QString::fromLatin1(id);
         const TMyClassTableKind table = load(lines);
@@ -130,8 +132,8 @@ TEST_F(ClassFile, CountsThatDoNotFit) {
     EXPECT_TRUE(table.GetMyPassword(1).isEmpty());
     EXPECT_EQ(table.GetReserv3(1), 0);
 
-    QStringList twoStudents = {"cls", "7", "Б", "1", "A", "", "", "", "", "", "0",
-                               "B", "", "", "", "", "", "0", "18"};
+    QStringList twoStudents = {"cls", "7", "Б", "1", "A", "", "", "",  "",  "",
+                               "0",   "B", "",  "",  "",  "", "", "0", "18"};
     table = load(twoStudents);
     ASSERT_EQ(table.Count(), 1);
     EXPECT_EQ(table.GetMyName(0), AnsiString("A"));

@@ -1,6 +1,7 @@
 #include "common/DateTimeValue.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/RibbonBar.h"
+#include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
 #include "tests/support/FileDialogScript.h"
 #include "tests/support/MessageRecorder.h"
@@ -348,7 +349,7 @@ TEST_F(Quorbin, OpenShowsTheChosenFile) {
     writeResult(outside, {u"Сидоров Лев", u"11", u"В", u"История", 2, 2, daysAgo(30)});
     dialogs.answers = {outside};
     form->ActionFileOpen->trigger();
-    EXPECT_EQ(dialogs.askedFolders, QStringList{results});
+    EXPECT_EQ(dialogs.askedStarts, QStringList{results});
     EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: outside.rsl"));
     EXPECT_EQ(form->curFN, outside);
     EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Сидоров Лев"));
@@ -557,8 +558,8 @@ TEST_F(Quorbin, StatusBarShowsTheHintOfTheControlUnderTheMouse) {
     startWithResults();
     QStatusTipEvent tip(form->SBDelFile->statusTip());
     QApplication::sendEvent(form.get(), &tip);
-    EXPECT_EQ(form->StatusHint->text(), QStringLiteral("Удалить файл"));
-    EXPECT_EQ(form->StatusVersion->text(), QStringLiteral("Версия 1.0.0.13 от 28.01.2021"));
+    EXPECT_EQ(form->StatusBar1->hint()->text(), QStringLiteral("Удалить файл"));
+    EXPECT_EQ(form->StatusBar1->version()->text(), QStringLiteral("Версия 1.0.0.13 от 28.01.2021"));
     EXPECT_EQ(form->SBSortByTerminalDwn->toolTip(), QStringLiteral("Сортировка по терминалу"));
     EXPECT_EQ(form->DTPFilterFrom->toolTip(), QStringLiteral("Фильтр выбора даты"));
 }

@@ -1,0 +1,50 @@
+#include "common/widgets/AboutBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+AboutBox::AboutBox(const QString& title, const QString& versionLine, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutDLG"));
+    setWindowTitle(QStringLiteral("О программе"));
+
+    auto* picture = new QLabel(this);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(160, 160));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setFixedSize(290, 190);
+
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("LabelProduct"));
+    QFont titleFont = titleLabel->font();
+    titleFont.setPointSize(12);
+    titleFont.setBold(true);
+    titleLabel->setFont(titleFont);
+    titleLabel->setStyleSheet(QStringLiteral("color: blue;"));
+    titleLabel->setAlignment(Qt::AlignCenter);
+
+    auto* version = new QLabel(versionLine, this);
+    version->setAlignment(Qt::AlignCenter);
+
+    auto* smallPicture = new QLabel(this);
+    smallPicture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ok);
+    bottom->addStretch(1);
+    bottom->addWidget(smallPicture);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
+    layout->addWidget(titleLabel);
+    layout->addWidget(version);
+    layout->addStretch(1);
+    layout->addLayout(bottom);
+    setFixedSize(338, 388);
+}

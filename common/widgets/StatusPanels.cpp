@@ -1,0 +1,31 @@
+#include "common/widgets/StatusPanels.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+StatusPanels::StatusPanels(QMainWindow* window, const QString& versionLine)
+    : QObject(window)
+    , hint_(new QLabel(window))
+    , version_(new QLabel(versionLine, window)) {
+    hint_->setObjectName(QStringLiteral("StatusHint"));
+    hint_->setMinimumWidth(300);
+    version_->setObjectName(QStringLiteral("StatusVersion"));
+    version_->setMinimumWidth(250);
+    window->statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    window->statusBar()->addWidget(hint_);
+    window->statusBar()->addPermanentWidget(version_);
+    window->installEventFilter(this);
+}
+
+bool StatusPanels::eventFilter(QObject* watched, QEvent* event) {
+    // The hint goes to the first panel; the status bar keeps its other panels
+    // instead of showing the hint across them.
+    if (event->type() == QEvent::StatusTip) {
+        hint_->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,27 @@
+#include "common/widgets/WindowPlacement.h"
+
+#include "common/IniFile.h"
+
+#include <QWidget>
+
+namespace {
+
+const QString kSection = QStringLiteral("Form");
+
+} // namespace
+
+void WindowPlacement::readInto(QWidget* window, const IniFile& ini) const {
+    const int y = ini.readInteger(kSection, QStringLiteral("Top"), top);
+    const int x = ini.readInteger(kSection, QStringLiteral("Left"), left);
+    window->move(x, y);
+    // The window's minimum size still applies.
+    window->resize(ini.readInteger(kSection, QStringLiteral("Width"), width),
+                   ini.readInteger(kSection, QStringLiteral("Height"), height));
+}
+
+void WindowPlacement::write(const QWidget* window, IniFile& ini) {
+    ini.writeInteger(kSection, QStringLiteral("Top"), window->y());
+    ini.writeInteger(kSection, QStringLiteral("Left"), window->x());
+    ini.writeInteger(kSection, QStringLiteral("Width"), window->width());
+    ini.writeInteger(kSection, QStringLiteral("Height"), window->height());
+}

@@ -1,0 +1,278 @@
+#include "editor/ui/TFormTable.h"
+
+#include "common/FileExists.h"
+#include "common/IniFile.h"
+#include "common/Messages.h"
+#include "common/widgets/FileDialogs.h"
+#include "common/widgets/RibbonBar.h"
+#include "common/widgets/StringGridView.h"
+#include "common/widgets/WindowPlacement.h"
+#include "editor/ui/TAboutDLG.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString kNoName = QStringLiteral("noname.cls");
+const QString kFilter = QStringLiteral("Файлы списков учников|*.cls|Все файлы|*.*");
+const QString kSuffix = QStringLiteral(".cls");
+
+QString folderOf(const QString& fn) { return fn.left(fn.lastIndexOf(u'/') + 1); }
+
+void reportSettingsProblem(const char* routine, const QString& fn) {
+    Messages::show(QStringLiteral("Ошибка %1(").arg(QLatin1String(routine)) + fn +
+                   QStringLiteral("). Проверьте доступность папки ") + folderOf(fn));
+}
+
+} // namespace
+
+TFormTable::TFormTable(const QString& settingsFile, const QString& recentFile, QWidget* parent)
+    : QMainWindow(parent)
+    , settingsFile_(settingsFile)
+    , recentFile_(recentFile) {
+    createComponents();
+    connectEvents();
+    FormCreate();
+}
+
+TFormTable::~TFormTable() = default;
+
+void TFormTable::FormCreate() {
+    curFN = kNoName;
+    setTitle(QStringLiteral("Рольвейн"));
+    LoadMyParam(settingsFile_);
+    LoadMyFilesNames(recentFile_);
+    MyClassTable.MyClass = wideToAnsi(CBMyClass->currentText());
+    MyClassTable.MyClassLitera = wideToAnsi(CBMyClassLitera->currentText());
+    boFlagEdit = false;
+}
+
+void TFormTable::setTitle(const QString& title) {
+    RibbonFormTable->setCaption(title);
+    setWindowTitle(title);
+}
+
+void TFormTable::showFileInTitle() {
+    setTitle(QStringLiteral("Рольвейн: ") + QFileInfo(curFN).fileName());
+}
+
+void TFormTable::showTable() {
+    MyClassTable.ToSG(SGTable->grid());
+    SGTable->refresh();
+}
+
+void TFormTable::showClassAndLetter(const QString& myClass, const QString& letter) {
+    const QSignalBlocker classBlocker(CBMyClass);
+    const QSignalBlocker letterBlocker(CBMyClassLitera);
+    CBMyClass->setEditText(myClass);
+    CBMyClassLitera->setEditText(letter);
+}
+
+int TFormTable::currentStudent() const { return SGTable->row() - 1; }
+
+void TFormTable::ActionFileNewExecute() {
+    if (boFlagEdit && !Messages::ask(QStringLiteral(
+                          "В редакторе есть не сохранённая инфромация. Создание нового "
+                          "файла уничтожит эту информацию. Продолжить создание файла?")))
+        return;
+    curFN = kNoName;
+    MyClassTable.Clear();
+    showTable();
+    MyClassTable.MyClass = "1";
+    MyClassTable.MyClassLitera = wideToAnsi(u"А");
+    showClassAndLetter(QStringLiteral("1"), QStringLiteral("А"));
+    showFileInTitle();
+    boFlagEdit = false;
+}
+
+void TFormTable::ActionFileOpenExecute() {
+    if (boFlagEdit &&
+        !Messages::ask(QStringLiteral("В редакторе есть не сохранённая инфромация. Открытие файла "
+                                      "уничтожит эту информацию. Продолжить открытие файла?")))
+        return;
+    const QString fn = FileDialogs::openFileName(this, QString(), kFilter, kSuffix);
+    if (fn.isEmpty())
+        return;
+    LoadMyFile(fn);
+    MyFilesNames.add(curFN);
+    showRecentFiles();
+}
+
+void TFormTable::LoadMyFile(const QString& fn) {
+    MyClassTable.LoadFromFile(fn);
+    showTable();
+    curFN = fn;
+    showFileInTitle();
+    showClassAndLetter(ansiToWide(MyClassTable.MyClass), ansiToWide(MyClassTable.MyClassLitera));
+    boFlagEdit = false;
+}
+
+void TFormTable::RecentItemClick(const QString& fileName, int index) {
+    if (!boFlagEdit || Messages::ask(QStringLiteral("В редакторе есть не сохранённые изменения. "
+                                                    "Продолжить открытие файла?")))
+        LoadMyFile(fileName);
+    if (!fileExists(fileName)) {
+        Messages::show(QStringLiteral("Файл ") + fileName +
+                       QStringLiteral(" не найден и будет удалён из списка открытых файлов."));
+        MyFilesNames.removeAt(index);
+        showRecentFiles();
+    }
+}
+
+void TFormTable::ActionFileSaveExecute() {
+    if (curFN != kNoName && fileExists(curFN)) {
+        MyClassTable.SaveToFile(curFN);
+        boFlagEdit = false;
+        return;
+    }
+    saveAs(curFN);
+}
+
+void TFormTable::ActionFileSaveAsExecute() { saveAs(QString()); }
+
+void TFormTable::saveAs(const QString& presetName) {
+    const QString fn = FileDialogs::saveFileName(this, presetName, kFilter, kSuffix);
+    if (fn.isEmpty())
+        return;
+    // A failed save raises before anything below: flag, name and title stay.
+    MyClassTable.SaveToFile(fn);
+    curFN = fn;
+    showFileInTitle();
+    MyFilesNames.add(curFN);
+    showRecentFiles();
+    boFlagEdit = false;
+}
+
+void TFormTable::ActionAddRecordExecute() {
+    MyClassTable.AddTMyStudentRecFields({}, {}, {}, {}, {}, {}, 0);
+    showTable();
+    boFlagEdit = true;
+}
+
+void TFormTable::ActionRecordInsertExecute() {
+    MyClassTable.InsertTMyStudentRecFields(currentStudent(), {}, {}, {}, {}, {}, {}, 0);
+    showTable();
+    boFlagEdit = true;
+}
+
+void TFormTable::ActionRecordDelExecute() {
+    const int student = currentStudent();
+    if (!Messages::ask(QStringLiteral("Вы действительно решили удалить ") +
+                       ansiToWide(MyClassTable.GetMyName(student)) + u'?'))
+        return;
+    MyClassTable.Del(student);
+    showTable();
+    boFlagEdit = true;
+}
+
+void TFormTable::swapStudents(int first, int second) {
+    TMyStudentRec a;
+    TMyStudentRec b;
+    MyClassTable.GetTMyStudentRec(first, a);
+    MyClassTable.GetTMyStudentRec(second, b);
+    MyClassTable.SetTMyStudentRec(first, b);
+    MyClassTable.SetTMyStudentRec(second, a);
+    showTable();
+    boFlagEdit = true;
+}
+
+void TFormTable::ActionMoveUpExecute() {
+    const int i = currentStudent();
+    if (MyClassTable.Count() == 0 || i < 1 || i > MyClassTable.Count() - 1)
+        return;
+    swapStudents(i - 1, i);
+    SGTable->setRow(i); // the moved student stays selected
+}
+
+void TFormTable::ActionMoveDownExecute() {
+    const int i = currentStudent();
+    if (MyClassTable.Count() == 0 || i < 0 || i > MyClassTable.Count() - 2)
+        return;
+    swapStudents(i, i + 1);
+    SGTable->setRow(i + 2);
+}
+
+void TFormTable::RibbonFormTableHelpButtonClick() {
+    if (about_)
+        about_->exec();
+}
+
+void TFormTable::CBMyClassChange() {
+    MyClassTable.MyClass = wideToAnsi(CBMyClass->currentText());
+    boFlagEdit = true;
+}
+
+void TFormTable::CBMyClassLiteraChange() {
+    MyClassTable.MyClassLitera = wideToAnsi(CBMyClassLitera->currentText());
+    boFlagEdit = true;
+}
+
+void TFormTable::SGTableSetEditText(int ACol, int ARow, const QString& Value) {
+    MyClassTable.EditSG(ACol, ARow, Value);
+    boFlagEdit = true;
+}
+
+void TFormTable::SGTableDblClick() {
+    if (MyClassTable.Count() == 0 || SGTable->col() != 3)
+        return;
+    const QString folder =
+        FileDialogs::folderName(this, QStringLiteral("Выберите личную папку ученика"));
+    if (folder.isEmpty())
+        return;
+    const int student = currentStudent();
+    MyClassTable.SetStudentDir(student, folder);
+    showTable();
+    boFlagEdit = true;
+}
+
+void TFormTable::LoadMyParam(const QString& fn) {
+    if (!QFileInfo::exists(fn))
+        return;
+    try {
+        WindowPlacement{10, 10, 400, 200}.readInto(this, IniFile::load(fn));
+    } catch (const std::exception&) {
+        reportSettingsProblem("LoadMyParam", fn);
+    }
+}
+
+void TFormTable::SaveMyParam(const QString& fn) {
+    try {
+        IniFile ini;
+        WindowPlacement::write(this, ini);
+        ini.save(fn);
+    } catch (const std::exception&) {
+        reportSettingsProblem("SaveMyParam", fn);
+    }
+}
+
+void TFormTable::LoadMyFilesNames(const QString& fn) {
+    try {
+        MyFilesNames.load(fn);
+    } catch (const std::exception&) {
+        reportSettingsProblem("LoadMyFilesNames", fn);
+    }
+    showRecentFiles();
+}
+
+void TFormTable::SaveMyFilesNames(const QString& fn) {
+    try {
+        MyFilesNames.save(fn);
+    } catch (const std::exception&) {
+        reportSettingsProblem("SaveMyFilesNames", fn);
+    }
+}
+
+void TFormTable::closeEvent(QCloseEvent* event) {
+    if (boFlagEdit && !Messages::ask(QStringLiteral("В редакторе есть не сохранённая инфромация. "
+                                                    "Всё равно закрыть программу?"))) {
+        event->ignore();
+        return;
+    }
+    SaveMyParam(settingsFile_);
+    SaveMyFilesNames(recentFile_);
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "editor/data/RecentFilesList.h"
+#include "editor/data/TMyClassTableKind.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class RibbonBar;
+class StatusPanels;
+class StringGridView;
+class TAboutDLG;
+
+// The class-list editor's window: a class file's number, letter and students,
+// edited in a grid, with the recently used files at hand.
+class TFormTable : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The settings and recent-files files are read now and written at close.
+    TFormTable(const QString& settingsFile, const QString& recentFile, QWidget* parent = nullptr);
+    ~TFormTable() override;
+
+    void setAboutBox(TAboutDLG* about) { about_ = about; }
+
+    bool boFlagEdit = false;
+    QString curFN;
+    TMyClassTableKind MyClassTable;
+    RecentFilesList MyFilesNames;
+
+    void LoadMyFile(const QString& fn);
+
+    void ActionFileNewExecute();
+    void ActionFileOpenExecute();
+    void ActionFileSaveAsExecute();
+    void ActionFileSaveExecute();
+    void ActionAddRecordExecute();
+    void ActionRecordInsertExecute();
+    void ActionRecordDelExecute();
+    void ActionExitExecute() { close(); }
+    void ActionMoveUpExecute();
+    void ActionMoveDownExecute();
+    void RecentItemClick(const QString& fileName, int index);
+    void RibbonFormTableHelpButtonClick();
+    void CBMyClassChange();
+    void CBMyClassLiteraChange();
+    void SGTableDblClick();
+    void SGTableSetEditText(int ACol, int ARow, const QString& Value);
+
+    RibbonBar* RibbonFormTable;
+    QAction* ActionFileNew;
+    QAction* ActionFileOpen;
+    QAction* ActionFileSaveAs;
+    QAction* ActionFileSave;
+    QAction* ActionAddRecord;
+    QAction* ActionRecordInsert;
+    QAction* ActionRecordDel;
+    QAction* ActionExit;
+    QAction* ActionMoveUp;
+    QAction* ActionMoveDown;
+    QComboBox* CBMyClass;
+    QComboBox* CBMyClassLitera;
+    StringGridView* SGTable;
+    StatusPanels* StatusBar1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void LoadMyParam(const QString& fn);
+    void SaveMyParam(const QString& fn);
+    void LoadMyFilesNames(const QString& fn);
+    void SaveMyFilesNames(const QString& fn);
+
+    void createComponents();
+    void createActions();
+    QWidget* createClassPage();
+    void connectEvents();
+    void showRecentFiles();
+
+    void setTitle(const QString& title);
+    void showFileInTitle();
+    void showTable();
+    void showClassAndLetter(const QString& myClass, const QString& letter);
+    void saveAs(const QString& presetName);
+    int currentStudent() const;
+    void swapStudents(int first, int second);
+
+    QString settingsFile_;
+    QString recentFile_;
+    TAboutDLG* about_ = nullptr;
+};

@@ -1,0 +1,422 @@
+#include "common/widgets/RibbonBar.h"
+#include "common/widgets/StringGridView.h"
+#include "editor/ui/TAboutDLG.h"
+#include "editor/ui/TFormTable.h"
+#include "tests/support/FileDialogScript.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TestFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kUnsavedNew = QStringLiteral(
+    "В редакторе есть не сохранённая инфромация. Создание нового файла уничтожит эту информацию. "
+    "Продолжить создание файла?");
+const QString kUnsavedOpen = QStringLiteral(
+    "В редакторе есть не сохранённая инфромация. Открытие файла уничтожит эту информацию. "
+    "Продолжить открытие файла?");
+const QString kUnsavedRecent =
+    QStringLiteral("В редакторе есть не сохранённые изменения. Продолжить открытие файла?");
+const QString kUnsavedClose =
+    QStringLiteral("В редакторе есть не сохранённая инфромация. Всё равно закрыть программу?");
+
+class Rolvane : public ::testing::Test {
+protected:
+    void start() {
+        form = std::make_unique<TFormTable>(settings, recent);
+        form->setAboutBox(new TAboutDLG(form.get()));
+        form->show();
+        QTest::qWait(20);
+    }
+
+    QString classFile(const QString& name, std::initializer_list<const char*> students) {
+        const QString path = dir.filePath(name);
+        QStringList lines = {"cls", "9", "Б", QString::number(students.size())};
+        for (const char* student : students)
+            lines << QString::fromUtf8(student) << ""
+                  << ""
+                  << ""
+                  << ""
+                  << ""
+                  << "0";
+        lines << QString::number(lines.size());
+        writeBytes(path, ansiLines(lines));
+        return path;
+    }
+
+    void open(const QString& path) {
+        dialogs.answers = {path};
+        form->ActionFileOpen->trigger();
+    }
+
+    QStringList names() const {
+        QStringList out;
+        for (const TMyStudentRec& r : form->MyClassTable.aTMyStudentRec())
+            out.append(ansiToWide(r.MyName));
+        return out;
+    }
+
+    QStringList recentMenu() const {
+        QStringList out;
+        for (QAction* a : form->RibbonFormTable->applicationMenuButton()->menu()->actions())
+            if (a->objectName().startsWith(QStringLiteral("RecentItem")))
+                out.append(a->text());
+        return out;
+    }
+
+    // Clicks entry i of the recent-files list in the application menu.
+    void openRecent(int i) {
+        const QString name = QStringLiteral("RecentItem%1").arg(i);
+        for (QAction* a : form->RibbonFormTable->applicationMenuButton()->menu()->actions())
+            if (a->objectName() == name) {
+                a->trigger();
+                QTest::qWait(10);
+                return;
+            }
+        ADD_FAILURE() << "no recent entry " << i;
+    }
+
+    void selectCell(int row, int col) {
+        QTest::qWait(10);
+        const QModelIndex index = form->SGTable->model()->index(row - 1, col - 1);
+        QTest::mouseClick(form->SGTable->viewport(), Qt::LeftButton, {},
+                          form->SGTable->visualRect(index).center());
+    }
+
+    QTemporaryDir dir;
+    QString settings = dir.filePath(QStringLiteral("Rolvane.ini"));
+    QString recent = dir.filePath(QStringLiteral("Rolvane.fnm"));
+    MessageRecorder messages;
+    FileDialogScript dialogs;
+    std::unique_ptr<TFormTable> form;
+};
+
+} // namespace
+
+TEST_F(Rolvane, FirstStart) {
+    start();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн"));
+    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Рольвейн"));
+    EXPECT_EQ(form->size(), QSize(706, 497));
+    EXPECT_TRUE(recentMenu().isEmpty());
+    EXPECT_FALSE(form->SGTable->isVisible());
+    EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("А"));
+    EXPECT_EQ(form->CBMyClass->count(), 11);
+    EXPECT_EQ(form->CBMyClassLitera->count(), 33);
+    EXPECT_EQ(form->CBMyClassLitera->itemText(6), QStringLiteral("Ё"));
+    EXPECT_EQ(form->MyClassTable.MyClassLitera, wideToAnsi(u"А"));
+    EXPECT_EQ(form->curFN, QStringLiteral("noname.cls"));
+    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(Rolvane, SavingAtOnceAsksForANameAndWritesAnEmptyClass) {
+    start();
+    const QString target = dir.filePath(QStringLiteral("new.cls"));
+    dialogs.answers = {target};
+    form->ActionFileSave->trigger();
+    EXPECT_EQ(dialogs.askedStarts, QStringList{QStringLiteral("noname.cls")});
+    EXPECT_EQ(readBytes(target), ansiLines({"cls", "1", "А", "0", "4"}));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: new.cls"));
+    EXPECT_EQ(recentMenu(), QStringList{target});
+    EXPECT_FALSE(form->boFlagEdit);
+
+    form->ActionFileSave->trigger(); // a file now: no dialog
+    EXPECT_EQ(dialogs.askedStarts.size(), 1);
+}
+
+TEST_F(Rolvane, OpenThenSaveRewritesTheSameFile) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"Агеева Анна", "Борисов Пётр"});
+    start();
+    open(path);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: 9b.cls"));
+    EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("Б"));
+    EXPECT_TRUE(form->SGTable->isVisible());
+    EXPECT_EQ(form->SGTable->grid().cell(1, 2), QStringLiteral("Борисов Пётр"));
+    EXPECT_FALSE(form->boFlagEdit);
+
+    form->ActionAddRecord->trigger();
+    EXPECT_TRUE(form->boFlagEdit);
+    form->ActionFileSave->trigger();
+    EXPECT_EQ(dialogs.askedStarts.size(), 1); // only the Open
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: 9b.cls"));
+    EXPECT_FALSE(form->boFlagEdit);
+    TMyClassTableKind saved;
+    saved.LoadFromFile(path);
+    EXPECT_EQ(saved.Count(), 3);
+
+    const QString copy = dir.filePath(QStringLiteral("copy.cls"));
+    dialogs.answers = {copy};
+    form->ActionFileSaveAs->trigger();
+    EXPECT_EQ(dialogs.askedStarts.last(), QString());
+    EXPECT_EQ(form->curFN, copy);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: copy.cls"));
+    EXPECT_EQ(recentMenu(), (QStringList{copy, path}));
+}
+
+TEST_F(Rolvane, FailedSaveKeepsNameFlagAndTitle) {
+    start();
+    form->ActionAddRecord->trigger();
+    dialogs.answers = {dir.filePath(QStringLiteral("no/such/folder/a.cls"))};
+    form->ActionFileSaveAs->trigger();
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_EQ(form->curFN, QStringLiteral("noname.cls"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн"));
+}
+
+TEST_F(Rolvane, UnsavedChangesAreAskedAboutBeforeNewAndOpen) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"Агеева Анна"});
+    start();
+    open(path);
+    form->ActionAddRecord->trigger();
+
+    messages.answers = {false};
+    form->ActionFileNew->trigger();
+    EXPECT_EQ(messages.asked, QStringList{kUnsavedNew});
+    EXPECT_EQ(form->MyClassTable.Count(), 2);
+
+    messages.answers = {false};
+    form->ActionFileOpen->trigger();
+    EXPECT_EQ(messages.asked.last(), kUnsavedOpen);
+    EXPECT_EQ(dialogs.askedStarts.size(), 1); // no dialog after No
+
+    messages.answers = {true};
+    form->ActionFileNew->trigger();
+    EXPECT_EQ(form->MyClassTable.Count(), 0);
+    EXPECT_FALSE(form->SGTable->isVisible());
+    EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("А"));
+    EXPECT_EQ(form->MyClassTable.MyClass, AnsiString("1"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: noname.cls"));
+    EXPECT_FALSE(form->boFlagEdit);
+
+    form->ActionFileNew->trigger(); // nothing unsaved: no question
+    EXPECT_EQ(messages.asked.size(), 3);
+}
+
+TEST_F(Rolvane, AddInsertAndDelete) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B", "C"});
+    start();
+    open(path);
+    selectCell(2, 1);
+    form->ActionRecordInsert->trigger();
+    EXPECT_EQ(names(), (QStringList{"A", "", "B", "C"}));
+    EXPECT_TRUE(form->boFlagEdit);
+    form->ActionAddRecord->trigger();
+    EXPECT_EQ(names(), (QStringList{"A", "", "B", "C", ""}));
+
+    selectCell(3, 1);
+    messages.answers = {false};
+    form->ActionRecordDel->trigger();
+    EXPECT_EQ(messages.asked.last(), QStringLiteral("Вы действительно решили удалить B?"));
+    EXPECT_EQ(names().size(), 5);
+    messages.answers = {true};
+    form->ActionRecordDel->trigger();
+    EXPECT_EQ(names(), (QStringList{"A", "", "C", ""}));
+
+    messages.answers = {true};
+    form->ActionFileNew->trigger();
+    form->boFlagEdit = false;
+    messages.answers = {true};
+    form->ActionRecordDel->trigger();
+    EXPECT_EQ(messages.asked.last(), QStringLiteral("Вы действительно решили удалить ?"));
+    EXPECT_TRUE(form->boFlagEdit);
+    form->ActionRecordInsert->trigger();
+    EXPECT_EQ(names(), QStringList{""});
+}
+
+TEST_F(Rolvane, MovesStopAtBothEnds) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B", "C"});
+    start();
+    open(path);
+    selectCell(1, 2);
+    form->ActionMoveUp->trigger();
+    EXPECT_EQ(names(), (QStringList{"A", "B", "C"}));
+    EXPECT_FALSE(form->boFlagEdit);
+    form->ActionMoveDown->trigger();
+    EXPECT_EQ(names(), (QStringList{"B", "A", "C"}));
+    EXPECT_EQ(form->SGTable->row(), 2);
+    EXPECT_EQ(form->SGTable->col(), 2);
+    form->ActionMoveDown->trigger();
+    EXPECT_EQ(names(), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(form->SGTable->row(), 3);
+    form->boFlagEdit = false;
+    form->ActionMoveDown->trigger();
+    EXPECT_EQ(names(), (QStringList{"B", "C", "A"}));
+    EXPECT_FALSE(form->boFlagEdit);
+    form->ActionMoveUp->trigger();
+    EXPECT_EQ(names(), (QStringList{"B", "A", "C"}));
+    EXPECT_EQ(form->SGTable->row(), 2);
+    EXPECT_TRUE(form->boFlagEdit);
+}
+
+TEST_F(Rolvane, ClassLetterAndCellEditsSetTheFlag) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B"});
+    start();
+    open(path);
+    form->CBMyClass->lineEdit()->selectAll();
+    QTest::keyClicks(form->CBMyClass->lineEdit(), QStringLiteral("10"));
+    EXPECT_EQ(form->MyClassTable.MyClass, AnsiString("10"));
+    EXPECT_TRUE(form->boFlagEdit);
+
+    form->boFlagEdit = false;
+    form->CBMyClassLitera->setCurrentIndex(6); // the user picks "Ё"
+    EXPECT_EQ(form->MyClassTable.MyClassLitera, wideToAnsi(u"Ё"));
+    EXPECT_TRUE(form->boFlagEdit);
+
+    form->boFlagEdit = false;
+    selectCell(2, 2);
+    QTest::keyClick(form->SGTable, Qt::Key_F2);
+    auto* editor = form->SGTable->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("secret"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(10); // the editor commits on the next turn of the event loop
+    EXPECT_EQ(form->MyClassTable.GetMyPassword(1), AnsiString("secret"));
+    EXPECT_TRUE(form->boFlagEdit);
+
+    form->boFlagEdit = false;
+    open(path); // set by the program: no change of the user's
+    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("9"));
+}
+
+TEST_F(Rolvane, DoubleClickOnTheFolderColumnChoosesAFolder) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B"});
+    start();
+    open(path);
+    const auto doubleClick = [&](int row, int col) {
+        selectCell(row, col);
+        const QModelIndex index = form->SGTable->model()->index(row - 1, col - 1);
+        QTest::mouseDClick(form->SGTable->viewport(), Qt::LeftButton, {},
+                           form->SGTable->visualRect(index).center());
+    };
+    doubleClick(2, 1);
+    EXPECT_TRUE(dialogs.prompts.isEmpty());
+
+    doubleClick(2, 3); // cancelled
+    EXPECT_EQ(dialogs.prompts, QStringList{QStringLiteral("Выберите личную папку ученика")});
+    EXPECT_FALSE(form->boFlagEdit);
+
+    dialogs.answers = {QStringLiteral("/школа/ученики/B")};
+    doubleClick(2, 3);
+    EXPECT_EQ(form->MyClassTable.GetStudentDir(1), QStringLiteral("/школа/ученики/B"));
+    EXPECT_EQ(form->SGTable->grid().cell(3, 2), QStringLiteral("/школа/ученики/B"));
+    EXPECT_TRUE(form->boFlagEdit);
+}
+
+TEST_F(Rolvane, ClosingAsksAboutChangesAndWritesSettings) {
+    start();
+    form->ActionAddRecord->trigger();
+    messages.answers = {false};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messages.asked, QStringList{kUnsavedClose});
+    EXPECT_FALSE(QFile::exists(settings));
+
+    form->MyFilesNames.add(QStringLiteral("/a.cls"));
+    form->resize(800, 600);
+    messages.answers = {true};
+    EXPECT_TRUE(form->close());
+    const QString ini = QString::fromUtf8(readBytes(settings));
+    EXPECT_TRUE(ini.startsWith(QStringLiteral("[Form]\nTop=")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("\nWidth=800\nHeight=600\n")));
+    EXPECT_EQ(readBytes(recent), ansiLines({"/a.cls"}));
+
+    start();
+    EXPECT_EQ(form->size(), QSize(800, 600));
+    EXPECT_EQ(recentMenu(), QStringList{"/a.cls"});
+}
+
+TEST_F(Rolvane, RecentFiles) {
+    QStringList files;
+    for (int i = 1; i <= 8; ++i)
+        files.append(classFile(QStringLiteral("%1.cls").arg(i), {"A"}));
+    start();
+    open(files[0]);
+    open(files[0]);
+    EXPECT_EQ(recentMenu(), QStringList{files[0]});
+    for (const QString& file : files)
+        open(file);
+    EXPECT_EQ(recentMenu().size(), 8);
+    form->close();
+    QStringList newest;
+    for (int i = 7; i >= 2; --i)
+        newest.append(files[i]);
+    start();
+    EXPECT_EQ(recentMenu(), newest);
+
+    // An entry opened from the list stays where it is.
+    openRecent(2);
+    EXPECT_EQ(form->curFN, files[5]);
+    EXPECT_EQ(recentMenu(), newest);
+}
+
+TEST_F(Rolvane, MissingRecentEntryIsReportedAndRemoved) {
+    const QString gone = classFile(QStringLiteral("gone.cls"), {"A"});
+    const QString kept = classFile(QStringLiteral("kept.cls"), {"A", "B"});
+    writeBytes(recent, ansiLines({gone, kept}));
+    QFile::remove(gone);
+    start();
+    const QString message = QStringLiteral("Файл ") + gone +
+                            QStringLiteral(" не найден и будет удалён из списка открытых файлов.");
+
+    openRecent(0);
+    EXPECT_EQ(messages.shown, QStringList{message});
+    EXPECT_EQ(recentMenu(), QStringList{kept});
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: gone.cls"));
+    EXPECT_FALSE(form->SGTable->isVisible());
+
+    // With unsaved changes and No: the table stays, the entry still goes.
+    writeBytes(recent, ansiLines({gone, kept}));
+    start();
+    open(kept);
+    form->ActionAddRecord->trigger();
+    messages.shown.clear();
+    messages.answers = {false};
+    openRecent(1); // gone, now second
+    EXPECT_EQ(messages.asked.last(), kUnsavedRecent);
+    EXPECT_EQ(form->MyClassTable.Count(), 3);
+    EXPECT_EQ(messages.shown, QStringList{message});
+    EXPECT_EQ(recentMenu(), QStringList{kept});
+}
+
+TEST_F(Rolvane, AnEmptiedListLeavesTheOldFile) {
+    const QString gone = dir.filePath(QStringLiteral("gone.cls"));
+    writeBytes(recent, ansiLines({gone}));
+    start();
+    openRecent(0);
+    EXPECT_TRUE(recentMenu().isEmpty());
+    form->close();
+    EXPECT_EQ(readBytes(recent), ansiLines({gone}));
+}
+
+TEST_F(Rolvane, HelpButtonShowsTheAboutBox) {
+    start();
+    QString title;
+    {
+        const ModalDriver driver([&](QWidget* modal) {
+            title = modal->findChild<QLabel*>(QStringLiteral("LabelProduct"))->text();
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        QTest::mouseClick(form->RibbonFormTable->helpButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(title, QStringLiteral("Рольвейн"));
+}
