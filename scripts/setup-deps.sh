@@ -4,7 +4,8 @@
 # and does nothing when everything is there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-dejavu-core "$@")
+packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgtest-dev fonts-dejavu-core
+          pulseaudio sox "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,202 @@
+#include "recorder/sound/SoundDevice.h"
+
+#include "common/IoError.h"
+
+#include <QAudioSink>
+#include <QAudioSource>
+#include <QMediaDevices>
+
+#include <algorithm>
+
+namespace {
+
+QAudioFormat audioFormat(const WaveFormat& wave) {
+    QAudioFormat format;
+    format.setSampleRate(int(wave.samplesPerSecond));
+    format.setChannelCount(wave.channels);
+    format.setSampleFormat(wave.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    return format;
+}
+
+} // namespace
+
+SoundDevice::SoundDevice(QObject* parent)
+    : QObject(parent) {}
+
+SoundDevice::~SoundDevice() { close(); }
+
+void SoundDevice::requireOpen(const char* operation) const {
+    if (!isOpen())
+        throw IoError(
+            QStringLiteral("Звуковое устройство не открыто (%1)").arg(QLatin1String(operation)));
+}
+
+void SoundDevice::setMode(Mode mode) {
+    if (mode == mode_)
+        return;
+    mode_ = mode;
+    emit modeChanged();
+}
+
+void SoundDevice::open() {
+    close();
+    // Both device types take wave files: the automatic choice finds the
+    // same device for them.
+    sound_ = WaveFile::read(fileName_);
+    positionBytes_ = 0;
+    setMode(Mode::Stopped);
+}
+
+void SoundDevice::close() {
+    stopPlayback();
+    stopRecording();
+    sound_ = {};
+    positionBytes_ = 0;
+    setMode(Mode::Closed);
+}
+
+qint64 SoundDevice::bytesToMilliseconds(qint64 bytes) const {
+    const quint32 perSecond = sound_.format.bytesPerSecond();
+    return perSecond == 0 ? 0 : bytes * 1000 / perSecond;
+}
+
+qint64 SoundDevice::millisecondsToBytes(qint64 milliseconds) const {
+    const qint64 bytes = milliseconds * sound_.format.bytesPerSecond() / 1000;
+    return bytes - bytes % std::max<qint64>(1, sound_.format.blockAlign());
+}
+
+void SoundDevice::play() {
+    requireOpen("play");
+    if (mode_ == Mode::Playing)
+        return;
+    stopRecording();
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull())
+        throw IoError(QStringLiteral("Не найдено устройство воспроизведения звука"));
+    if (positionBytes_ >= sound_.samples.size())
+        positionBytes_ = 0;
+    playStart_ = positionBytes_;
+    playing_.close();
+    playing_.setData(sound_.samples.mid(positionBytes_));
+    playing_.open(QIODevice::ReadOnly);
+    sink_ = std::make_unique<QAudioSink>(output, audioFormat(sound_.format));
+    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        // Idle: everything was played.
+        if (state == QAudio::IdleState && mode_ == Mode::Playing) {
+            stopPlayback();
+            positionBytes_ = sound_.samples.size();
+            setMode(Mode::Stopped);
+        }
+    });
+    sink_->start(&playing_);
+    setMode(Mode::Playing);
+}
+
+qint64 SoundDevice::playedBytes() const {
+    if (!sink_)
+        return 0;
+    const qint64 bytes = millisecondsToBytes(sink_->processedUSecs() / 1000);
+    return std::min<qint64>(playStart_ + bytes, sound_.samples.size());
+}
+
+void SoundDevice::stopPlayback() {
+    if (!sink_)
+        return;
+    positionBytes_ = playedBytes();
+    auto sink = std::move(sink_);
+    sink->disconnect(this);
+    sink->stop();
+    playing_.close();
+}
+
+void SoundDevice::startRecording() {
+    requireOpen("record");
+    if (mode_ == Mode::Recording)
+        return;
+    stopPlayback();
+    const QAudioDevice input = QMediaDevices::defaultAudioInput();
+    if (input.isNull())
+        throw IoError(QStringLiteral("Не найдено устройство записи звука (микрофон)"));
+    source_ = std::make_unique<QAudioSource>(input, audioFormat(sound_.format));
+    recording_ = source_->start();
+    if (!recording_) {
+        source_.reset();
+        throw IoError(QStringLiteral("Не удалось начать запись звука"));
+    }
+    connect(recording_, &QIODevice::readyRead, this, &SoundDevice::takeRecorded);
+    setMode(Mode::Recording);
+}
+
+void SoundDevice::takeRecorded() {
+    if (!recording_)
+        return;
+    const QByteArray data = recording_->readAll();
+    const qsizetype replaced =
+        std::min<qsizetype>(data.size(), sound_.samples.size() - positionBytes_);
+    sound_.samples.replace(positionBytes_, std::max<qsizetype>(replaced, 0), data);
+    positionBytes_ += data.size();
+}
+
+void SoundDevice::stopRecording() {
+    if (!source_)
+        return;
+    takeRecorded();
+    recording_->disconnect(this);
+    source_->stop();
+    source_.reset();
+    recording_ = nullptr;
+}
+
+void SoundDevice::stop() {
+    requireOpen("stop");
+    stopPlayback();
+    stopRecording();
+    setMode(Mode::Stopped);
+}
+
+void SoundDevice::setPosition(qint64 milliseconds) {
+    requireOpen("position");
+    const qint64 bytes =
+        std::clamp<qint64>(millisecondsToBytes(milliseconds), 0, sound_.samples.size());
+    const bool wasPlaying = mode_ == Mode::Playing;
+    stopPlayback();
+    positionBytes_ = bytes;
+    if (wasPlaying) {
+        setMode(Mode::Stopped);
+        play();
+    }
+}
+
+qint64 SoundDevice::position() const {
+    if (!isOpen())
+        return 0;
+    return bytesToMilliseconds(mode_ == Mode::Playing ? playedBytes() : positionBytes_);
+}
+
+qint64 SoundDevice::length() const {
+    requireOpen("length");
+    return bytesToMilliseconds(sound_.samples.size());
+}
+
+void SoundDevice::save() {
+    requireOpen("save");
+    if (mode_ == Mode::Recording)
+        takeRecorded();
+    WaveFile::write(fileName_, sound_);
+}
+
+SoundDevice::Buttons SoundDevice::enabledButtons() const {
+    Buttons byState;
+    switch (mode_) {
+    case Mode::Closed:
+        break;
+    case Mode::Stopped:
+        byState = Play | Record;
+        break;
+    case Mode::Playing:
+    case Mode::Recording:
+        byState = Stop;
+        break;
+    }
+    return byState | explicitButtons_;
+}

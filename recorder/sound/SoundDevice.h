@@ -1,0 +1,88 @@
+#pragma once
+
+#include "recorder/data/WaveFile.h"
+
+#include <QBuffer>
+#include <QObject>
+
+#include <memory>
+
+class QAudioSink;
+class QAudioSource;
+class QIODevice;
+
+// The wave audio device the recorder's player control drives: it opens a
+// wave file, plays it, records into it and saves it. Positions and lengths
+// are in milliseconds. Operations that need an open device raise IoError
+// without one, as do a file that is no wave file and a machine without a
+// sound card.
+class SoundDevice : public QObject {
+    Q_OBJECT
+
+public:
+    enum class DeviceType { WaveAudio, AutoSelect };
+    enum class Mode { Closed, Stopped, Playing, Recording };
+    enum Button { Play = 0x1, Stop = 0x2, Record = 0x4 };
+    Q_DECLARE_FLAGS(Buttons, Button)
+
+    explicit SoundDevice(QObject* parent = nullptr);
+    ~SoundDevice() override;
+
+    // Setting the name or the type neither opens nor closes the device.
+    QString fileName() const { return fileName_; }
+    void setFileName(const QString& fileName) { fileName_ = fileName; }
+    DeviceType deviceType() const { return deviceType_; }
+    void setDeviceType(DeviceType type) { deviceType_ = type; }
+
+    void open();
+    void close();
+    bool isOpen() const { return mode_ != Mode::Closed; }
+    Mode mode() const { return mode_; }
+
+    // Plays from the position, from the start when it stands at the end. A
+    // second request while playing changes nothing.
+    void play();
+    // Records from the input at the position, replacing what was there and
+    // lengthening the sound. A second request while recording changes nothing.
+    void startRecording();
+    void stop();
+
+    void setPosition(qint64 milliseconds);
+    qint64 position() const;
+    qint64 length() const;
+
+    // Writes the sound into the file of the file name, whole or not at all.
+    void save();
+
+    // The usable buttons: those of the state, and those enabled explicitly.
+    Buttons enabledButtons() const;
+    void setEnabledButtons(Buttons buttons) { explicitButtons_ = buttons; }
+
+signals:
+    // The mode changed, also by itself when playback reached the end.
+    void modeChanged();
+
+private:
+    void requireOpen(const char* operation) const;
+    void setMode(Mode mode);
+    void stopPlayback();
+    void stopRecording();
+    void takeRecorded();
+    qint64 bytesToMilliseconds(qint64 bytes) const;
+    qint64 millisecondsToBytes(qint64 milliseconds) const;
+    qint64 playedBytes() const;
+
+    QString fileName_;
+    DeviceType deviceType_ = DeviceType::WaveAudio;
+    Mode mode_ = Mode::Closed;
+    Buttons explicitButtons_;
+    WaveSound sound_;
+    qint64 positionBytes_ = 0;
+    std::unique_ptr<QAudioSink> sink_;
+    QBuffer playing_;
+    qint64 playStart_ = 0;
+    std::unique_ptr<QAudioSource> source_;
+    QIODevice* recording_ = nullptr;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(SoundDevice::Buttons)

@@ -1,0 +1,204 @@
+#include "recorder/ui/MediaPlayerControl.h"
+#include "recorder/ui/TFormMediaPlayer.h"
+#include "tests/support/FileDialogScript.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/SoundServer.h"
+#include "tests/support/TestFiles.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// What sox's tools say of a file.
+QString soxOutput(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+double number(const QString& text, const QString& pattern) {
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+class Pellacor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!SoundServer::isRunning())
+            GTEST_SKIP() << "no sound server: " << SoundServer::whyNotRunning().toStdString();
+        form = std::make_unique<TFormMediaPlayer>();
+        form->show();
+        QTest::qWait(10);
+    }
+
+    void press(SoundDevice::Button button) { form->MediaPlayerSound->press(button); }
+
+    void newSound(const QString& path) {
+        dialogs.answers = {path};
+        QTest::mouseClick(form->SBNewSound, Qt::LeftButton);
+    }
+
+    void openSound(const QString& path) {
+        dialogs.answers = {path};
+        QTest::mouseClick(form->SBOpenSound, Qt::LeftButton);
+    }
+
+    // Records about a second from the sine source into a new file and saves it.
+    QString recordASecond() {
+        const QString path = dir.filePath(QStringLiteral("вопрос 1.wav"));
+        newSound(path);
+        press(SoundDevice::Record);
+        QTest::qWait(1000);
+        press(SoundDevice::Stop);
+        QTest::mouseClick(form->SBSaveSound, Qt::LeftButton);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    FileDialogScript dialogs;
+    std::unique_ptr<TFormMediaPlayer> form;
+};
+
+} // namespace
+
+TEST_F(Pellacor, StartsWithNothingToPlay) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Сонвела"));
+    EXPECT_EQ(form->height(), 170);
+    EXPECT_FALSE(form->SBSaveSound->isEnabled());
+    for (auto button : {SoundDevice::Play, SoundDevice::Stop, SoundDevice::Record})
+        EXPECT_FALSE(form->MediaPlayerSound->button(button)->isEnabled());
+    EXPECT_EQ(form->ProgressBarSound->value(), 0);
+    EXPECT_GT(form->ProgressBarSound->maximum(), 0); // an empty bar, not a busy one
+    EXPECT_EQ(form->SBNewSound->toolTip(), QStringLiteral("Создать новый звуковой файл"));
+}
+
+TEST_F(Pellacor, NewWritesTheEmptyWaveAndOpensIt) {
+    const QString path = dir.filePath(QStringLiteral("new.wav"));
+    writeBytes(path, "something older");
+    newSound(path);
+    EXPECT_EQ(readBytes(path), WaveFile::emptyWave());
+    EXPECT_EQ(form->EditFN->text(), path);
+    EXPECT_TRUE(form->SBSaveSound->isEnabled());
+    EXPECT_TRUE(form->Device.isOpen());
+    EXPECT_TRUE(form->MediaPlayerSound->button(SoundDevice::Record)->isEnabled());
+    EXPECT_FALSE(form->unsavedChanges());
+}
+
+TEST_F(Pellacor, RecordsTheSineAndSavesAWholeWaveFile) {
+    const QString path = recordASecond();
+    EXPECT_EQ(messages.shown.last(), QStringLiteral("Выполнено сохранение в файл ") + path);
+    EXPECT_FALSE(form->unsavedChanges());
+
+    const QString info = soxOutput(QStringLiteral("soxi"), {path});
+    EXPECT_EQ(number(info, QStringLiteral("Channels\\s*:\\s*(\\d+)")), 1) << info.toStdString();
+    EXPECT_EQ(number(info, QStringLiteral("Sample Rate\\s*:\\s*(\\d+)")), 44100);
+    EXPECT_EQ(number(info, QStringLiteral("Precision\\s*:\\s*(\\d+)-bit")), 16);
+    // The test server's sine source hands over its sound in blocks of two
+    // seconds, so a recording of a second holds one to two and a half.
+    const double seconds =
+        soxOutput(QStringLiteral("soxi"), {QStringLiteral("-D"), path}).toDouble();
+    EXPECT_GE(seconds, 0.9);
+    EXPECT_LE(seconds, 2.6);
+
+    const QString stat =
+        soxOutput(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
+    EXPECT_NEAR(number(stat, QStringLiteral("Rough\\s+frequency:\\s+(\\d+)")), 440, 20)
+        << stat.toStdString();
+}
+
+TEST_F(Pellacor, PlayMovesThePositionAndStopRewinds) {
+    const QString path = recordASecond();
+    form->close();
+    form = std::make_unique<TFormMediaPlayer>();
+    form->show();
+    openSound(path);
+    EXPECT_EQ(form->EditFN->text(), path);
+    EXPECT_GT(form->ProgressBarSound->maximum(), 900);
+    EXPECT_TRUE(form->MediaPlayerSound->button(SoundDevice::Play)->isEnabled());
+
+    press(SoundDevice::Play);
+    QTest::qWait(400);
+    EXPECT_EQ(form->Device.mode(), SoundDevice::Mode::Playing);
+    EXPECT_GT(form->Device.position(), 0);
+    EXPECT_GT(form->ProgressBarSound->value(), 0);
+    EXPECT_LE(form->ProgressBarSound->value(), form->ProgressBarSound->maximum());
+    // Play and Record stay usable after an open, also while playing.
+    EXPECT_TRUE(form->MediaPlayerSound->button(SoundDevice::Record)->isEnabled());
+
+    press(SoundDevice::Stop);
+    EXPECT_EQ(form->Device.position(), 0);
+    EXPECT_EQ(form->ProgressBarSound->value(), 0);
+    EXPECT_FALSE(form->TimerMonitMP->isActive());
+}
+
+TEST_F(Pellacor, UnsavedRecordingIsAskedAbout) {
+    newSound(dir.filePath(QStringLiteral("a.wav")));
+    press(SoundDevice::Record);
+    QTest::qWait(100);
+    press(SoundDevice::Stop);
+    EXPECT_TRUE(form->unsavedChanges());
+    const qint64 length = form->Device.length();
+
+    messages.answers = {false};
+    QTest::mouseClick(form->SBNewSound, Qt::LeftButton);
+    EXPECT_EQ(messages.asked.last(),
+              QStringLiteral("Не соxранены изменения. Всё равно создать новый файл?"));
+    EXPECT_TRUE(dialogs.answers.isEmpty() || dialogs.askedStarts.size() == 1);
+
+    messages.answers = {false};
+    QTest::mouseClick(form->SBOpenSound, Qt::LeftButton);
+    EXPECT_EQ(messages.asked.last(),
+              QStringLiteral("Не соранены изменения. Всё равно открыть файл?"));
+
+    messages.answers = {false};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messages.asked.last(),
+              QStringLiteral("Не сохранены изменения. Всё равно закрыть программу?"));
+    EXPECT_EQ(form->Device.length(), length);
+    EXPECT_EQ(dialogs.askedStarts.size(), 1); // only the first New's dialog
+
+    messages.answers = {true};
+    EXPECT_TRUE(form->close());
+}
+
+TEST_F(Pellacor, SaveWithoutAFileSaysSo) {
+    newSound(dir.filePath(QStringLiteral("a.wav")));
+    dialogs.answers.clear(); // the next New is cancelled
+    QTest::mouseClick(form->SBNewSound, Qt::LeftButton);
+    EXPECT_EQ(form->EditFN->text(), QString());
+    QTest::mouseClick(form->SBSaveSound, Qt::LeftButton);
+    EXPECT_EQ(
+        messages.shown.last(),
+        QStringLiteral("Сохранение не выполнено. Некорректное имя файла или файл не существует: "));
+}
+
+TEST_F(Pellacor, OpeningWhatIsNoWaveFileKeepsTheWindowAsItWas) {
+    const QString sound = dir.filePath(QStringLiteral("a.wav"));
+    newSound(sound);
+    const QString text = dir.filePath(QStringLiteral("notes.wav"));
+    writeBytes(text, "no sound here");
+    openSound(text);
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.shown.last().contains(text)) << messages.shown.last().toStdString();
+    EXPECT_FALSE(form->Device.isOpen());
+    EXPECT_EQ(form->Device.fileName(), text);
+    EXPECT_EQ(form->EditFN->text(), sound);
+    EXPECT_TRUE(form->SBSaveSound->isEnabled());
+    // Without an open sound the timer is quiet.
+    form->TimerMonitMPTimer();
+    EXPECT_EQ(messages.shown.size(), 1);
+}
