@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -68,6 +69,16 @@ QDateTime parseResultFileForm(QStringView text) {
     return QDateTime(date, time);
 }
 
+std::pair<QDate, QTime> dateAndTime(double value) {
+    auto days = qint64(std::floor(value));
+    auto msecs = qint64(std::llround((value - double(days)) * kMsecsPerDay));
+    if (msecs >= kMsecsPerDay) {
+        ++days;
+        msecs -= kMsecsPerDay;
+    }
+    return {epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(int(msecs))};
+}
+
 } // namespace
 
 double DateTimeValue::fromQDateTime(const QDateTime& dateTime) {
@@ -76,13 +87,16 @@ double DateTimeValue::fromQDateTime(const QDateTime& dateTime) {
 }
 
 QDateTime DateTimeValue::toQDateTime(double value) {
-    auto days = qint64(std::floor(value));
-    auto msecs = qint64(std::llround((value - double(days)) * kMsecsPerDay));
-    if (msecs >= kMsecsPerDay) {
-        ++days;
-        msecs -= kMsecsPerDay;
-    }
-    return QDateTime(epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(int(msecs)));
+    const auto [date, time] = dateAndTime(value);
+    return QDateTime(date, time);
+}
+
+QString DateTimeValue::isoText(double value) {
+    const auto [date, time] = dateAndTime(value);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(),
+                  date.day(), time.hour(), time.minute(), time.second());
+    return QString::fromLatin1(text);
 }
 
 double DateTimeValue::now() { return fromQDateTime(QDateTime::currentDateTime()); }

@@ -21,4 +21,8 @@ std::optional<double> parse(const QString& text);
 // In the user's regional format.
 QString format(double value);
 
+// "yyyy-MM-ddTHH:mm:ss", local time to the second, without a time zone
+// offset: read from the number alone, so it costs no time-zone lookup.
+QString isoText(double value);
+
 } // namespace DateTimeValue

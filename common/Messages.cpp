@@ -6,8 +6,11 @@ namespace {
 
 class StderrMessages : public MessageHandler {
 public:
+    // A carriage return in a message starts a new line.
     void showMessage(const QString& text) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
+        QString lines = text;
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        std::fprintf(stderr, "%s\n", lines.toUtf8().constData());
     }
     bool askYesNo(const QString& text) override {
         showMessage(text);

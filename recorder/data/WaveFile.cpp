@@ -63,6 +63,8 @@ QByteArray WaveFile::emptyWave() {
     return out;
 }
 
+void WaveFile::writeEmptyWave(const QString& path) { writeWholeFile(path, emptyWave()); }
+
 WaveSound WaveFile::read(const QString& path) {
     const std::optional<QByteArray> file = readRegularFile(path);
     if (!file)

@@ -25,6 +25,9 @@ namespace WaveFile {
 // seconds of mono 16-bit sound at 44100 Hz, followed by 4119 zero bytes.
 QByteArray emptyWave();
 
+// Writes the empty wave file at path, in one piece, replacing any file there.
+void writeEmptyWave(const QString& path);
+
 // The format and the samples of a wave file. A data chunk that claims more
 // than the file holds gives what is there. IoError, with a text that says
 // what is wrong, for a file that cannot be read or is no PCM wave file.

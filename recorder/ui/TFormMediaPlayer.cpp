@@ -3,7 +3,6 @@
 #include "common/FileExists.h"
 #include "common/IoError.h"
 #include "common/Messages.h"
-#include "common/RegularFile.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/Fonts.h"
@@ -153,7 +152,7 @@ void TFormMediaPlayer::MonitAndPrepareNewMPFN() {
 void TFormMediaPlayer::PrepareNewWave(const QString& fn) {
     if (QFileInfo::exists(fn) && !QFile::remove(fn))
         throw IoError(QStringLiteral("Не удалось удалить файл ") + fn);
-    writeWholeFile(fn, WaveFile::emptyWave());
+    WaveFile::writeEmptyWave(fn);
 }
 
 void TFormMediaPlayer::SBOpenSoundClick() {

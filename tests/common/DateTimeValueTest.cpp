@@ -34,6 +34,12 @@ TEST(DateTimeValue, ParsesTheResultFileFormWithOrWithoutTime) {
         EXPECT_FALSE(DateTimeValue::parse(QString::fromUtf8(bad)).has_value()) << bad;
 }
 
+TEST(DateTimeValue, IsoTextIsLocalTimeToTheSecond) {
+    EXPECT_EQ(DateTimeValue::isoText(46371.0 + 86399999.0 / 86400000.0),
+              QStringLiteral("2026-12-15T23:59:59"));
+    EXPECT_EQ(DateTimeValue::isoText(1.5), QStringLiteral("1899-12-31T12:00:00"));
+}
+
 TEST(DateTimeValue, ReadsBackWhatItFormats) {
     const double value = DateTimeValue::fromQDateTime(QDateTime(QDate(2026, 9, 1), QTime(8, 30)));
     EXPECT_EQ(DateTimeValue::parse(DateTimeValue::format(value)), value);

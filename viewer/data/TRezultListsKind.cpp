@@ -41,3 +41,10 @@ void TRezultListsKind::ReStart(const TMyTestListKind* tl, const TMyAnswerListKin
 void TRezultListsKind::ResultToSG(StringGrid& sg) const {
     fillGrid<TResultRec>(sg, ResultTable.aTResultRec(), kSummaryColumns);
 }
+
+QStringList TRezultListsKind::SummaryHeaders() {
+    QStringList headers;
+    for (const auto& column : kSummaryColumns)
+        headers.append(column.header.toString());
+    return headers;
+}

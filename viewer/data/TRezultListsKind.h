@@ -4,6 +4,8 @@
 #include "viewer/data/TMyTestListKind.h"
 #include "viewer/data/TRezultLists.h"
 
+#include <QStringList>
+
 // The result as the viewer works with it: the result file's id fixed, the
 // header read alone, and the summary grid of the questions.
 class TRezultListsKind : public TRezultLists {
@@ -28,6 +30,8 @@ public:
 
     // The viewer's table of the questions: eight columns, the verdict in words.
     void ResultToSG(StringGrid& sg) const;
+    // The headers of that grid's columns after "№".
+    static QStringList SummaryHeaders();
 
     // The header fields of ResultTable, read and written directly.
     qint32 qOks() const { return ResultTable.qOks; }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+// The companion's subcommands. Each takes the words after its name and gives
+// the exit code: 0 done, 1 a file that could not be used, 2 wrong usage.
+struct Command {
+    const char* name;
+    const char* summary;
+    const char* help;
+    int (*run)(const QStringList& words);
+};
+
+int runScan(const QStringList& words);
+int runShow(const QStringList& words);
+int runClassCheck(const QStringList& words);
+int runClassShow(const QStringList& words);
+int runClassImport(const QStringList& words);
+int runLessonHeader(const QStringList& words);
+int runNewWave(const QStringList& words);
+
+const QList<Command>& commands();

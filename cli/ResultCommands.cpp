@@ -1,0 +1,219 @@
+// scan and show: the catalogue and one result, as the viewer reads them.
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/TextOutput.h"
+#include "common/DateTimeValue.h"
+#include "common/LineReader.h"
+#include "viewer/catalogue/TWorkFilesListKind.h"
+#include "viewer/data/TRezultListsKind.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+using namespace TextOutput;
+
+namespace {
+
+const QStringList kCatalogueFields = {
+    "MyClass",  "MyClassLitera", "MySubject", "MyTheme",    "MySubTheme",
+    "MyScript", "FIO",           "ResScore",  "MyDateTime", "FN"};
+
+QStringList catalogueFields(const TWorkFilesRec& r) {
+    return {ansiToWide(r.MyClass),
+            ansiToWide(r.MyClassLitera),
+            ansiToWide(r.MySubject),
+            ansiToWide(r.MyTheme),
+            ansiToWide(r.MySubTheme),
+            r.MyScript,
+            ansiToWide(r.FIO),
+            QString::number(r.ResScore),
+            DateTimeValue::isoText(r.MyDateTime),
+            r.FN};
+}
+
+QString catalogueJson(const TWorkFilesRec& r) {
+    const QStringList fields = catalogueFields(r);
+    JsonMembers members;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        members.append({kCatalogueFields[i], kCatalogueFields[i] == QStringLiteral("ResScore")
+                                                 ? fields[i]
+                                                 : jsonString(fields[i])});
+    return jsonObject(members);
+}
+
+double dayBound(const QString& text, bool endOfDay, const char* option) {
+    const QDate day = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    if (!day.isValid())
+        throw UsageError(
+            QStringLiteral("Дата %1 не в виде ДД.ММ.ГГГГ (%2)").arg(text, QLatin1String(option)));
+    return DateTimeValue::fromQDateTime(endOfDay ? QDateTime(day, QTime(23, 59, 59, 999))
+                                                 : day.startOfDay());
+}
+
+// Both bounds 0 mean every date, as in the viewer; one bound alone leaves the
+// other side open.
+std::pair<double, double> dateRange(const Arguments& args) {
+    const bool from = args.has(QStringLiteral("from"));
+    const bool to = args.has(QStringLiteral("to"));
+    if (!from && !to)
+        return {0, 0};
+    return {from ? dayBound(args.option(QStringLiteral("from")), false, "--from")
+                 : std::numeric_limits<double>::lowest(),
+            to ? dayBound(args.option(QStringLiteral("to")), true, "--to")
+               : std::numeric_limits<double>::max()};
+}
+
+const QStringList kSortOrders = {"student", "student-desc", "date", "date-desc"};
+
+void sortCatalogue(TWorkFilesListKind& list, const QString& order) {
+    if (order == QStringLiteral("student"))
+        list.SortByFIOUp();
+    else if (order == QStringLiteral("student-desc"))
+        list.SortByFIODown();
+    else if (order == QStringLiteral("date"))
+        list.SortByMyDateTimeUp();
+    else
+        list.SortByMyDateTimeDown();
+}
+
+QString format(const Arguments& args, const QString& defaultFormat) {
+    const QString chosen = args.option(QStringLiteral("format"), defaultFormat);
+    if (chosen != QStringLiteral("csv") && chosen != QStringLiteral("json"))
+        throw UsageError(QStringLiteral("Неизвестный формат %1").arg(chosen));
+    return chosen;
+}
+
+// Record by record, so a large catalogue is never held twice as text.
+void printCatalogue(const TWorkFilesListKind& list, const QString& format) {
+    const auto& records = list.aTWorkFilesRec();
+    if (format == QStringLiteral("json")) {
+        out(QStringLiteral("["));
+        for (size_t i = 0; i < records.size(); ++i)
+            out((i > 0 ? QStringLiteral(",\n") : QString()) + catalogueJson(records[i]));
+        out(QStringLiteral("]\n"));
+        return;
+    }
+    out(kCsvStart + csvRecord(kCatalogueFields));
+    for (const TWorkFilesRec& r : records)
+        out(csvRecord(catalogueFields(r)));
+}
+
+QString number(qint32 value) { return QString::number(value); }
+
+QString boolean(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+QString jsonValue(const AnsiString& text) { return jsonString(ansiToWide(text)); }
+QString jsonValue(const QString& text) { return jsonString(text); }
+QString jsonValue(qint32 value) { return number(value); }
+QString jsonValue(bool value) { return boolean(value); }
+
+// Field names and JSON values of a record, in its field order.
+template <class Rec> QString recordJson(const Rec& record, const QStringList& names) {
+    JsonMembers members;
+    qsizetype i = 0;
+    std::apply(
+        [&](const auto&... field) {
+            ((members.append({names[i++], jsonValue(field)})), ...);
+        },
+        Rec::dataFields(record));
+    return jsonObject(members);
+}
+
+const QStringList kHeaderFields = {"MyClass",   "MyClassLitera", "MyTheme", "MySubTheme",
+                                   "MyScript",  "MyLessonType",  "qOks",    "qErrors",
+                                   "qBalls",    "ResScore",      "FIO",     "MyTestDateTime",
+                                   "MySubject", "qMaxBalls"};
+const QStringList kRowFields = {"TestID",
+                                "MyTestType",
+                                "MyTestText",
+                                "TestImageFN",
+                                "TestSoundFN",
+                                "TestMovieFN",
+                                "AnswersType",
+                                "WeightTest",
+                                "SecondsTO",
+                                "MyScript",
+                                "StudentAnsverText",
+                                "VerytyAnswerText",
+                                "VerytyAnswerNumberInList",
+                                "Veryty"};
+const QStringList kAnswerFields = {"TestID",  "MyAnswerType", "Text",         "ImageFN",
+                                   "SoundFN", "MovieFN",      "VerytyAnswer", "MyScript"};
+
+QString resultJson(const TRezultListsKind& result) {
+    JsonMembers header;
+    qsizetype i = 0;
+    std::apply(
+        [&](const auto&... field) {
+            ((header.append({kHeaderFields[i++], jsonValue(field)})), ...);
+        },
+        TResultTable::headerFields(result.ResultTable));
+    QStringList rows;
+    for (const TResultRec& row : result.ResultTable.aTResultRec())
+        rows.append(recordJson(row, kRowFields));
+    QStringList answers;
+    for (const TAnswerRec& answer : result.MyAnswerList.aTAnswerRec())
+        answers.append(recordJson(answer, kAnswerFields));
+    return jsonObject({{QStringLiteral("header"), jsonObject(header)},
+                       {QStringLiteral("rows"), jsonArray(rows)},
+                       {QStringLiteral("answers"), jsonArray(answers)}});
+}
+
+QString resultCsv(const TRezultListsKind& result) {
+    QString text = kCsvStart +
+                   csvRecord(QStringList{QStringLiteral("№")} + TRezultListsKind::SummaryHeaders());
+    if (result.ResultTable.Count() == 0)
+        return text;
+    StringGrid grid;
+    result.ResultToSG(grid);
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid.colCount(); ++col)
+            cells.append(grid.cell(col, row));
+        text += csvRecord(cells);
+    }
+    return text;
+}
+
+} // namespace
+
+int runScan(const QStringList& words) {
+    const Arguments args(
+        words, {"class", "letter", "subject", "student", "from", "to", "sort", "format"}, {});
+    const QString folder = args.positional(0, "каталог с результатами");
+    const auto [from, to] = dateRange(args);
+    const QString order = args.option(QStringLiteral("sort"), QStringLiteral("student"));
+    if (!kSortOrders.contains(order))
+        throw UsageError(QStringLiteral("Неизвестный порядок сортировки %1").arg(order));
+    const QString outputFormat = format(args, QStringLiteral("csv"));
+
+    TWorkFilesListKind catalogue;
+    catalogue.SearchRSLByPath(folder);
+    if (!QFileInfo(folder).isDir())
+        return 2;
+    TWorkFilesListKind chosen;
+    const auto filter = [&](const char* name) {
+        return wideToAnsi(args.option(QLatin1String(name)));
+    };
+    catalogue.SelectComplexMyClassMyClassLiteraMySubjectFIO(
+        filter("class"), filter("letter"), filter("subject"), filter("student"), from, to, &chosen);
+    sortCatalogue(chosen, order);
+    printCatalogue(chosen, outputFormat);
+    return 0;
+}
+
+int runShow(const QStringList& words) {
+    const Arguments args(words, {"format"}, {});
+    const QString fn = args.positional(0, "файл результата");
+    const QString outputFormat = format(args, QStringLiteral("json"));
+    if (!LineReader::openWithId(fn, TResultTableKind::FileId)) {
+        err(QStringLiteral("Файл %1 не найден или не является файлом результатов\n").arg(fn));
+        return 1;
+    }
+    TRezultListsKind result;
+    result.LoadFromFile(fn);
+    out(outputFormat == QStringLiteral("json") ? resultJson(result) + u'\n' : resultCsv(result));
+    return 0;
+}

@@ -1,0 +1,271 @@
+#include "cli/TextOutput.h"
+#include "common/DateTimeValue.h"
+#include "editor/data/TMyClassTableKind.h"
+#include "recorder/data/WaveFile.h"
+#include "tests/support/TestFiles.h"
+#include "viewer/data/TRezultListsKind.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QByteArray out;
+    QString err;
+
+    QJsonDocument json() const { return QJsonDocument::fromJson(out); }
+    QList<QStringList> csv() const { return TextOutput::parseCsv(QString::fromUtf8(out)); }
+};
+
+Outcome dalventa(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(DALVENTA_CLI), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QDateTime at(int day, int hour) { return QDateTime(QDate(2026, 12, day), QTime(hour, 0)); }
+
+class Companion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        result("9Б/Химия/b.rsl", u"Агеева Анна", u"9", u"Б", u"Химия", at(10, 9), 5);
+        result("9А/Физика/a.rsl", u"Иванов Кирилл", u"9", u"А", u"Физика", at(12, 10), 3);
+        result("10А/Физика/c.rsl", u"Петров Глеб", u"10", u"А", u"Физика", at(11, 23), 4);
+    }
+
+    void result(const char* relative, const char16_t* fio, const char16_t* cls,
+                const char16_t* letter, const char16_t* subject, const QDateTime& when, int mark) {
+        const QString path = results + u'/' + QString::fromUtf8(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        TRezultListsKind r;
+        r.setFIO(wideToAnsi(QStringView(fio)));
+        r.setMyClass(wideToAnsi(QStringView(cls)));
+        r.setMyClassLitera(wideToAnsi(QStringView(letter)));
+        r.setMySubject(wideToAnsi(QStringView(subject)));
+        r.setMyScript("v1");
+        r.setResScore(mark);
+        r.setMyTestDateTime(when.toString(QStringLiteral("dd.MM.yyyy H:mm:ss")).toLatin1());
+        r.ResultTable.AddTResultRecFields(1, 0, wideToAnsi(u"Вопрос, с \"кавычками\""), {}, {}, {},
+                                          1, 2, 30, {}, "4", "4", 1, true);
+        r.MyAnswerList.AddTAnswerRecFields(1, 1, "4", {}, {}, {}, true, {});
+        r.SaveToFile(path);
+    }
+
+    QStringList scanStudents(QStringList extra) {
+        const Outcome run = dalventa(QStringList{"scan", results, "--format", "json"} + extra);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QStringList names;
+        for (const QJsonValue& v : run.json().array())
+            names.append(v.toObject().value(QStringLiteral("FIO")).toString());
+        return names;
+    }
+
+    QTemporaryDir dir;
+    QString results = dir.filePath(QStringLiteral("Результаты"));
+};
+
+} // namespace
+
+TEST_F(Companion, ScanFiltersAndSortsAsTheViewer) {
+    EXPECT_EQ(scanStudents({}), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
+    EXPECT_EQ(scanStudents({"--class", "9"}), (QStringList{"Агеева Анна", "Иванов Кирилл"}));
+    EXPECT_EQ(scanStudents({"--class", "Все", "--subject", "Физика", "--letter", "А"}),
+              (QStringList{"Иванов Кирилл", "Петров Глеб"}));
+    EXPECT_EQ(scanStudents({"--student", "Петров Глеб"}), QStringList{"Петров Глеб"});
+    EXPECT_EQ(scanStudents({"--from", "11.12.2026", "--to", "11.12.2026"}),
+              QStringList{"Петров Глеб"});
+    EXPECT_EQ(scanStudents({"--from", "11.12.2026"}),
+              (QStringList{"Иванов Кирилл", "Петров Глеб"}));
+    EXPECT_EQ(scanStudents({"--to", "10.12.2026"}), QStringList{"Агеева Анна"});
+    EXPECT_EQ(scanStudents({"--sort", "student-desc"}),
+              (QStringList{"Петров Глеб", "Иванов Кирилл", "Агеева Анна"}));
+    EXPECT_EQ(scanStudents({"--sort", "date"}),
+              (QStringList{"Агеева Анна", "Петров Глеб", "Иванов Кирилл"}));
+    EXPECT_EQ(scanStudents({"--sort", "date-desc"}),
+              (QStringList{"Иванов Кирилл", "Петров Глеб", "Агеева Анна"}));
+}
+
+TEST_F(Companion, ScanWritesCsvAndJsonWithTheFieldsInOrder) {
+    const Outcome csv = dalventa({"scan", results});
+    ASSERT_EQ(csv.exitCode, 0);
+    EXPECT_TRUE(csv.out.startsWith("\xEF\xBB\xBF"));
+    const QList<QStringList> records = csv.csv();
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records[0],
+              (QStringList{"MyClass", "MyClassLitera", "MySubject", "MyTheme", "MySubTheme",
+                           "MyScript", "FIO", "ResScore", "MyDateTime", "FN"}));
+    EXPECT_EQ(records[1],
+              (QStringList{"9", "Б", "Химия", "", "", "v1", "Агеева Анна", "5",
+                           "2026-12-10T09:00:00", results + QStringLiteral("/9Б/Химия/b.rsl")}));
+
+    const Outcome json = dalventa({"scan", results, "--format", "json"});
+    const QJsonObject first = json.json().array().first().toObject();
+    EXPECT_EQ(first.value(QStringLiteral("ResScore")), QJsonValue(5));
+    EXPECT_EQ(first.value(QStringLiteral("MyDateTime")).toString(),
+              QStringLiteral("2026-12-10T09:00:00"));
+    EXPECT_TRUE(json.out.indexOf("\"MyClass\"") < json.out.indexOf("\"FN\""));
+}
+
+TEST_F(Companion, ScanOfAMissingFolderFailsWithTheMessage) {
+    const Outcome run = dalventa({"scan", dir.filePath(QStringLiteral("нет"))});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("не сущеcтвует"))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(dalventa({"scan", results, "--sort", "mark"}).exitCode, 2);
+    EXPECT_EQ(dalventa({"scan", results, "--from", "2026-12-01"}).exitCode, 2);
+    EXPECT_EQ(dalventa({"scan"}).exitCode, 2);
+}
+
+TEST_F(Companion, ShowGivesTheWholeResult) {
+    const QString file = results + QStringLiteral("/9Б/Химия/b.rsl");
+    const QJsonObject result = dalventa({"show", file}).json().object();
+    const QJsonObject header = result.value(QStringLiteral("header")).toObject();
+    EXPECT_EQ(header.size(), 14);
+    EXPECT_EQ(header.value(QStringLiteral("FIO")).toString(), QStringLiteral("Агеева Анна"));
+    EXPECT_EQ(header.value(QStringLiteral("ResScore")), QJsonValue(5));
+    const QJsonObject row = result.value(QStringLiteral("rows")).toArray().first().toObject();
+    EXPECT_EQ(row.size(), 14);
+    EXPECT_EQ(row.value(QStringLiteral("MyTestText")).toString(),
+              QStringLiteral("Вопрос, с \"кавычками\""));
+    EXPECT_EQ(row.value(QStringLiteral("Veryty")), QJsonValue(true));
+    const QJsonObject answer = result.value(QStringLiteral("answers")).toArray().first().toObject();
+    EXPECT_EQ(answer.size(), 8);
+    EXPECT_EQ(answer.value(QStringLiteral("VerytyAnswer")), QJsonValue(true));
+
+    const QList<QStringList> grid = dalventa({"show", file, "--format", "csv"}).csv();
+    ASSERT_EQ(grid.size(), 2);
+    EXPECT_EQ(grid[0], (QStringList{"№", "Текст теста (вопроса)", "Баллов за правильный ответ",
+                                    "Время на ответ в секундах", "Ответ ученика",
+                                    "Правильный ответ", "Правильность", "Баллов получено"}));
+    EXPECT_EQ(grid[1],
+              (QStringList{"1", "Вопрос, с \"кавычками\"", "2", "30", "4", "4", "Правильно", "2"}));
+
+    const QString notAResult = dir.filePath(QStringLiteral("x.rsl"));
+    writeBytes(notAResult, "cls\r\n");
+    for (const QString& bad : {notAResult, dir.filePath(QStringLiteral("missing.rsl"))}) {
+        const Outcome run = dalventa({"show", bad});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(bad));
+    }
+}
+
+TEST_F(Companion, ClassCheckCodes) {
+    const QString path = dir.filePath(QStringLiteral("9a.cls"));
+    const struct {
+        QByteArray bytes;
+        const char* code;
+        int exitCode;
+    } cases[] = {
+        {ansiLines({"cls", "9", "А", "0", "4"}), "0", 0},
+        {ansiLines({"cls", "9", "А", "0", "5"}), "-10", 1},
+        {ansiLines({"CLS"}), "-20", 1},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.bytes);
+        const Outcome run = dalventa({"class-check", path});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(QString::fromUtf8(run.out).section(u' ', 0, 0), QString::fromLatin1(c.code));
+    }
+    const Outcome missing = dalventa({"class-check", dir.filePath(QStringLiteral("none.cls"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.startsWith("-100 "));
+}
+
+TEST_F(Companion, ClassImportAndShowKeepPasswordsOutOfSight) {
+    const QString csv = dir.filePath(QStringLiteral("9а.csv"));
+    writeBytes(csv, QStringLiteral("\uFEFFname,password,folder,note\r\n"
+                                   "\"Иванов, Пётр\",p1,/дом/иванов,x\r\n"
+                                   "\"Ольга \"\"Оля\"\" Ёлкина\",p2,,\r\n")
+                        .toUtf8());
+    const QString cls = dir.filePath(QStringLiteral("9а.cls"));
+    ASSERT_EQ(dalventa({"class-import", csv, cls, "--class", "9", "--letter", "А"}).exitCode, 0);
+    TMyClassTableKind table;
+    table.LoadFromFile(cls);
+    ASSERT_EQ(table.Count(), 2);
+    EXPECT_EQ(ansiToWide(table.GetMyName(0)), QStringLiteral("Иванов, Пётр"));
+    EXPECT_EQ(ansiToWide(table.GetMyName(1)), QStringLiteral("Ольга \"Оля\" Ёлкина"));
+    EXPECT_EQ(table.GetMyPassword(0), AnsiString("p1"));
+    EXPECT_EQ(table.GetStudentDir(0), QStringLiteral("/дом/иванов"));
+    EXPECT_EQ(ansiToWide(table.MyClassLitera), QStringLiteral("А"));
+
+    const QByteArray before = readBytes(cls);
+    const Outcome refused = dalventa({"class-import", csv, cls, "--class", "10", "--letter", "Б"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(readBytes(cls), before);
+    EXPECT_EQ(
+        dalventa({"class-import", csv, cls, "--class", "10", "--letter", "Б", "--force"}).exitCode,
+        0);
+    EXPECT_NE(readBytes(cls), before);
+
+    const QJsonObject shown = dalventa({"class-show", cls}).json().object();
+    EXPECT_EQ(shown.value(QStringLiteral("MyClass")).toString(), QStringLiteral("10"));
+    const QJsonObject student =
+        shown.value(QStringLiteral("students")).toArray().first().toObject();
+    EXPECT_EQ(student.value(QStringLiteral("MyName")).toString(), QStringLiteral("Иванов, Пётр"));
+    EXPECT_FALSE(student.contains(QStringLiteral("MyPassword")));
+    const QJsonObject withPasswords =
+        dalventa({"class-show", cls, "--show-passwords"}).json().object();
+    EXPECT_EQ(withPasswords.value(QStringLiteral("students"))
+                  .toArray()[1]
+                  .toObject()
+                  .value(QStringLiteral("MyPassword")),
+              QJsonValue(QStringLiteral("p2")));
+    const QList<QStringList> rows = dalventa({"class-show", cls, "--format", "csv"}).csv();
+    EXPECT_FALSE(rows.first().contains(QStringLiteral("MyPassword")));
+    EXPECT_EQ(rows.size(), 3);
+
+    EXPECT_EQ(dalventa({"class-import", csv, cls, "--force"}).exitCode, 2);
+    EXPECT_EQ(dalventa({"class-show", csv}).exitCode, 1);
+}
+
+TEST_F(Companion, LessonHeaderNeverShowsTheAuthorsPassword) {
+    const QString lesson = dir.filePath(QStringLiteral("урок.tst"));
+    QByteArray bytes;
+    for (const char* line : {"lesson_v1", "9", "Физика", "Механика", "Законы", "v3", "2", "секрет",
+                             "Ёлкин П. П.", "2700", "", "0", "0", ""})
+        bytes.append(line).append("\r\n");
+    writeBytes(lesson, bytes);
+    const Outcome run = dalventa({"lesson-header", lesson, "--id", "lesson_v1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject header = run.json().object();
+    EXPECT_EQ(header.value(QStringLiteral("MySubject")).toString(), QStringLiteral("Физика"));
+    EXPECT_EQ(header.value(QStringLiteral("iSecondForAll")), QJsonValue(2700));
+    EXPECT_FALSE(header.contains(QStringLiteral("AuthorPassword")));
+    EXPECT_FALSE(run.out.contains("секрет"));
+    EXPECT_EQ(dalventa({"lesson-header", lesson, "--id", "other"}).exitCode, 1);
+    EXPECT_EQ(dalventa({"lesson-header", lesson}).exitCode, 2);
+}
+
+TEST_F(Companion, NewWaveWritesTheEmptyWaveOnce) {
+    const QString wave = dir.filePath(QStringLiteral("вопрос.wav"));
+    ASSERT_EQ(dalventa({"new-wave", wave}).exitCode, 0);
+    EXPECT_EQ(readBytes(wave), WaveFile::emptyWave());
+    writeBytes(wave, "recorded");
+    EXPECT_EQ(dalventa({"new-wave", wave}).exitCode, 1);
+    EXPECT_EQ(readBytes(wave), QByteArray("recorded"));
+    EXPECT_EQ(dalventa({"new-wave", wave, "--force"}).exitCode, 0);
+    EXPECT_EQ(readBytes(wave).size(), 4163);
+}
+
+TEST_F(Companion, HelpIsInRussian) {
+    const Outcome overview = dalventa({"--help"});
+    EXPECT_EQ(overview.exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(overview.out).contains(QStringLiteral("Команды:")));
+    const Outcome scanHelp = dalventa({"scan", "--help"});
+    EXPECT_EQ(scanHelp.exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(scanHelp.out).startsWith(QStringLiteral("dalventa scan ПАПКА")));
+    const Outcome unknown = dalventa({"export"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("Неизвестная команда export")));
+    EXPECT_EQ(dalventa({"scan", results, "--colour", "red"}).exitCode, 2);
+}
