@@ -29,7 +29,7 @@ QString explanation(qint32 code) {
 }
 
 bool loadClass(const QString& fn, TMyClassTableKind& table) {
-    if (!LineReader::openWithId(fn, TMyClassTableKind::FileId)) {
+    if (!LineReader::openWithId(fn, TMyClassTableKind::FileId, LineReader::Encoding::Ansi, 1)) {
         err(QStringLiteral("Файл %1 не найден или не является файлом списка класса\n").arg(fn));
         return false;
     }

@@ -208,7 +208,7 @@ int runShow(const QStringList& words) {
     const Arguments args(words, {"format"}, {});
     const QString fn = args.positional(0, "файл результата");
     const QString outputFormat = format(args, QStringLiteral("json"));
-    if (!LineReader::openWithId(fn, TResultTableKind::FileId)) {
+    if (!LineReader::openWithId(fn, TResultTableKind::FileId, LineReader::Encoding::Ansi, 1)) {
         err(QStringLiteral("Файл %1 не найден или не является файлом результатов\n").arg(fn));
         return 1;
     }

@@ -13,8 +13,8 @@ LineReader::LineReader(QByteArray bytes)
 }
 
 std::optional<LineReader> LineReader::openWithId(const QString& path, QStringView fileId,
-                                                 Encoding encoding) {
-    std::optional<QByteArray> bytes = readRegularFile(path);
+                                                 Encoding encoding, qsizetype lineLimit) {
+    std::optional<QByteArray> bytes = readRegularFile(path, lineLimit);
     if (!bytes)
         return std::nullopt;
     LineReader in(std::move(*bytes));

@@ -21,10 +21,12 @@ public:
 
     // The reader past line 1 when the file exists and its line 1 is exactly
     // fileId; nothing for a missing file or another id, which the loaders
-    // pass over in silence. The whole file is read at once and closed again;
-    // IoError when it is there but cannot be opened or read.
+    // pass over in silence. The file is read at once and closed again, whole
+    // or, with a line limit, as far as that many lines; IoError when it is
+    // there but cannot be opened or read.
     static std::optional<LineReader> openWithId(const QString& path, QStringView fileId,
-                                                Encoding encoding = Encoding::Ansi);
+                                                Encoding encoding = Encoding::Ansi,
+                                                qsizetype lineLimit = -1);
 
     bool atEnd() const { return pos_ >= end_; }
     qsizetype bytesLeft() const { return end_ - pos_; }

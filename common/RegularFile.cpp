@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> readRegularFile(const QString& path) {
+std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLimit) {
     if (path.isEmpty())
         return std::nullopt;
     const QByteArray native = QFile::encodeName(path);
@@ -51,10 +51,14 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
     }
     const FileDescriptor file(fd);
 
-    // One read takes a file of the size it had; a file that grew meanwhile
-    // takes more rounds.
-    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    // Without a limit one read takes a file of the size it had; a file that
+    // grew meanwhile takes more rounds. With one, small rounds until the
+    // lines are in.
+    constexpr qsizetype kHeadChunk = 4096;
+    const bool limited = lineLimit >= 0;
+    QByteArray bytes(limited ? kHeadChunk : qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
+    qsizetype lines = 0;
     for (;;) {
         const ssize_t got =
             ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
@@ -63,10 +67,13 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
                 continue;
             raise("Не удалось прочитать файл", path);
         }
+        if (limited)
+            lines += QByteArrayView(bytes.constData() + filled, got).count('\n');
         filled += got;
-        if (got == 0 || filled < bytes.size())
+        if (got == 0 || (limited && lines >= lineLimit) || (!limited && filled < bytes.size()))
             break;
-        bytes.resize(bytes.size() * 2);
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
     }
     bytes.truncate(filled);
     return bytes;

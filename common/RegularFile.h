@@ -10,7 +10,10 @@
 // a folder, a pipe or a device, which is never opened (a pipe would wait for
 // a writer forever). IoError when the file is there but cannot be opened or
 // read.
-std::optional<QByteArray> readRegularFile(const QString& path);
+//
+// With a line limit, reading stops once that many lines are in, so that a
+// header read costs the same for a file of any size.
+std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLimit = -1);
 
 // Replaces the file at path with bytes, whole or not at all: IoError when
 // that fails, and then the earlier file stays as it was.

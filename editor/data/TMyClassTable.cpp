@@ -142,7 +142,7 @@ void TMyClassTable::LoadFromFile(const QString& fn, QStringView fid) {
 
 void TMyClassTable::LoadCFFromFile(const QString& fn, QStringView fid) {
     Clear();
-    if (auto in = LineReader::openWithId(fn, fid)) {
+    if (auto in = LineReader::openWithId(fn, fid, LineReader::Encoding::Ansi, 3)) {
         in->read(MyClass);
         in->read(MyClassLitera);
     }

@@ -28,5 +28,8 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// The bytes this process has read from files so far (the kernel's count).
+qint64 bytesReadByThisProcess();
+
 // A path that names a regular file which opens but fails on every read.
 inline constexpr char kUnreadableFile[] = "/proc/self/mem";

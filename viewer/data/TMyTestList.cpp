@@ -27,7 +27,7 @@ void TMyTestList::Clear() {
 
 void TMyTestList::LoadCFFromFile(const QString& fn, QStringView fid) {
     Clear();
-    auto in = LineReader::openWithId(fn, fid, LineReader::Encoding::Utf8);
+    auto in = LineReader::openWithId(fn, fid, LineReader::Encoding::Utf8, 14);
     if (!in)
         return;
     std::apply([&](auto&... field) { (readUtf8Line(*in, field), ...); }, headerFields(*this));

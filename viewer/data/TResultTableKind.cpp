@@ -4,7 +4,8 @@
 
 void TResultTableKind::LoadCFFromFile(const QString& fn) {
     Clear();
-    if (auto in = LineReader::openWithId(fn, FileId))
+    // The id and the 14 header lines: the rows are never read.
+    if (auto in = LineReader::openWithId(fn, FileId, LineReader::Encoding::Ansi, 15))
         ReadHeader(*in);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/viewer/data/SampleResult.h"
 #include "viewer/data/TResultTableKind.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,4 +118,24 @@ TEST(TResultTableKind, HeaderOnlyReadLeavesNoRowsAndNothingOfTheFileBefore) {
     expectEmptyHeader(table);
 
     EXPECT_THROW(table.LoadCFFromFile(QString::fromLatin1(kUnreadableFile)), IoError);
+}
+
+TEST(TResultTableKind, HeaderOnlyReadOfAHugeFileReadsItsHeadOnly) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.rsl"));
+    TRezultListsKind result;
+    fillSampleResult(result);
+    result.SaveToFile(path);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(200LL * 1024 * 1024)); // a sparse tail of 200 MiB
+    }
+    TResultTableKind table;
+    const qint64 before = bytesReadByThisProcess();
+    table.LoadCFFromFile(path);
+    const qint64 read = bytesReadByThisProcess() - before;
+    EXPECT_EQ(table.FIO, result.FIO());
+    EXPECT_EQ(table.qMaxBalls, result.qMaxBalls());
+    EXPECT_LT(read, 64 * 1024);
 }
