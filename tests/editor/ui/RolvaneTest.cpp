@@ -3,6 +3,7 @@
 #include "editor/ui/TAboutDLG.h"
 #include "editor/ui/TFormTable.h"
 #include "tests/support/FileDialogScript.h"
+#include "tests/support/GridClicks.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TestFiles.h"
@@ -88,13 +89,6 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no recent entry " << i;
-    }
-
-    void selectCell(int row, int col) {
-        QTest::qWait(10);
-        const QModelIndex index = form->SGTable->model()->index(row - 1, col - 1);
-        QTest::mouseClick(form->SGTable->viewport(), Qt::LeftButton, {},
-                          form->SGTable->visualRect(index).center());
     }
 
     QTemporaryDir dir;
@@ -215,14 +209,14 @@ TEST_F(Rolvane, AddInsertAndDelete) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B", "C"});
     start();
     open(path);
-    selectCell(2, 1);
+    clickCell(form->SGTable, 2, 1);
     form->ActionRecordInsert->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "", "B", "C"}));
     EXPECT_TRUE(form->boFlagEdit);
     form->ActionAddRecord->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "", "B", "C", ""}));
 
-    selectCell(3, 1);
+    clickCell(form->SGTable, 3, 1);
     messages.answers = {false};
     form->ActionRecordDel->trigger();
     EXPECT_EQ(messages.asked.last(), QStringLiteral("Вы действительно решили удалить B?"));
@@ -246,7 +240,7 @@ TEST_F(Rolvane, MovesStopAtBothEnds) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B", "C"});
     start();
     open(path);
-    selectCell(1, 2);
+    clickCell(form->SGTable, 1, 2);
     form->ActionMoveUp->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "B", "C"}));
     EXPECT_FALSE(form->boFlagEdit);
@@ -282,7 +276,7 @@ TEST_F(Rolvane, ClassLetterAndCellEditsSetTheFlag) {
     EXPECT_TRUE(form->boFlagEdit);
 
     form->boFlagEdit = false;
-    selectCell(2, 2);
+    clickCell(form->SGTable, 2, 2);
     QTest::keyClick(form->SGTable, Qt::Key_F2);
     auto* editor = form->SGTable->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
@@ -303,12 +297,7 @@ TEST_F(Rolvane, DoubleClickOnTheFolderColumnChoosesAFolder) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B"});
     start();
     open(path);
-    const auto doubleClick = [&](int row, int col) {
-        selectCell(row, col);
-        const QModelIndex index = form->SGTable->model()->index(row - 1, col - 1);
-        QTest::mouseDClick(form->SGTable->viewport(), Qt::LeftButton, {},
-                           form->SGTable->visualRect(index).center());
-    };
+    const auto doubleClick = [&](int row, int col) { doubleClickCell(form->SGTable, row, col); };
     doubleClick(2, 1);
     EXPECT_TRUE(dialogs.prompts.isEmpty());
 

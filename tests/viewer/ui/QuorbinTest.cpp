@@ -4,6 +4,7 @@
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
 #include "tests/support/FileDialogScript.h"
+#include "tests/support/GridClicks.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TestFiles.h"
@@ -144,21 +145,6 @@ protected:
             QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
     }
 
-    static void clickRow(StringGridView* view, int row) {
-        settle();
-        const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-
-    static void doubleClickRow(StringGridView* view, int row) {
-        settle();
-        const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
-        // The press of a real double click comes first.
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-
     QTemporaryDir dir;
     QString results = dir.filePath(QStringLiteral("Результаты"));
     QString settings = dir.filePath(QStringLiteral("Quorbin.ini"));
@@ -225,11 +211,11 @@ TEST_F(Quorbin, StartsWithTheListAndTheFirstResultShown) {
 
 TEST_F(Quorbin, GaugesRoundHalvesToEven) {
     startWithResults();
-    clickRow(form->SGFiles, 2); // 1 right, 7 wrong: 12.5 %
+    clickCell(form->SGFiles, 2); // 1 right, 7 wrong: 12.5 %
     EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Иванов Кирилл"));
     EXPECT_EQ(form->GaugeOK->value(), 12);
     EXPECT_EQ(form->GaugeError->value(), 88);
-    clickRow(form->SGFiles, 3); // 0 and 0
+    clickCell(form->SGFiles, 3); // 0 and 0
     EXPECT_EQ(form->GaugeOK->value(), 0);
     EXPECT_EQ(form->GaugeError->value(), 0);
     // Lesson type 7 has no text: the label keeps the one before.
@@ -297,7 +283,7 @@ TEST_F(Quorbin, SortButtonsAndAFilterChangeAfterThem) {
 
 TEST_F(Quorbin, SelectedRowKeepsItsNumberOrFallsToTheLast) {
     startWithResults();
-    clickRow(form->SGFiles, 3);
+    clickCell(form->SGFiles, 3);
     QTest::mouseClick(form->SBReshowAll, Qt::LeftButton);
     EXPECT_EQ(form->SGFiles->row(), 3);
     EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Петров Глеб"));
@@ -323,12 +309,12 @@ TEST_F(Quorbin, AnswerDialogShowsTheVerdictAndPoints) {
     };
     {
         const ModalDriver driver(readAndClose);
-        doubleClickRow(form->SGTable, 1);
+        doubleClickCell(form->SGTable, 1);
     }
     EXPECT_EQ(shown, (QStringList{"Баллов за правильный ответ: 3", "Время на ответ в секундах: 45",
                                   "Ученик ответил ПРАВИЛЬНО", "Баллов получено: 3", "4", "4"}));
 
-    clickRow(form->SGTable, 2);
+    clickCell(form->SGTable, 2);
     {
         const ModalDriver driver(readAndClose);
         QTest::mouseClick(form->SBPrepareAndShowCurAnsver, Qt::LeftButton);
@@ -337,7 +323,7 @@ TEST_F(Quorbin, AnswerDialogShowsTheVerdictAndPoints) {
                                   "Ученик ответил НЕПРАВИЛЬНО", "Баллов получено: 0", "5", "4"}));
 
     // A result without questions shows no dialog.
-    clickRow(form->SGFiles, 3);
+    clickCell(form->SGFiles, 3);
     shown.clear();
     QTest::mouseClick(form->SBPrepareAndShowCurAnsver, Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
