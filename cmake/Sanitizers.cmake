@@ -7,5 +7,11 @@ if(DALVENTA_SANITIZE)
     target_link_options(dalventa_sanitizers INTERFACE ${_san})
 endif()
 
+# Fuzzing instruments every library for coverage; the fuzz targets link the
+# fuzzer's own main.
+if(DALVENTA_FUZZ)
+    target_compile_options(dalventa_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 add_library(dalventa_options INTERFACE)
 target_link_libraries(dalventa_options INTERFACE dalventa_warnings dalventa_sanitizers)

@@ -39,7 +39,7 @@ public:
 
     // Reads one line into each field of a std::tie, in order.
     template <class... Fields> void readFields(std::tuple<Fields&...> fields) {
-        std::apply([this](auto&... field) { (read(field), ...); }, fields);
+        std::apply([this](auto&... field) { (this->read(field), ...); }, fields);
     }
 
 private:

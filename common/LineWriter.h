@@ -21,7 +21,7 @@ public:
 
     // Writes one line from each field of a std::tie, in order.
     template <class... Fields> void writeFields(const std::tuple<Fields&...>& fields) {
-        std::apply([this](const auto&... field) { (write(field), ...); }, fields);
+        std::apply([this](const auto&... field) { (this->write(field), ...); }, fields);
     }
 
     int lineCount() const { return lineCount_; }

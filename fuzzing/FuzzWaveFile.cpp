@@ -1,0 +1,15 @@
+// The wave file reader.
+
+#include "common/IoError.h"
+#include "fuzzing/FuzzInput.h"
+#include "recorder/data/WaveFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString path = inputFile(data, size, ".wav");
+    try {
+        const WaveSound sound = WaveFile::read(path);
+        WaveFile::bytesOf(sound);
+    } catch (const IoError&) {
+    }
+    return 0;
+}
