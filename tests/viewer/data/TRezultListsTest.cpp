@@ -230,6 +230,18 @@ TEST_F(ResultFile, LargerRowCountReadsTheFollowingLinesAsRows) {
     EXPECT_EQ(result.MyAnswerList.Count(), 0);
 }
 
+TEST_F(ResultFile, CountsOfTwoBillionStopAtTheEndOfTheFile) {
+    Lines lines = fixtureLines().mid(0, 30);
+    lines[15] = "2000000000";
+    lines.append("2000000000"); // meant as the answer count, read as a second row
+    const TRezultListsKind result = load(joined(lines));
+    ASSERT_EQ(result.ResultTable.Count(), 2);
+    EXPECT_EQ(result.ResultTable.aTResultRec()[1].TestID, 2000000000);
+    EXPECT_EQ(result.MyAnswerList.Count(), 0);
+    // Room is taken for what the file can hold, not for what it claims.
+    EXPECT_LT(result.ResultTable.aTResultRec().capacity(), 16u);
+}
+
 TEST_F(ResultFile, RowCountOfZeroOrLessReadsNoRows) {
     for (const QByteArray& count : {QByteArray("0"), QByteArray("-5"), QByteArray("x")}) {
         SCOPED_TRACE(count.toStdString());
