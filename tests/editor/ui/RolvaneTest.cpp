@@ -175,6 +175,23 @@ TEST_F(Rolvane, FailedSaveKeepsNameFlagAndTitle) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн"));
 }
 
+TEST_F(Rolvane, SaveFailingPartWayKeepsTheOldFileAndShowsTheError) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"A"});
+    start();
+    open(path);
+    for (int i = 0; i < 300; ++i)
+        form->ActionAddRecord->trigger();
+    const QByteArray before = readBytes(path);
+    {
+        FileSizeLimit limit(1024);
+        form->ActionFileSave->trigger();
+    }
+    EXPECT_EQ(readBytes(path), before);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown.first().contains(path)) << messages.shown.first().toStdString();
+    EXPECT_TRUE(form->boFlagEdit);
+}
+
 TEST_F(Rolvane, UnsavedChangesAreAskedAboutBeforeNewAndOpen) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"Агеева Анна"});
     start();

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -419,6 +420,31 @@ TEST_F(Quorbin, AFileThatCannotBeDeletedStillLeavesTheList) {
     EXPECT_TRUE(messages.shown.contains(QStringLiteral("Не удалось удалить ") +
                                         QString::fromLatin1(kUnreadableFile)));
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
+}
+
+TEST_F(Quorbin, DeletingRemovesOnlyWhatTheRecordNames) {
+    startWithResults();
+    // Row 1's file became a folder: nothing is removed, and the message says so.
+    const QString first = path("9Б/Химия/b.rsl");
+    QFile::remove(first);
+    ASSERT_TRUE(QDir().mkpath(first));
+    messages.answers = {true};
+    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo(first).isDir());
+    EXPECT_EQ(messages.shown.last(), QStringLiteral("Файл ") + first +
+                                         QStringLiteral(" не найден. Удаление не требуется."));
+
+    // Row 2's file became a link: the link goes, what it pointed at stays.
+    const QString second = path("9А/Физика/a.rsl");
+    const QString target = dir.filePath(QStringLiteral("elsewhere.rsl"));
+    ASSERT_TRUE(QFile::rename(second, target));
+    ASSERT_TRUE(QFile::link(target, second));
+    clickCell(form->SGFiles, 2);
+    messages.answers = {true};
+    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo(second).isSymLink());
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Петров Глеб"}));
 }
 
 TEST_F(Quorbin, DeletingTheOnlyListedResultBlanksTheWindow) {
