@@ -1,0 +1,20 @@
+// Saves a result file and a class file over and over, alternating between two
+// contents, until it is killed.
+
+#include "editor/data/TMyClassTableKind.h"
+#include "tests/faults/SavedContents.h"
+#include "viewer/data/TRezultListsKind.h"
+
+#include <QString>
+
+int main(int argc, char** argv) {
+    if (argc != 3)
+        return 2;
+    const QString resultPath = QString::fromLocal8Bit(argv[1]);
+    const QString classPath = QString::fromLocal8Bit(argv[2]);
+    for (int round = 0;; ++round) {
+        const bool second = round % 2 == 1;
+        makeResult(second).SaveToFile(resultPath);
+        makeClass(second).SaveToFile(classPath);
+    }
+}
