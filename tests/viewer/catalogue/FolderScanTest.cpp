@@ -208,6 +208,23 @@ TEST_F(ResultsFolder, LinkLoopsEndAndEachFolderIsEnteredOnce) {
     EXPECT_EQ(scannedFiles(list), (QStringList{"a/1.rsl", "a/to_b/2.rsl"}));
 }
 
+TEST_F(ResultsFolder, AHugeResultCostsTheScanOnlyItsHeader) {
+    result(QStringLiteral("huge.rsl"), QStringLiteral("Огромный Файл"));
+    {
+        QFile huge(at(QStringLiteral("huge.rsl")));
+        ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(huge.resize(200LL * 1024 * 1024)); // a sparse tail of 200 MiB
+    }
+    result(QStringLiteral("small.rsl"), QStringLiteral("Малый Файл"));
+    const qint64 before = bytesReadByThisProcess();
+    TWorkFilesListKind list;
+    list.SearchRSLByPath(root());
+    EXPECT_LT(bytesReadByThisProcess() - before, 1024 * 1024);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(ansiToWide(list.GetFIO(0)), QStringLiteral("Огромный Файл"));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 TEST_F(ResultsFolder, EmptyFolderGivesAnEmptyCatalogueWithoutMessage) {
     folder(QStringLiteral("empty"));
     TWorkFilesListKind list;
