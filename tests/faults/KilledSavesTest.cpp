@@ -1,6 +1,7 @@
 #include "tests/faults/SavedContents.h"
 #include "tests/support/TestFiles.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -36,13 +37,29 @@ TEST(KilledSaves, LeaveTheOldOrTheNewFileWhole) {
     makeResult(false).SaveToFile(resultPath);
     makeClass(false).SaveToFile(classPath);
 
+    // How long the saver takes here to start and finish two rounds: the kills
+    // then fall anywhere in that span, so most land inside a save, whatever
+    // the speed of the build.
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QProcess saver;
+        saver.start(QStringLiteral(DALVENTA_SAVE_LOOP), {resultPath, classPath});
+        qsizetype rounds = 0;
+        while (rounds < 2 && saver.waitForReadyRead(60000))
+            rounds += saver.readAllStandardOutput().count('\n');
+        ::kill(pid_t(saver.processId()), SIGKILL);
+        saver.waitForFinished();
+    }
+    const auto span = quint32(std::max<qint64>(clock.elapsed(), 10));
+
     QRandomGenerator random(20261215);
     bool seenSecond = false;
     for (int kill = 0; kill < 100; ++kill) {
         QProcess saver;
         saver.start(QStringLiteral(DALVENTA_SAVE_LOOP), {resultPath, classPath});
         ASSERT_TRUE(saver.waitForStarted());
-        QThread::msleep(random.bounded(5, 40));
+        QThread::msleep(random.bounded(span + 1));
         ::kill(pid_t(saver.processId()), SIGKILL);
         saver.waitForFinished();
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     if (argc != 3)
         return 2;
@@ -16,5 +18,8 @@ int main(int argc, char** argv) {
         const bool second = round % 2 == 1;
         makeResult(second).SaveToFile(resultPath);
         makeClass(second).SaveToFile(classPath);
+        // A line a round tells the test how long a round takes here.
+        std::puts("saved");
+        std::fflush(stdout);
     }
 }
