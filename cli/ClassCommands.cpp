@@ -4,6 +4,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/TextOutput.h"
+#include "common/CsvText.h"
 #include "common/LineReader.h"
 #include "common/RegularFile.h"
 #include "editor/data/TMyClassTableKind.h"
@@ -67,12 +68,12 @@ QString classCsv(const TMyClassTableKind& table, bool withPasswords) {
     QStringList names;
     for (const auto& field : studentFields(TMyStudentRec{}, withPasswords))
         names.append(field.first);
-    QString text = kCsvStart + csvRecord(names);
+    QString text = CsvText::kStart + CsvText::record(names);
     for (const TMyStudentRec& s : table.aTMyStudentRec()) {
         QStringList values;
         for (const auto& field : studentFields(s, withPasswords))
             values.append(field.second);
-        text += csvRecord(values);
+        text += CsvText::record(values);
     }
     return text;
 }
@@ -140,7 +141,7 @@ int runClassImport(const QStringList& words) {
     TMyClassTableKind table;
     table.MyClass = wideToAnsi(args.option(QStringLiteral("class")));
     table.MyClassLitera = wideToAnsi(args.option(QStringLiteral("letter")));
-    addStudents(table, parseCsv(QString::fromUtf8(*bytes)));
+    addStudents(table, CsvText::parse(QString::fromUtf8(*bytes)));
     table.SaveToFile(fn);
     out(QStringLiteral("Записан файл %1: учеников %2\n").arg(fn).arg(table.Count()));
     return 0;

@@ -3,8 +3,10 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/TextOutput.h"
+#include "common/CsvText.h"
 #include "common/DateTimeValue.h"
 #include "common/LineReader.h"
+#include "viewer/catalogue/CatalogueFields.h"
 #include "viewer/catalogue/TWorkFilesListKind.h"
 #include "viewer/data/TRezultListsKind.h"
 
@@ -16,30 +18,13 @@ using namespace TextOutput;
 
 namespace {
 
-const QStringList kCatalogueFields = {
-    "MyClass",  "MyClassLitera", "MySubject", "MyTheme",    "MySubTheme",
-    "MyScript", "FIO",           "ResScore",  "MyDateTime", "FN"};
-
-QStringList catalogueFields(const TWorkFilesRec& r) {
-    return {ansiToWide(r.MyClass),
-            ansiToWide(r.MyClassLitera),
-            ansiToWide(r.MySubject),
-            ansiToWide(r.MyTheme),
-            ansiToWide(r.MySubTheme),
-            r.MyScript,
-            ansiToWide(r.FIO),
-            QString::number(r.ResScore),
-            DateTimeValue::isoText(r.MyDateTime),
-            r.FN};
-}
-
 QString catalogueJson(const TWorkFilesRec& r) {
-    const QStringList fields = catalogueFields(r);
+    const QStringList fields = CatalogueFields::of(r);
+    const QStringList& names = CatalogueFields::names();
     JsonMembers members;
     for (qsizetype i = 0; i < fields.size(); ++i)
-        members.append({kCatalogueFields[i], kCatalogueFields[i] == QStringLiteral("ResScore")
-                                                 ? fields[i]
-                                                 : jsonString(fields[i])});
+        members.append(
+            {names[i], names[i] == QStringLiteral("ResScore") ? fields[i] : jsonString(fields[i])});
     return jsonObject(members);
 }
 
@@ -95,9 +80,9 @@ void printCatalogue(const TWorkFilesListKind& list, const QString& format) {
         out(QStringLiteral("]\n"));
         return;
     }
-    out(kCsvStart + csvRecord(kCatalogueFields));
+    out(CsvText::kStart + CsvText::record(CatalogueFields::names()));
     for (const TWorkFilesRec& r : records)
-        out(csvRecord(catalogueFields(r)));
+        out(CsvText::record(CatalogueFields::of(r)));
 }
 
 QString number(qint32 value) { return QString::number(value); }
@@ -162,8 +147,8 @@ QString resultJson(const TRezultListsKind& result) {
 }
 
 QString resultCsv(const TRezultListsKind& result) {
-    QString text = kCsvStart +
-                   csvRecord(QStringList{QStringLiteral("№")} + TRezultListsKind::SummaryHeaders());
+    QString text = CsvText::kStart + CsvText::record(QStringList{QStringLiteral("№")} +
+                                                     TRezultListsKind::SummaryHeaders());
     if (result.ResultTable.Count() == 0)
         return text;
     StringGrid grid;
@@ -172,7 +157,7 @@ QString resultCsv(const TRezultListsKind& result) {
         QStringList cells;
         for (int col = 0; col < grid.colCount(); ++col)
             cells.append(grid.cell(col, row));
-        text += csvRecord(cells);
+        text += CsvText::record(cells);
     }
     return text;
 }

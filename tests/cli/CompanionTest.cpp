@@ -1,4 +1,4 @@
-#include "cli/TextOutput.h"
+#include "common/CsvText.h"
 #include "common/DateTimeValue.h"
 #include "editor/data/TMyClassTableKind.h"
 #include "recorder/data/WaveFile.h"
@@ -22,7 +22,7 @@ struct Outcome {
     QString err;
 
     QJsonDocument json() const { return QJsonDocument::fromJson(out); }
-    QList<QStringList> csv() const { return TextOutput::parseCsv(QString::fromUtf8(out)); }
+    QList<QStringList> csv() const { return CsvText::parse(QString::fromUtf8(out)); }
 };
 
 Outcome dalventa(const QStringList& arguments) {

@@ -1,0 +1,69 @@
+#include "common/CsvText.h"
+
+namespace {
+
+bool needsQuotes(const QString& field) {
+    for (QChar c : field)
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r')
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString CsvText::record(const QStringList& fields) {
+    QString record;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            record += u',';
+        if (needsQuotes(fields[i]))
+            record += u'"' + QString(fields[i]).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        else
+            record += fields[i];
+    }
+    return record + QStringLiteral("\r\n");
+}
+
+QList<QStringList> CsvText::parse(QString text) {
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    bool any = false;
+    const auto endField = [&] {
+        record.append(field);
+        field.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        any = true;
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                field += text[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            endField();
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            endField();
+            records.append(record);
+            record.clear();
+            any = false;
+        } else {
+            field += c;
+        }
+    }
+    if (any) {
+        endField();
+        records.append(record);
+    }
+    return records;
+}

@@ -1,0 +1,24 @@
+#include "viewer/catalogue/CatalogueFields.h"
+
+#include "common/AnsiCodePage.h"
+#include "common/DateTimeValue.h"
+
+const QStringList& CatalogueFields::names() {
+    static const QStringList fieldNames = {
+        "MyClass",  "MyClassLitera", "MySubject", "MyTheme",    "MySubTheme",
+        "MyScript", "FIO",           "ResScore",  "MyDateTime", "FN"};
+    return fieldNames;
+}
+
+QStringList CatalogueFields::of(const TWorkFilesRec& r) {
+    return {ansiToWide(r.MyClass),
+            ansiToWide(r.MyClassLitera),
+            ansiToWide(r.MySubject),
+            ansiToWide(r.MyTheme),
+            ansiToWide(r.MySubTheme),
+            r.MyScript,
+            ansiToWide(r.FIO),
+            QString::number(r.ResScore),
+            DateTimeValue::isoText(r.MyDateTime),
+            r.FN};
+}
