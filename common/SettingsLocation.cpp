@@ -5,9 +5,25 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+
+bool isSystemFolder(const QString& folder) {
+    const QString path = QDir::cleanPath(folder) + u'/';
+    for (const char* system : {"/usr/", "/bin/", "/sbin/", "/opt/"})
+        if (path.startsWith(QLatin1String(system)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool keepsSettingsBeside(const QString& programFolder) {
+    return QFileInfo(programFolder).isWritable() && !isSystemFolder(programFolder);
+}
+
 QString settingsFilePath(const QString& fileName) {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programFolder).isWritable())
+    if (keepsSettingsBeside(programFolder))
         return QDir(programFolder).filePath(fileName);
     const QString configFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

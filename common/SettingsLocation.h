@@ -6,3 +6,8 @@
 // programs' home platform, when that folder is writable; else, as for an
 // installed program, in the user's configuration folder.
 QString settingsFilePath(const QString& fileName);
+
+// Whether a program in programFolder keeps its settings there: the folder is
+// writable and is none of the system's own program folders, which the
+// package manager owns even where an administrator could write to them.
+bool keepsSettingsBeside(const QString& programFolder);

@@ -1,20 +1,24 @@
 #include "common/widgets/AboutBox.h"
 
+#include "common/widgets/SvgPicture.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
-AboutBox::AboutBox(const QString& title, const QString& versionLine, QWidget* parent)
+AboutBox::AboutBox(const QString& title, const QString& versionLine, const QString& picture,
+                   QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("AboutDLG"));
     setWindowTitle(QStringLiteral("О программе"));
 
-    auto* picture = new QLabel(this);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(160, 160));
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setFixedSize(290, 190);
+    auto* pictureLabel = new QLabel(this);
+    pictureLabel->setObjectName(QStringLiteral("ImagePicture"));
+    pictureLabel->setPixmap(SvgPicture::pixmap(picture, QSize(170, 170)));
+    pictureLabel->setAlignment(Qt::AlignCenter);
+    pictureLabel->setFixedSize(290, 190);
 
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(QStringLiteral("LabelProduct"));
@@ -41,7 +45,7 @@ AboutBox::AboutBox(const QString& title, const QString& versionLine, QWidget* pa
     bottom->addWidget(smallPicture);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture, 0, Qt::AlignHCenter);
+    layout->addWidget(pictureLabel, 0, Qt::AlignHCenter);
     layout->addWidget(titleLabel);
     layout->addWidget(version);
     layout->addStretch(1);

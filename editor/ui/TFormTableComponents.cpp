@@ -5,6 +5,8 @@
 #include "common/widgets/RibbonBar.h"
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
+#include "common/widgets/SvgPicture.h"
+#include "desktop/ProgramPictures.h"
 #include "editor/ui/EditorVersion.h"
 #include "editor/ui/TFormTable.h"
 
@@ -47,7 +49,7 @@ void TFormTable::createComponents() {
     setObjectName(QStringLiteral("FormTable"));
     setFont(tahoma(8));
     resize(706, 497);
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    setWindowIcon(SvgPicture::icon(ProgramPictures::kRolvane));
     createActions();
 
     RibbonFormTable = new RibbonBar(QStringLiteral("Рольвейн"), this);

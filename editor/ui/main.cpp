@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rolvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Рольвейн"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dalventa-rolvane"));
     MessageBoxHandler messageBoxes;
     Messages::install(&messageBoxes);
 
@@ -16,6 +18,7 @@ int main(int argc, char* argv[]) {
                     settingsFilePath(QStringLiteral("Rolvane.fnm")));
     TAboutDLG about(&form);
     form.setAboutBox(&about);
+    QApplication::setWindowIcon(form.windowIcon()); // the dialogs' too
     form.show();
     const int exitCode = QApplication::exec();
     Messages::install(nullptr);

@@ -6,6 +6,8 @@
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/SvgPicture.h"
+#include "desktop/ProgramPictures.h"
 #include "recorder/ui/MediaPlayerControl.h"
 
 #include <QCloseEvent>
@@ -51,7 +53,7 @@ void TFormMediaPlayer::createComponents() {
     setObjectName(QStringLiteral("FormMediaPlayer"));
     setWindowTitle(QStringLiteral("Сонвела"));
     setFont(tahoma(8));
-    setWindowIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    setWindowIcon(SvgPicture::icon(ProgramPictures::kPellacor));
     // Only wider: the height stays.
     setFixedHeight(170);
     setMinimumWidth(410);

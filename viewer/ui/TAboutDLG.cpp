@@ -1,6 +1,8 @@
 #include "viewer/ui/TAboutDLG.h"
 
+#include "desktop/ProgramPictures.h"
 #include "viewer/ui/ProductVersion.h"
 
 TAboutDLG::TAboutDLG(QWidget* parent)
-    : AboutBox(QStringLiteral("Дальвента"), kProductVersionLine, parent) {}
+    : AboutBox(QStringLiteral("Дальвента"), kProductVersionLine, ProgramPictures::kQuorbin,
+               parent) {}

@@ -5,6 +5,8 @@
 #include "common/widgets/RibbonBar.h"
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
+#include "common/widgets/SvgPicture.h"
+#include "desktop/ProgramPictures.h"
 #include "viewer/ui/ProductVersion.h"
 #include "viewer/ui/TFormMain.h"
 
@@ -105,7 +107,7 @@ void TFormMain::createComponents() {
     setFont(tahoma(8));
     setMinimumSize(500, 473);
     resize(899, 505);
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    setWindowIcon(SvgPicture::icon(ProgramPictures::kQuorbin));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));

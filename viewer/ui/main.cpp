@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Дальвента"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dalventa-quorbin"));
     MessageBoxHandler messageBoxes;
     Messages::install(&messageBoxes);
 
@@ -19,6 +21,7 @@ int main(int argc, char* argv[]) {
     TMyOptionsDialog options(&form);
     TFormShowStudentErrors answer(&form);
     form.setDialogs(&about, &options, &answer);
+    QApplication::setWindowIcon(form.windowIcon()); // the dialogs' too
     form.show();
     const int exitCode = QApplication::exec();
     Messages::install(nullptr);

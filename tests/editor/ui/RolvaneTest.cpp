@@ -6,6 +6,7 @@
 #include "tests/support/GridClicks.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/PictureChecks.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAction>
@@ -414,15 +415,19 @@ TEST_F(Rolvane, AnEmptiedListLeavesTheOldFile) {
     EXPECT_EQ(readBytes(recent), ansiLines({gone}));
 }
 
-TEST_F(Rolvane, HelpButtonShowsTheAboutBox) {
+TEST_F(Rolvane, HelpButtonShowsTheAboutBoxWithTheProgramsPicture) {
     start();
     QString title;
+    QPixmap picture;
     {
         const ModalDriver driver([&](QWidget* modal) {
             title = modal->findChild<QLabel*>(QStringLiteral("LabelProduct"))->text();
+            picture = modal->findChild<QLabel*>(QStringLiteral("ImagePicture"))->pixmap();
             qobject_cast<QDialog*>(modal)->accept();
         });
         QTest::mouseClick(form->RibbonFormTable->helpButton(), Qt::LeftButton);
     }
     EXPECT_EQ(title, QStringLiteral("Рольвейн"));
+    EXPECT_TRUE(showsAPicture(picture));
+    EXPECT_TRUE(isAProgramIcon(form->windowIcon()));
 }

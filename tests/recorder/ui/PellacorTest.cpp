@@ -2,6 +2,7 @@
 #include "recorder/ui/TFormMediaPlayer.h"
 #include "tests/support/FileDialogScript.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/PictureChecks.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TestFiles.h"
 
@@ -77,6 +78,7 @@ protected:
 
 TEST_F(Pellacor, StartsWithNothingToPlay) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Сонвела"));
+    EXPECT_TRUE(isAProgramIcon(form->windowIcon()));
     EXPECT_EQ(form->height(), 170);
     EXPECT_FALSE(form->SBSaveSound->isEnabled());
     for (auto button : {SoundDevice::Play, SoundDevice::Stop, SoundDevice::Record})

@@ -7,6 +7,7 @@
 #include "tests/support/GridClicks.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/PictureChecks.h"
 #include "tests/support/TestFiles.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormMain.h"
@@ -553,17 +554,21 @@ TEST_F(Quorbin, ScanShowsProgressAndHoldsTheCommands) {
     EXPECT_EQ(form->MyWFL.Count(), 153);
 }
 
-TEST_F(Quorbin, HelpButtonShowsTheAboutBox) {
+TEST_F(Quorbin, HelpButtonShowsTheAboutBoxWithTheProgramsPicture) {
     startWithResults();
     QString title;
+    QPixmap picture;
     {
         const ModalDriver driver([&](QWidget* modal) {
             title = modal->windowTitle();
+            picture = modal->findChild<QLabel*>(QStringLiteral("ImagePicture"))->pixmap();
             qobject_cast<QDialog*>(modal)->accept();
         });
         QTest::mouseClick(form->RibbonFormTable->helpButton(), Qt::LeftButton);
     }
     EXPECT_EQ(title, QStringLiteral("О программе"));
+    EXPECT_TRUE(showsAPicture(picture));
+    EXPECT_TRUE(isAProgramIcon(form->windowIcon()));
 }
 
 TEST_F(Quorbin, StatusBarShowsTheHintOfTheControlUnderTheMouse) {

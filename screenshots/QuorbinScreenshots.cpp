@@ -1,0 +1,34 @@
+// The viewer on the demo results, one result selected, and its About box.
+
+#include "common/widgets/StringGridView.h"
+#include "screenshots/Screenshot.h"
+#include "viewer/ui/TAboutDLG.h"
+#include "viewer/ui/TFormMain.h"
+#include "viewer/ui/TFormShowStudentErrors.h"
+#include "viewer/ui/TMyOptionsDialog.h"
+
+namespace {
+
+void shoot(const Screenshot::Folders& folders) {
+    const QString settings = folders.work.filePath(QStringLiteral("Quorbin.ini"));
+    Screenshot::writeText(settings,
+                          "[Form]\nTop=10\nLeft=10\nWidth=1100\nHeight=680\n\n[MyRecOptions]\n"
+                          "MyPathForResult=" +
+                              folders.demo.filePath(QStringLiteral("results")).toUtf8() + "\n");
+    TFormMain form(settings);
+    TAboutDLG about(&form);
+    TMyOptionsDialog options(&form);
+    TFormShowStudentErrors answer(&form);
+    form.setDialogs(&about, &options, &answer);
+    form.show();
+    Screenshot::settle(1000); // the scan of the demo folder runs after the window shows
+    form.SGFiles->setRow(4);
+    form.SGFilesClick();
+    Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin.png")));
+    about.show();
+    Screenshot::save(&about, folders.out.filePath(QStringLiteral("quorbin-about.png")));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) { return Screenshot::run(argc, argv, shoot); }
