@@ -4,8 +4,8 @@
 # and does nothing when everything is there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev
-          fonts-dejavu-core pulseaudio sox poppler-utils desktop-file-utils "$@")
+packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
+          libgtest-dev fonts-dejavu-core pulseaudio sox poppler-utils desktop-file-utils "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "common/SettingsLocation.h"
 #include "common/widgets/MessageBoxHandler.h"
+#include "common/widgets/RussianQtTexts.h"
 #include "editor/ui/TAboutDLG.h"
 #include "editor/ui/TFormTable.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    installRussianQtTexts(app);
     QApplication::setApplicationName(QStringLiteral("Rolvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Рольвейн"));
     // Lets the desktop match the windows to the menu entry and its icon.

@@ -1,4 +1,5 @@
 #include "common/widgets/MessageBoxHandler.h"
+#include "common/widgets/RussianQtTexts.h"
 #include "recorder/ui/TFormMediaPlayer.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    installRussianQtTexts(app);
     QApplication::setApplicationName(QStringLiteral("Pellacor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Сонвела"));
     // Lets the desktop match the windows to the menu entry and its icon.

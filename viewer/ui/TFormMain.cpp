@@ -1,15 +1,20 @@
 #include "viewer/ui/TFormMain.h"
 
+#include "common/CsvText.h"
 #include "common/DateTimeValue.h"
 #include "common/FileExists.h"
 #include "common/IniFile.h"
 #include "common/Messages.h"
+#include "common/RegularFile.h"
 #include "common/widgets/ChoiceCombo.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/RibbonBar.h"
+#include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
 #include "common/widgets/WindowPlacement.h"
+#include "viewer/catalogue/CatalogueFields.h"
+#include "viewer/ui/ResultReport.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
@@ -18,11 +23,17 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -61,6 +72,23 @@ int percentRight(qint32 right, qint32 wrong) {
 
 // The folder of a file name: its path up to and including the last separator.
 QString folderOf(const QString& fn) { return fn.left(fn.lastIndexOf(u'/') + 1); }
+
+// The first result file among the dropped things, or nothing.
+QString droppedResultFile(const QMimeData* data) {
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".rsl"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    return {};
+}
+
+// The catalogue's list as a spreadsheet reads it.
+QByteArray catalogueCsv(const TWorkFilesListKind& list) {
+    QString text = CsvText::kStart + CsvText::record(CatalogueFields::names());
+    for (const TWorkFilesRec& r : list.aTWorkFilesRec())
+        text += CsvText::record(CatalogueFields::of(r));
+    return text.toUtf8();
+}
 
 } // namespace
 
@@ -257,8 +285,73 @@ void TFormMain::ActionFileOpenExecute() {
         QStringLiteral(".rsl"));
     if (fn.isEmpty())
         return;
+    openAndShow(fn);
+}
+
+void TFormMain::openAndShow(const QString& fn) {
     OpenResult(fn);
     ReshowResult();
+}
+
+void TFormMain::ActionExportCSVExecute() {
+    if (MyFilteredWFL.Count() == 0) {
+        Messages::show(QStringLiteral("В списке нет результатов для экспорта."));
+        return;
+    }
+    const QString offered =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("Результаты.csv"));
+    const QString fn = FileDialogs::saveFileName(
+        this, offered, QStringLiteral("Файлы CSV|*.csv|Все файлы|*.*"), QStringLiteral(".csv"));
+    if (fn.isEmpty())
+        return;
+    writeWholeFile(fn, catalogueCsv(MyFilteredWFL));
+    StatusBar1->hint()->setText(QStringLiteral("Список результатов (%1) сохранён в файл %2")
+                                    .arg(MyFilteredWFL.Count())
+                                    .arg(fn));
+}
+
+void TFormMain::ActionPrintExecute() {
+    // The result pane is blank while the list is empty, whatever was opened.
+    if (curFN.isEmpty() || MyFilteredWFL.Count() == 0) {
+        Messages::show(QStringLiteral("Не выбран результат для печати."));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape); // the question table is wide
+    printer.setDocName(RibbonFormTable->caption());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printResult(&printer);
+}
+
+void TFormMain::printResult(QPagedPaintDevice* device) const {
+    const auto withPercent = [](QLabel* label, QProgressBar* gauge) {
+        return label->text().trimmed() + QStringLiteral(" (%1%)").arg(gauge->value());
+    };
+    ResultReport report;
+    report.student = LabelStudent->text();
+    report.header = {LabelClass->text(),  LabelSubject->text(),    LabelTheme->text(),
+                     LabelLesson->text(), LabelTypeLesson->text(), LabelVersion->text()};
+    report.counts = {LabelQQ->text(), withPercent(LabelOK, GaugeOK),
+                     withPercent(LabelError, GaugeError), LabelqBalls->text(),
+                     LabelResScore->text()};
+    report.questions = &SGTable->grid();
+    report.print(device);
+}
+
+void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!scanning_ && !droppedResultFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFormMain::dropEvent(QDropEvent* event) {
+    const QString fn = droppedResultFile(event->mimeData());
+    if (scanning_ || fn.isEmpty())
+        return;
+    event->acceptProposedAction();
+    guarded([&] { openAndShow(fn); });
 }
 
 void TFormMain::ActionOptionsExecute() {

@@ -11,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QProgressBar;
+class QPagedPaintDevice;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -57,6 +58,10 @@ public:
 
     void ActionFileOpenExecute();
     void ActionOptionsExecute();
+    void ActionExportCSVExecute();
+    void ActionPrintExecute();
+    // The shown result, header, counts and question table, on the device's pages.
+    void printResult(QPagedPaintDevice* device) const;
     void RibbonFormTableHelpButtonClick();
     void SBReshowAllClick() { ReshowAll(); }
     void SBSortAllBydateClick();
@@ -78,6 +83,8 @@ public:
     RibbonBar* RibbonFormTable;
     QAction* ActionFileOpen;
     QAction* ActionOptions;
+    QAction* ActionExportCSV;
+    QAction* ActionPrint;
     StatusPanels* StatusBar1;
     QProgressBar* ScanProgress;
     QTabWidget* PageControlLeft;
@@ -118,6 +125,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A result file dropped onto the window opens as "Открыть" opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -134,6 +144,7 @@ private:
     QWidget* createResultPanel();
     void createStatusBar();
     void connectEvents();
+    void assignShortcuts();
 
     void fillFilterLists();
     void showResultHeader();
@@ -142,6 +153,7 @@ private:
     void setCommandsEnabled(bool enabled);
     // The record of MyFilteredWFL in the selected row of the list, or -1.
     int selectedRecord() const;
+    void openAndShow(const QString& fn);
 
     QString settingsFile_;
     bool FAllDates = true;

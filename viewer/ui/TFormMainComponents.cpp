@@ -3,6 +3,7 @@
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/RibbonBar.h"
+#include "common/widgets/Shortcuts.h"
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
 #include "common/widgets/SvgPicture.h"
@@ -108,6 +109,7 @@ void TFormMain::createComponents() {
     setMinimumSize(500, 473);
     resize(899, 505);
     setWindowIcon(SvgPicture::icon(ProgramPictures::kQuorbin));
+    setAcceptDrops(true);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -133,8 +135,24 @@ QWidget* TFormMain::createRibbon() {
     ActionOptions = named(new QAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                       QStringLiteral("Настройки"), this),
                           "ActionOptions");
+    ActionExportCSV =
+        named(new QAction(QIcon::fromTheme(QStringLiteral("document-export"),
+                                           style()->standardIcon(QStyle::SP_DialogSaveButton)),
+                          QStringLiteral("Экспорт в CSV"), this),
+              "ActionExportCSV");
+    ActionExportCSV->setToolTip(
+        QStringLiteral("Сохранить показанный список результатов для таблиц"));
+    ActionPrint = named(new QAction(QIcon::fromTheme(QStringLiteral("document-print"),
+                                                     style()->standardIcon(QStyle::SP_FileIcon)),
+                                    QStringLiteral("Печать"), this),
+                        "ActionPrint");
+    ActionPrint->setToolTip(QStringLiteral("Напечатать выбранный результат или сохранить в PDF"));
+    // Before the ribbon shows them: its buttons take their tool-tips from here.
+    Shortcuts::assign(ActionFileOpen, QKeySequence::Open);
+    Shortcuts::assign(ActionPrint, QKeySequence::Print);
     RibbonFormTable = named(new RibbonBar(QStringLiteral("Дальвента"), this), "RibbonFormTable");
     RibbonFormTable->addGroup(QStringLiteral("Файл"), {ActionFileOpen});
+    RibbonFormTable->addGroup(QStringLiteral("Экспорт"), {ActionExportCSV, ActionPrint});
     RibbonFormTable->addGroup(QStringLiteral("Настройки"), {ActionOptions});
     return RibbonFormTable;
 }
@@ -313,6 +331,8 @@ void TFormMain::connectEvents() {
     };
     on(ActionFileOpen, &QAction::triggered, &TFormMain::ActionFileOpenExecute);
     on(ActionOptions, &QAction::triggered, &TFormMain::ActionOptionsExecute);
+    on(ActionExportCSV, &QAction::triggered, &TFormMain::ActionExportCSVExecute);
+    on(ActionPrint, &QAction::triggered, &TFormMain::ActionPrintExecute);
     on(RibbonFormTable, &RibbonBar::helpButtonClicked, &TFormMain::RibbonFormTableHelpButtonClick);
     on(SBReshowAll, &QToolButton::clicked, &TFormMain::SBReshowAllClick);
     on(SBSortAllBydate, &QToolButton::clicked, &TFormMain::SBSortAllBydateClick);
@@ -333,4 +353,18 @@ void TFormMain::connectEvents() {
     on(SBPrepareAndShowCurAnsver, &QPushButton::clicked,
        &TFormMain::SBPrepareAndShowCurAnsverClick);
     on(SGTable, &QTableView::doubleClicked, &TFormMain::SGTableDblClick);
+    assignShortcuts();
+}
+
+void TFormMain::assignShortcuts() {
+    Shortcuts::assign(SBReshowAll, Qt::Key_F5);
+    // Delete and Enter act on the list or the table that has the focus.
+    const QKeySequence del(QKeySequence::Delete);
+    Shortcuts::whileFocused(SGFiles, {del}, [this] { SBDelFile->click(); });
+    Shortcuts::nameInToolTip(SBDelFile, del);
+    const QKeySequence enter(Qt::Key_Enter);
+    Shortcuts::whileFocused(SGTable, {enter, QKeySequence(Qt::Key_Return)},
+                            [this] { SBPrepareAndShowCurAnsver->click(); });
+    SBPrepareAndShowCurAnsver->setToolTip(
+        Shortcuts::hintWithKeys(QStringLiteral("Ответ ученика на выбранный вопрос"), enter));
 }

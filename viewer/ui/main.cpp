@@ -1,5 +1,6 @@
 #include "common/SettingsLocation.h"
 #include "common/widgets/MessageBoxHandler.h"
+#include "common/widgets/RussianQtTexts.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    installRussianQtTexts(app);
     QApplication::setApplicationName(QStringLiteral("Quorbin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Дальвента"));
     // Lets the desktop match the windows to the menu entry and its icon.

@@ -1,0 +1,117 @@
+#pragma once
+
+// The viewer's window on a results folder of three results, as the window
+// tests share it.
+
+#include "common/widgets/StringGridView.h"
+#include "tests/support/FileDialogScript.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestFiles.h"
+#include "viewer/ui/TAboutDLG.h"
+#include "viewer/ui/TFormMain.h"
+#include "viewer/ui/TFormShowStudentErrors.h"
+#include "viewer/ui/TMyOptionsDialog.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// "Вcего" with a Latin "c", as the viewer writes it.
+inline const QString kTotal = QStringLiteral("В") + u'c' + QStringLiteral("его в уроке ");
+
+struct ResultSpec {
+    const char16_t* fio;
+    const char16_t* myClass;
+    const char16_t* letter;
+    const char16_t* subject;
+    qint32 oks;
+    qint32 errors;
+    QDateTime when;
+    qint32 lessonType = 0;
+    int rows = 2;
+};
+
+QDateTime daysAgo(int days, QTime time = QTime(9, 30));
+void writeResult(const QString& path, const ResultSpec& spec);
+
+class Quorbin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeResult(path("9Б/Химия/b.rsl"),
+                    {u"Агеева Анна", u"9", u"Б", u"Химия", 3, 5, daysAgo(0, QTime(10, 0))});
+        writeResult(path("9А/Физика/a.rsl"),
+                    {u"Иванов Кирилл", u"9", u"А", u"Физика", 1, 7, daysAgo(2)});
+        writeResult(path("10А/Физика/c.rsl"),
+                    {u"Петров Глеб", u"10", u"А", u"Физика", 0, 0, daysAgo(5), 7, 0});
+    }
+
+    QString path(const char* relative) const {
+        return results + u'/' + QString::fromUtf8(relative);
+    }
+
+    void writeSettings(const QString& folder) {
+        writeBytes(settings, "[Form]\nTop=20\nLeft=30\nWidth=1000\nHeight=700\n\n[MyRecOptions]\n"
+                             "MyPathForResult=" +
+                                 folder.toUtf8() + "\n");
+    }
+
+    void start() {
+        form = std::make_unique<TFormMain>(settings);
+        about = new TAboutDLG(form.get());
+        options = new TMyOptionsDialog(form.get());
+        answer = new TFormShowStudentErrors(form.get());
+        form->setDialogs(about, options, answer);
+        form->show();
+        settle();
+    }
+
+    // Lets the window run its start and lay itself out.
+    static void settle() { QTest::qWait(20); }
+
+    void startWithResults() {
+        writeSettings(results);
+        start();
+    }
+
+    // Column 1 of every row of a grid, the student in the list of results.
+    static QStringList column(StringGridView* view, int col) {
+        QStringList cells;
+        for (int row = 1; row < view->grid().rowCount(); ++row)
+            cells.append(view->grid().cell(col, row));
+        return cells;
+    }
+
+    QStringList students() const {
+        return form->SGFiles->isVisible() ? column(form->SGFiles, 1) : QStringList();
+    }
+
+    static QStringList items(QComboBox* combo) {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out.append(combo->itemText(i));
+        return out;
+    }
+
+    // Picks an item as the user does, with the arrow keys of the closed list.
+    static void choose(QComboBox* combo, const QString& text) {
+        const int target = combo->findText(text);
+        ASSERT_GE(target, 0) << text.toStdString();
+        while (combo->currentIndex() != target)
+            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    QTemporaryDir dir;
+    QString results = dir.filePath(QStringLiteral("Результаты"));
+    QString settings = dir.filePath(QStringLiteral("Quorbin.ini"));
+    MessageRecorder messages;
+    FileDialogScript dialogs;
+    std::unique_ptr<TFormMain> form;
+    TAboutDLG* about = nullptr;
+    TMyOptionsDialog* options = nullptr;
+    TFormShowStudentErrors* answer = nullptr;
+};
