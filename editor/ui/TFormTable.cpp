@@ -39,7 +39,11 @@ TFormTable::TFormTable(const QString& settingsFile, const QString& recentFile, Q
     FormCreate();
 }
 
-TFormTable::~TFormTable() = default;
+TFormTable::~TFormTable() {
+    // A cell still being edited commits its text while the window's widgets
+    // go, after the class table is gone: it has nowhere to go then.
+    SGTable->gridModel().setCellEdited({});
+}
 
 void TFormTable::FormCreate() {
     curFN = kNoName;
@@ -48,12 +52,18 @@ void TFormTable::FormCreate() {
     LoadMyFilesNames(recentFile_);
     MyClassTable.MyClass = wideToAnsi(CBMyClass->currentText());
     MyClassTable.MyClassLitera = wideToAnsi(CBMyClassLitera->currentText());
-    boFlagEdit = false;
+    setFlagEdit(false);
 }
 
 void TFormTable::setTitle(const QString& title) {
     RibbonFormTable->setCaption(title);
-    setWindowTitle(title);
+    // The title bar marks unsaved changes where "[*]" stands.
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+void TFormTable::setFlagEdit(bool edited) {
+    boFlagEdit_ = edited;
+    setWindowModified(edited);
 }
 
 void TFormTable::showFileInTitle() {
@@ -75,9 +85,9 @@ void TFormTable::showClassAndLetter(const QString& myClass, const QString& lette
 int TFormTable::currentStudent() const { return SGTable->row() - 1; }
 
 void TFormTable::ActionFileNewExecute() {
-    if (boFlagEdit && !Messages::ask(QStringLiteral(
-                          "В редакторе есть не сохранённая инфромация. Создание нового "
-                          "файла уничтожит эту информацию. Продолжить создание файла?")))
+    if (boFlagEdit_ && !Messages::ask(QStringLiteral(
+                           "В редакторе есть не сохранённая инфромация. Создание нового "
+                           "файла уничтожит эту информацию. Продолжить создание файла?")))
         return;
     curFN = kNoName;
     MyClassTable.Clear();
@@ -86,11 +96,11 @@ void TFormTable::ActionFileNewExecute() {
     MyClassTable.MyClassLitera = wideToAnsi(u"А");
     showClassAndLetter(QStringLiteral("1"), QStringLiteral("А"));
     showFileInTitle();
-    boFlagEdit = false;
+    setFlagEdit(false);
 }
 
 void TFormTable::ActionFileOpenExecute() {
-    if (boFlagEdit &&
+    if (boFlagEdit_ &&
         !Messages::ask(QStringLiteral("В редакторе есть не сохранённая инфромация. Открытие файла "
                                       "уничтожит эту информацию. Продолжить открытие файла?")))
         return;
@@ -108,12 +118,12 @@ void TFormTable::LoadMyFile(const QString& fn) {
     curFN = fn;
     showFileInTitle();
     showClassAndLetter(ansiToWide(MyClassTable.MyClass), ansiToWide(MyClassTable.MyClassLitera));
-    boFlagEdit = false;
+    setFlagEdit(false);
 }
 
 void TFormTable::RecentItemClick(const QString& fileName, int index) {
-    if (!boFlagEdit || Messages::ask(QStringLiteral("В редакторе есть не сохранённые изменения. "
-                                                    "Продолжить открытие файла?")))
+    if (!boFlagEdit_ || Messages::ask(QStringLiteral("В редакторе есть не сохранённые изменения. "
+                                                     "Продолжить открытие файла?")))
         LoadMyFile(fileName);
     if (!fileExists(fileName)) {
         Messages::show(QStringLiteral("Файл ") + fileName +
@@ -126,7 +136,7 @@ void TFormTable::RecentItemClick(const QString& fileName, int index) {
 void TFormTable::ActionFileSaveExecute() {
     if (curFN != kNoName && fileExists(curFN)) {
         MyClassTable.SaveToFile(curFN);
-        boFlagEdit = false;
+        setFlagEdit(false);
         return;
     }
     saveAs(curFN);
@@ -144,19 +154,19 @@ void TFormTable::saveAs(const QString& presetName) {
     showFileInTitle();
     MyFilesNames.add(curFN);
     showRecentFiles();
-    boFlagEdit = false;
+    setFlagEdit(false);
 }
 
 void TFormTable::ActionAddRecordExecute() {
     MyClassTable.AddTMyStudentRecFields({}, {}, {}, {}, {}, {}, 0);
     showTable();
-    boFlagEdit = true;
+    setFlagEdit(true);
 }
 
 void TFormTable::ActionRecordInsertExecute() {
     MyClassTable.InsertTMyStudentRecFields(currentStudent(), {}, {}, {}, {}, {}, {}, 0);
     showTable();
-    boFlagEdit = true;
+    setFlagEdit(true);
 }
 
 void TFormTable::ActionRecordDelExecute() {
@@ -166,7 +176,7 @@ void TFormTable::ActionRecordDelExecute() {
         return;
     MyClassTable.Del(student);
     showTable();
-    boFlagEdit = true;
+    setFlagEdit(true);
 }
 
 void TFormTable::swapStudents(int first, int second) {
@@ -177,7 +187,7 @@ void TFormTable::swapStudents(int first, int second) {
     MyClassTable.SetTMyStudentRec(first, b);
     MyClassTable.SetTMyStudentRec(second, a);
     showTable();
-    boFlagEdit = true;
+    setFlagEdit(true);
 }
 
 void TFormTable::ActionMoveUpExecute() {
@@ -203,17 +213,17 @@ void TFormTable::RibbonFormTableHelpButtonClick() {
 
 void TFormTable::CBMyClassChange() {
     MyClassTable.MyClass = wideToAnsi(CBMyClass->currentText());
-    boFlagEdit = true;
+    setFlagEdit(true);
 }
 
 void TFormTable::CBMyClassLiteraChange() {
     MyClassTable.MyClassLitera = wideToAnsi(CBMyClassLitera->currentText());
-    boFlagEdit = true;
+    setFlagEdit(true);
 }
 
 void TFormTable::SGTableSetEditText(int ACol, int ARow, const QString& Value) {
     MyClassTable.EditSG(ACol, ARow, Value);
-    boFlagEdit = true;
+    setFlagEdit(true);
 }
 
 void TFormTable::SGTableDblClick() {
@@ -226,7 +236,7 @@ void TFormTable::SGTableDblClick() {
     const int student = currentStudent();
     MyClassTable.SetStudentDir(student, folder);
     showTable();
-    boFlagEdit = true;
+    setFlagEdit(true);
 }
 
 void TFormTable::LoadMyParam(const QString& fn) {
@@ -267,8 +277,8 @@ void TFormTable::SaveMyFilesNames(const QString& fn) {
 }
 
 void TFormTable::closeEvent(QCloseEvent* event) {
-    if (boFlagEdit && !Messages::ask(QStringLiteral("В редакторе есть не сохранённая инфромация. "
-                                                    "Всё равно закрыть программу?"))) {
+    if (boFlagEdit_ && !Messages::ask(QStringLiteral("В редакторе есть не сохранённая инфромация. "
+                                                     "Всё равно закрыть программу?"))) {
         event->ignore();
         return;
     }

@@ -24,7 +24,9 @@ public:
 
     void setAboutBox(TAboutDLG* about) { about_ = about; }
 
-    bool boFlagEdit = false;
+    // Unsaved changes, marked in the title bar.
+    bool boFlagEdit() const { return boFlagEdit_; }
+    void setFlagEdit(bool edited);
     QString curFN;
     TMyClassTableKind MyClassTable;
     RecentFilesList MyFilesNames;
@@ -88,6 +90,9 @@ private:
     int currentStudent() const;
     void swapStudents(int first, int second);
 
+    void assignShortcuts();
+
+    bool boFlagEdit_ = false;
     QString settingsFile_;
     QString recentFile_;
     TAboutDLG* about_ = nullptr;

@@ -3,6 +3,7 @@
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/RibbonBar.h"
+#include "common/widgets/Shortcuts.h"
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
 #include "common/widgets/SvgPicture.h"
@@ -51,6 +52,7 @@ void TFormTable::createComponents() {
     resize(706, 497);
     setWindowIcon(SvgPicture::icon(ProgramPictures::kRolvane));
     createActions();
+    assignShortcuts();
 
     RibbonFormTable = new RibbonBar(QStringLiteral("Рольвейн"), this);
     RibbonFormTable->setObjectName(QStringLiteral("RibbonFormTable"));
@@ -111,6 +113,23 @@ void TFormTable::createActions() {
                           QStringLiteral("Переместить вверх"), this);
     ActionMoveDown = action("ActionMoveDown", s->standardIcon(QStyle::SP_ArrowDown),
                             QStringLiteral("Переместить вниз"), this);
+}
+
+// Before the ribbon shows the actions: its buttons take their tool-tips from
+// them.
+void TFormTable::assignShortcuts() {
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {ActionFileNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ActionFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ActionFileSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ActionFileSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {ActionRecordInsert, QKeySequence(Qt::Key_Insert)},
+        {ActionRecordDel, QKeySequence(Qt::Key_Delete)},
+        {ActionMoveUp, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {ActionMoveDown, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+    };
+    for (const auto& [action, sequence] : keys)
+        Shortcuts::assign(action, sequence);
 }
 
 QWidget* TFormTable::createClassPage() {

@@ -64,6 +64,16 @@ void MediaPlayerControl::press(SoundDevice::Button which) {
     showEnabledButtons();
 }
 
+void MediaPlayerControl::playOrStop() {
+    const SoundDevice::Mode mode = device_.mode();
+    const SoundDevice::Button which =
+        mode == SoundDevice::Mode::Playing || mode == SoundDevice::Mode::Recording
+            ? SoundDevice::Stop
+            : SoundDevice::Play;
+    if (button(which)->isEnabled())
+        press(which);
+}
+
 void MediaPlayerControl::doDefault(SoundDevice::Button which) {
     switch (which) {
     case SoundDevice::Play:

@@ -22,6 +22,9 @@ public:
 
     // Presses a button as the user does.
     void press(SoundDevice::Button which);
+    // One key for both: Stop while the sound plays or records, else Play;
+    // nothing when that button cannot be pressed now.
+    void playOrStop();
 
     // Called first on every press; doDefault comes in true and, left true,
     // the control then does the button's own request. A plain function, not

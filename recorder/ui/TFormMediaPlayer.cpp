@@ -6,6 +6,7 @@
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/Shortcuts.h"
 #include "common/widgets/SvgPicture.h"
 #include "desktop/ProgramPictures.h"
 #include "recorder/ui/MediaPlayerControl.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -73,6 +75,7 @@ void TFormMediaPlayer::createComponents() {
     EditFN = new QLineEdit(this);
     EditFN->setObjectName(QStringLiteral("EditFN"));
     EditFN->setReadOnly(true);
+    EditFN->setFocusPolicy(Qt::NoFocus); // the space bar belongs to the player
     EditFN->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
     MediaPlayerSound = new MediaPlayerControl(Device, this);
     MediaPlayerSound->setObjectName(QStringLiteral("MediaPlayerSound"));
@@ -110,6 +113,17 @@ void TFormMediaPlayer::createComponents() {
     });
     connect(TimerMonitMP, &QTimer::timeout, this,
             [this] { guarded([this] { TimerMonitMPTimer(); }); });
+    assignShortcuts();
+}
+
+void TFormMediaPlayer::assignShortcuts() {
+    const QKeySequence space(Qt::Key_Space);
+    auto* playOrStop = new QShortcut(space, this);
+    connect(playOrStop, &QShortcut::activated, MediaPlayerSound, &MediaPlayerControl::playOrStop);
+    Shortcuts::nameInToolTip(MediaPlayerSound->button(SoundDevice::Play), space);
+    Shortcuts::nameInToolTip(MediaPlayerSound->button(SoundDevice::Stop), space);
+    Shortcuts::assign(MediaPlayerSound->button(SoundDevice::Record), QKeySequence(Qt::Key_R));
+    Shortcuts::assign(SBSaveSound, QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
 bool TFormMediaPlayer::hasExistingFile() const {

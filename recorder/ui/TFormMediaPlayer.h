@@ -45,6 +45,7 @@ protected:
 private:
     void FormCreate() { boFlagEdit = false; }
     void createComponents();
+    void assignShortcuts();
     bool hasExistingFile() const;
     void showProgressRange(qint64 length);
 

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,9 @@ protected:
         writeBytes(path, ansiLines(lines));
         return path;
     }
+
+    // The title as the title bar shows it, unsaved changes marked.
+    QString title() const { return form->windowHandle()->title(); }
 
     void open(const QString& path) {
         dialogs.answers = {path};
@@ -104,7 +108,7 @@ protected:
 
 TEST_F(Rolvane, FirstStart) {
     start();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн"));
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн"));
     EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Рольвейн"));
     EXPECT_EQ(form->size(), QSize(706, 497));
     EXPECT_TRUE(recentMenu().isEmpty());
@@ -116,7 +120,7 @@ TEST_F(Rolvane, FirstStart) {
     EXPECT_EQ(form->CBMyClassLitera->itemText(6), QStringLiteral("Ё"));
     EXPECT_EQ(form->MyClassTable.MyClassLitera, wideToAnsi(u"А"));
     EXPECT_EQ(form->curFN, QStringLiteral("noname.cls"));
-    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_FALSE(form->boFlagEdit());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -127,9 +131,9 @@ TEST_F(Rolvane, SavingAtOnceAsksForANameAndWritesAnEmptyClass) {
     form->ActionFileSave->trigger();
     EXPECT_EQ(dialogs.askedStarts, QStringList{QStringLiteral("noname.cls")});
     EXPECT_EQ(readBytes(target), ansiLines({"cls", "1", "А", "0", "4"}));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: new.cls"));
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: new.cls"));
     EXPECT_EQ(recentMenu(), QStringList{target});
-    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_FALSE(form->boFlagEdit());
 
     form->ActionFileSave->trigger(); // a file now: no dialog
     EXPECT_EQ(dialogs.askedStarts.size(), 1);
@@ -139,19 +143,19 @@ TEST_F(Rolvane, OpenThenSaveRewritesTheSameFile) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"Агеева Анна", "Борисов Пётр"});
     start();
     open(path);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: 9b.cls"));
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
     EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("9"));
     EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("Б"));
     EXPECT_TRUE(form->SGTable->isVisible());
     EXPECT_EQ(form->SGTable->grid().cell(1, 2), QStringLiteral("Борисов Пётр"));
-    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_FALSE(form->boFlagEdit());
 
     form->ActionAddRecord->trigger();
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
     form->ActionFileSave->trigger();
     EXPECT_EQ(dialogs.askedStarts.size(), 1); // only the Open
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: 9b.cls"));
-    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
+    EXPECT_FALSE(form->boFlagEdit());
     TMyClassTableKind saved;
     saved.LoadFromFile(path);
     EXPECT_EQ(saved.Count(), 3);
@@ -161,7 +165,7 @@ TEST_F(Rolvane, OpenThenSaveRewritesTheSameFile) {
     form->ActionFileSaveAs->trigger();
     EXPECT_EQ(dialogs.askedStarts.last(), QString());
     EXPECT_EQ(form->curFN, copy);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: copy.cls"));
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: copy.cls"));
     EXPECT_EQ(recentMenu(), (QStringList{copy, path}));
 }
 
@@ -171,9 +175,10 @@ TEST_F(Rolvane, FailedSaveKeepsNameFlagAndTitle) {
     dialogs.answers = {dir.filePath(QStringLiteral("no/such/folder/a.cls"))};
     form->ActionFileSaveAs->trigger();
     EXPECT_EQ(messages.shown.size(), 1);
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
     EXPECT_EQ(form->curFN, QStringLiteral("noname.cls"));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн"));
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн*")); // still unsaved
+    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Рольвейн"));
 }
 
 TEST_F(Rolvane, SaveFailingPartWayKeepsTheOldFileAndShowsTheError) {
@@ -190,7 +195,7 @@ TEST_F(Rolvane, SaveFailingPartWayKeepsTheOldFileAndShowsTheError) {
     EXPECT_EQ(readBytes(path), before);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown.first().contains(path)) << messages.shown.first().toStdString();
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
 }
 
 TEST_F(Rolvane, UnsavedChangesAreAskedAboutBeforeNewAndOpen) {
@@ -216,8 +221,8 @@ TEST_F(Rolvane, UnsavedChangesAreAskedAboutBeforeNewAndOpen) {
     EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("1"));
     EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("А"));
     EXPECT_EQ(form->MyClassTable.MyClass, AnsiString("1"));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: noname.cls"));
-    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: noname.cls"));
+    EXPECT_FALSE(form->boFlagEdit());
 
     form->ActionFileNew->trigger(); // nothing unsaved: no question
     EXPECT_EQ(messages.asked.size(), 3);
@@ -230,7 +235,7 @@ TEST_F(Rolvane, AddInsertAndDelete) {
     clickCell(form->SGTable, 2, 1);
     form->ActionRecordInsert->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "", "B", "C"}));
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
     form->ActionAddRecord->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "", "B", "C", ""}));
 
@@ -245,11 +250,11 @@ TEST_F(Rolvane, AddInsertAndDelete) {
 
     messages.answers = {true};
     form->ActionFileNew->trigger();
-    form->boFlagEdit = false;
+    form->setFlagEdit(false);
     messages.answers = {true};
     form->ActionRecordDel->trigger();
     EXPECT_EQ(messages.asked.last(), QStringLiteral("Вы действительно решили удалить ?"));
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
     form->ActionRecordInsert->trigger();
     EXPECT_EQ(names(), QStringList{""});
 }
@@ -261,7 +266,7 @@ TEST_F(Rolvane, MovesStopAtBothEnds) {
     clickCell(form->SGTable, 1, 2);
     form->ActionMoveUp->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "B", "C"}));
-    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_FALSE(form->boFlagEdit());
     form->ActionMoveDown->trigger();
     EXPECT_EQ(names(), (QStringList{"B", "A", "C"}));
     EXPECT_EQ(form->SGTable->row(), 2);
@@ -269,14 +274,14 @@ TEST_F(Rolvane, MovesStopAtBothEnds) {
     form->ActionMoveDown->trigger();
     EXPECT_EQ(names(), (QStringList{"B", "C", "A"}));
     EXPECT_EQ(form->SGTable->row(), 3);
-    form->boFlagEdit = false;
+    form->setFlagEdit(false);
     form->ActionMoveDown->trigger();
     EXPECT_EQ(names(), (QStringList{"B", "C", "A"}));
-    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_FALSE(form->boFlagEdit());
     form->ActionMoveUp->trigger();
     EXPECT_EQ(names(), (QStringList{"B", "A", "C"}));
     EXPECT_EQ(form->SGTable->row(), 2);
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
 }
 
 TEST_F(Rolvane, ClassLetterAndCellEditsSetTheFlag) {
@@ -286,14 +291,14 @@ TEST_F(Rolvane, ClassLetterAndCellEditsSetTheFlag) {
     form->CBMyClass->lineEdit()->selectAll();
     QTest::keyClicks(form->CBMyClass->lineEdit(), QStringLiteral("10"));
     EXPECT_EQ(form->MyClassTable.MyClass, AnsiString("10"));
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
 
-    form->boFlagEdit = false;
+    form->setFlagEdit(false);
     form->CBMyClassLitera->setCurrentIndex(6); // the user picks "Ё"
     EXPECT_EQ(form->MyClassTable.MyClassLitera, wideToAnsi(u"Ё"));
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
 
-    form->boFlagEdit = false;
+    form->setFlagEdit(false);
     clickCell(form->SGTable, 2, 2);
     QTest::keyClick(form->SGTable, Qt::Key_F2);
     auto* editor = form->SGTable->viewport()->findChild<QLineEdit*>();
@@ -303,11 +308,11 @@ TEST_F(Rolvane, ClassLetterAndCellEditsSetTheFlag) {
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::qWait(10); // the editor commits on the next turn of the event loop
     EXPECT_EQ(form->MyClassTable.GetMyPassword(1), AnsiString("secret"));
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
 
-    form->boFlagEdit = false;
+    form->setFlagEdit(false);
     open(path); // set by the program: no change of the user's
-    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_FALSE(form->boFlagEdit());
     EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("9"));
 }
 
@@ -321,13 +326,13 @@ TEST_F(Rolvane, DoubleClickOnTheFolderColumnChoosesAFolder) {
 
     doubleClick(2, 3); // cancelled
     EXPECT_EQ(dialogs.prompts, QStringList{QStringLiteral("Выберите личную папку ученика")});
-    EXPECT_FALSE(form->boFlagEdit);
+    EXPECT_FALSE(form->boFlagEdit());
 
     dialogs.answers = {QStringLiteral("/школа/ученики/B")};
     doubleClick(2, 3);
     EXPECT_EQ(form->MyClassTable.GetStudentDir(1), QStringLiteral("/школа/ученики/B"));
     EXPECT_EQ(form->SGTable->grid().cell(3, 2), QStringLiteral("/школа/ученики/B"));
-    EXPECT_TRUE(form->boFlagEdit);
+    EXPECT_TRUE(form->boFlagEdit());
 }
 
 TEST_F(Rolvane, ClosingAsksAboutChangesAndWritesSettings) {
@@ -388,7 +393,7 @@ TEST_F(Rolvane, MissingRecentEntryIsReportedAndRemoved) {
     openRecent(0);
     EXPECT_EQ(messages.shown, QStringList{message});
     EXPECT_EQ(recentMenu(), QStringList{kept});
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Рольвейн: gone.cls"));
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: gone.cls"));
     EXPECT_FALSE(form->SGTable->isVisible());
 
     // With unsaved changes and No: the table stays, the entry still goes.
@@ -430,4 +435,77 @@ TEST_F(Rolvane, HelpButtonShowsTheAboutBoxWithTheProgramsPicture) {
     EXPECT_EQ(title, QStringLiteral("Рольвейн"));
     EXPECT_TRUE(showsAPicture(picture));
     EXPECT_TRUE(isAProgramIcon(form->windowIcon()));
+}
+
+TEST_F(Rolvane, ShortcutsAreNamedInTheToolTips) {
+    start();
+    const std::pair<QAction*, const char*> cases[] = {
+        {form->ActionFileNew, "Новый (Ctrl+N)"},
+        {form->ActionFileOpen, "Открыть (Ctrl+O)"},
+        {form->ActionFileSave, "Сохранить (Ctrl+S)"},
+        {form->ActionFileSaveAs, "Сохранить как.. (Ctrl+Shift+S)"},
+        {form->ActionRecordInsert, "Вставить новую запись (Ins)"},
+        {form->ActionRecordDel, "Удалить запись (Del)"},
+        {form->ActionMoveUp, "Переместить вверх (Ctrl+Up)"},
+        {form->ActionMoveDown, "Переместить вниз (Ctrl+Down)"},
+    };
+    for (const auto& [action, toolTip] : cases)
+        EXPECT_EQ(action->toolTip(), QString::fromUtf8(toolTip));
+}
+
+TEST_F(Rolvane, KeyboardEditsTheListAndTheTitleMarksUnsavedChanges) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря", "Вера"});
+    start();
+    open(path);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    clickCell(form->SGTable, 1);
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
+
+    QTest::keyClick(form->SGTable, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(names(), (QStringList{"Боря", "Аня", "Вера"}));
+    EXPECT_EQ(form->SGTable->row(), 2); // the moved student stays selected
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls*"));
+    QTest::keyClick(form->SGTable, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(names(), (QStringList{"Аня", "Боря", "Вера"}));
+
+    QTest::keyClick(form->SGTable, Qt::Key_Insert);
+    EXPECT_EQ(names(), (QStringList{"", "Аня", "Боря", "Вера"}));
+    messages.answers = {true};
+    QTest::keyClick(form->SGTable, Qt::Key_Delete);
+    EXPECT_EQ(messages.asked, QStringList{QStringLiteral("Вы действительно решили удалить ?")});
+    EXPECT_EQ(names(), (QStringList{"Аня", "Боря", "Вера"}));
+
+    QTest::keyClick(form->SGTable, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
+    EXPECT_FALSE(form->boFlagEdit());
+
+    const QString copy = dir.filePath(QStringLiteral("copy.cls"));
+    dialogs.answers = {copy};
+    QTest::keyClick(form->SGTable, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: copy.cls"));
+
+    QTest::keyClick(form->SGTable, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: noname.cls"));
+    dialogs.answers = {path};
+    QTest::keyClick(form->SGTable, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(names(), (QStringList{"Аня", "Боря", "Вера"}));
+}
+
+TEST_F(Rolvane, DeleteWhileEditingACellDeletesText) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"Аня"});
+    start();
+    open(path);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    clickCell(form->SGTable, 1, 2);
+    QTest::keyClick(form->SGTable, Qt::Key_Left);
+    QTest::keyClick(form->SGTable, Qt::Key_F2);
+    auto* editor = form->SGTable->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(editor->text(), QStringLiteral("ня"));
+    EXPECT_TRUE(messages.asked.isEmpty());
+    EXPECT_EQ(names().size(), 1);
 }

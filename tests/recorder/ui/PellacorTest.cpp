@@ -6,6 +6,7 @@
 #include "tests/support/SoundServer.h"
 #include "tests/support/TestFiles.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -145,6 +146,45 @@ TEST_F(Pellacor, PlayMovesThePositionAndStopRewinds) {
     EXPECT_EQ(form->Device.position(), 0);
     EXPECT_EQ(form->ProgressBarSound->value(), 0);
     EXPECT_FALSE(form->TimerMonitMP->isActive());
+}
+
+TEST_F(Pellacor, KeysRecordPlayStopAndSave) {
+    const std::pair<QAbstractButton*, const char*> toolTips[] = {
+        {form->MediaPlayerSound->button(SoundDevice::Play), "Воспроизвести (Space)"},
+        {form->MediaPlayerSound->button(SoundDevice::Stop), "Остановить (Space)"},
+        {form->MediaPlayerSound->button(SoundDevice::Record), "Записать (R)"},
+        {form->SBSaveSound, "Сохранить как.. (Ctrl+S)"},
+    };
+    for (const auto& [button, toolTip] : toolTips)
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(toolTip));
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto mode = [&] { return form->Device.mode(); };
+    QTest::keyClick(form.get(), Qt::Key_Space); // nothing open: nothing to play
+    EXPECT_EQ(mode(), SoundDevice::Mode::Closed);
+
+    const QString path = dir.filePath(QStringLiteral("вопрос 2.wav"));
+    newSound(path);
+    QTest::keyClick(form.get(), Qt::Key_R);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mode() == SoundDevice::Mode::Recording; }));
+    QTest::qWait(500);
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    EXPECT_EQ(mode(), SoundDevice::Mode::Stopped);
+    EXPECT_TRUE(form->unsavedChanges());
+
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->unsavedChanges(); }));
+    EXPECT_EQ(messages.shown.last(), QStringLiteral("Выполнено сохранение в файл ") + path);
+    EXPECT_GT(soxOutput(QStringLiteral("soxi"), {QStringLiteral("-D"), path}).toDouble(), 0.4);
+
+    // The space bar plays and stops even while a button has the focus.
+    form->SBOpenSound->setFocus();
+    QTest::keyClick(form->SBOpenSound, Qt::Key_Space);
+    EXPECT_EQ(mode(), SoundDevice::Mode::Playing);
+    QTest::keyClick(form->SBOpenSound, Qt::Key_Space);
+    EXPECT_EQ(mode(), SoundDevice::Mode::Stopped);
+    EXPECT_TRUE(dialogs.askedStarts.size() == 1) << "only New asked for a file";
 }
 
 TEST_F(Pellacor, UnsavedRecordingIsAskedAbout) {
