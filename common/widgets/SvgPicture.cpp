@@ -3,11 +3,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-QPixmap SvgPicture::pixmap(const QString& fileName, QSize size) {
-    QSvgRenderer renderer(fileName);
-    if (!renderer.isValid())
-        return {};
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+namespace {
+
+QPixmap rendered(QSvgRenderer& renderer, QSize size) {
     QPixmap picture(size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -15,12 +13,24 @@ QPixmap SvgPicture::pixmap(const QString& fileName, QSize size) {
     return picture;
 }
 
+} // namespace
+
+QPixmap SvgPicture::pixmap(const QString& fileName, QSize size) {
+    QSvgRenderer renderer(fileName);
+    if (!renderer.isValid())
+        return {};
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    return rendered(renderer, size);
+}
+
 QIcon SvgPicture::icon(const QString& fileName) {
+    // The file is read and parsed once for all the sizes.
+    QSvgRenderer renderer(fileName);
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-        const QPixmap picture = pixmap(fileName, QSize(side, side));
-        if (!picture.isNull())
-            icon.addPixmap(picture);
-    }
+    if (!renderer.isValid())
+        return icon;
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(rendered(renderer, QSize(side, side)));
     return icon;
 }
