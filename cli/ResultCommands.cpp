@@ -80,9 +80,7 @@ void printCatalogue(const TWorkFilesListKind& list, const QString& format) {
         out(QStringLiteral("]\n"));
         return;
     }
-    out(CsvText::kStart + CsvText::record(CatalogueFields::names()));
-    for (const TWorkFilesRec& r : records)
-        out(CsvText::record(CatalogueFields::of(r)));
+    CatalogueFields::writeCsv(list, out);
 }
 
 QString number(qint32 value) { return QString::number(value); }

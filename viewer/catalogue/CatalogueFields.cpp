@@ -1,6 +1,7 @@
 #include "viewer/catalogue/CatalogueFields.h"
 
 #include "common/AnsiCodePage.h"
+#include "common/CsvText.h"
 #include "common/DateTimeValue.h"
 
 const QStringList& CatalogueFields::names() {
@@ -21,4 +22,11 @@ QStringList CatalogueFields::of(const TWorkFilesRec& r) {
             QString::number(r.ResScore),
             DateTimeValue::isoText(r.MyDateTime),
             r.FN};
+}
+
+void CatalogueFields::writeCsv(const TWorkFilesListKind& list,
+                               const std::function<void(const QString&)>& write) {
+    write(CsvText::kStart + CsvText::record(names()));
+    for (const TWorkFilesRec& r : list.aTWorkFilesRec())
+        write(CsvText::record(of(r)));
 }

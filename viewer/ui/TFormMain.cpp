@@ -1,6 +1,5 @@
 #include "viewer/ui/TFormMain.h"
 
-#include "common/CsvText.h"
 #include "common/DateTimeValue.h"
 #include "common/FileExists.h"
 #include "common/IniFile.h"
@@ -80,14 +79,6 @@ QString droppedResultFile(const QMimeData* data) {
             url.toLocalFile().endsWith(QStringLiteral(".rsl"), Qt::CaseInsensitive))
             return url.toLocalFile();
     return {};
-}
-
-// The catalogue's list as a spreadsheet reads it.
-QByteArray catalogueCsv(const TWorkFilesListKind& list) {
-    QString text = CsvText::kStart + CsvText::record(CatalogueFields::names());
-    for (const TWorkFilesRec& r : list.aTWorkFilesRec())
-        text += CsvText::record(CatalogueFields::of(r));
-    return text.toUtf8();
 }
 
 } // namespace
@@ -305,7 +296,9 @@ void TFormMain::ActionExportCSVExecute() {
         this, offered, QStringLiteral("Файлы CSV|*.csv|Все файлы|*.*"), QStringLiteral(".csv"));
     if (fn.isEmpty())
         return;
-    writeWholeFile(fn, catalogueCsv(MyFilteredWFL));
+    QString csv;
+    CatalogueFields::writeCsv(MyFilteredWFL, [&csv](const QString& part) { csv += part; });
+    writeWholeFile(fn, csv.toUtf8());
     StatusBar1->hint()->setText(QStringLiteral("Список результатов (%1) сохранён в файл %2")
                                     .arg(MyFilteredWFL.Count())
                                     .arg(fn));
