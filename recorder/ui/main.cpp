@@ -1,5 +1,4 @@
-#include "common/widgets/MessageBoxHandler.h"
-#include "common/widgets/RussianQtTexts.h"
+#include "common/widgets/ProgramStart.h"
 #include "recorder/ui/TFormMediaPlayer.h"
 
 #include <QApplication>
@@ -7,20 +6,11 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    installRussianQtTexts(app);
-    QApplication::setApplicationName(QStringLiteral("Pellacor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Сонвела"));
-    // Lets the desktop match the windows to the menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("dalventa-pellacor"));
-    MessageBoxHandler messageBoxes;
-    Messages::install(&messageBoxes);
+    ProgramStart program(QStringLiteral("Pellacor"), QStringLiteral("Сонвела"),
+                         QStringLiteral("dalventa-pellacor"));
 
     TFormMediaPlayer form;
     // Centred on the screen.
     form.move(QApplication::primaryScreen()->availableGeometry().center() - form.rect().center());
-    QApplication::setWindowIcon(form.windowIcon()); // the dialogs' too
-    form.show();
-    const int exitCode = QApplication::exec();
-    Messages::install(nullptr);
-    return exitCode;
+    return program.run(&form);
 }

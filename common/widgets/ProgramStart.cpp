@@ -1,0 +1,39 @@
+#include "common/widgets/ProgramStart.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+
+namespace {
+
+// The buttons of the standard dialogs (file, print, message boxes) and the
+// names of keys. Without Debian's Qt translations the texts stay English; the
+// program runs all the same.
+void installRussianQtTexts() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+ProgramStart::ProgramStart(const QString& name, const QString& title, const QString& desktopEntry) {
+    installRussianQtTexts();
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationDisplayName(title);
+    QGuiApplication::setDesktopFileName(desktopEntry);
+    Messages::install(&messageBoxes_);
+}
+
+ProgramStart::~ProgramStart() { Messages::install(nullptr); }
+
+int ProgramStart::run(QWidget* mainWindow) {
+    QApplication::setWindowIcon(mainWindow->windowIcon());
+    mainWindow->show();
+    return QApplication::exec();
+}
