@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
@@ -36,15 +35,21 @@ int Screenshot::run(int argc, char* argv[], void (*shoot)(const Folders& folders
         std::fprintf(stderr, "usage: %s DEMO_FOLDER OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
-    QTemporaryDir work;
+    // A folder of a fixed name, not a random one, since paths in it show in
+    // the pictures: a picture changes only when the look does.
+    QDir work(QDir::temp().filePath(QStringLiteral("Дальвента")));
+    work.removeRecursively();
+    QDir().mkpath(work.path());
     const Folders folders{QDir(QString::fromLocal8Bit(argv[1])),
-                          QDir(QString::fromLocal8Bit(argv[2])), QDir(work.path())};
+                          QDir(QString::fromLocal8Bit(argv[2])), work};
     QDir().mkpath(folders.out.path());
+    int exitCode = 0;
     try {
         shoot(folders);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        exitCode = 1;
     }
-    return 0;
+    work.removeRecursively();
+    return exitCode;
 }
