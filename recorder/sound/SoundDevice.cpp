@@ -7,6 +7,7 @@
 #include <QMediaDevices>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,10 +61,15 @@ qint64 SoundDevice::bytesToMilliseconds(qint64 bytes) const {
     return perSecond == 0 ? 0 : bytes * 1000 / perSecond;
 }
 
-qint64 SoundDevice::millisecondsToBytes(qint64 milliseconds) const {
-    const qint64 bytes = milliseconds * sound_.format.bytesPerSecond() / 1000;
+qint64 SoundDevice::wholeSamples(qint64 bytes) const {
     return bytes - bytes % std::max<qint64>(1, sound_.format.blockAlign());
 }
+
+qint64 SoundDevice::millisecondsToBytes(qint64 milliseconds) const {
+    return wholeSamples(milliseconds * sound_.format.bytesPerSecond() / 1000);
+}
+
+qint64 SoundDevice::soundEnd() const { return wholeSamples(sound_.samples.size()); }
 
 void SoundDevice::play() {
     requireOpen("play");
@@ -73,18 +79,21 @@ void SoundDevice::play() {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
         throw IoError(QStringLiteral("Не найдено устройство воспроизведения звука"));
-    if (positionBytes_ >= sound_.samples.size())
+    if (positionBytes_ >= soundEnd())
         positionBytes_ = 0;
     playStart_ = positionBytes_;
     playing_.close();
-    playing_.setData(sound_.samples.mid(positionBytes_));
+    // Whole samples only: PulseAudio refuses a write that ends inside one,
+    // and the empty wave's data ends on half a sample.
+    playing_.setData(sound_.samples.mid(positionBytes_, soundEnd() - positionBytes_));
     playing_.open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(output, audioFormat(sound_.format));
     connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         // Idle: everything was played.
         if (state == QAudio::IdleState && mode_ == Mode::Playing) {
-            stopPlayback();
-            positionBytes_ = sound_.samples.size();
+            // Inside the sink's own signal: it goes once that is over.
+            stopPlayback(Disposal::Later);
+            positionBytes_ = soundEnd();
             setMode(Mode::Stopped);
         }
     });
@@ -96,16 +105,18 @@ qint64 SoundDevice::playedBytes() const {
     if (!sink_)
         return 0;
     const qint64 bytes = millisecondsToBytes(sink_->processedUSecs() / 1000);
-    return std::min<qint64>(playStart_ + bytes, sound_.samples.size());
+    return std::min<qint64>(playStart_ + bytes, soundEnd());
 }
 
-void SoundDevice::stopPlayback() {
+void SoundDevice::stopPlayback(Disposal disposal) {
     if (!sink_)
         return;
     positionBytes_ = playedBytes();
-    auto sink = std::move(sink_);
+    std::unique_ptr<QAudioSink> sink = std::move(sink_);
     sink->disconnect(this);
     sink->stop();
+    if (disposal == Disposal::Later)
+        sink.release()->deleteLater();
     playing_.close();
 }
 
@@ -118,6 +129,7 @@ void SoundDevice::startRecording() {
     if (input.isNull())
         throw IoError(QStringLiteral("Не найдено устройство записи звука (микрофон)"));
     source_ = std::make_unique<QAudioSource>(input, audioFormat(sound_.format));
+    partialSample_.clear();
     recording_ = source_->start();
     if (!recording_) {
         source_.reset();
@@ -130,7 +142,10 @@ void SoundDevice::startRecording() {
 void SoundDevice::takeRecorded() {
     if (!recording_)
         return;
-    const QByteArray data = recording_->readAll();
+    // Whole samples only; a sample's first half waits for its second.
+    QByteArray data = std::exchange(partialSample_, {}) + recording_->readAll();
+    partialSample_ = data.sliced(wholeSamples(data.size()));
+    data.truncate(wholeSamples(data.size()));
     const qsizetype replaced =
         std::min<qsizetype>(data.size(), sound_.samples.size() - positionBytes_);
     sound_.samples.replace(positionBytes_, std::max<qsizetype>(replaced, 0), data);
@@ -156,8 +171,7 @@ void SoundDevice::stop() {
 
 void SoundDevice::setPosition(qint64 milliseconds) {
     requireOpen("position");
-    const qint64 bytes =
-        std::clamp<qint64>(millisecondsToBytes(milliseconds), 0, sound_.samples.size());
+    const qint64 bytes = std::clamp<qint64>(millisecondsToBytes(milliseconds), 0, soundEnd());
     const bool wasPlaying = mode_ == Mode::Playing;
     stopPlayback();
     positionBytes_ = bytes;
@@ -175,7 +189,7 @@ qint64 SoundDevice::position() const {
 
 qint64 SoundDevice::length() const {
     requireOpen("length");
-    return bytesToMilliseconds(sound_.samples.size());
+    return bytesToMilliseconds(soundEnd());
 }
 
 void SoundDevice::save() {

@@ -65,9 +65,15 @@ signals:
 private:
     void requireOpen(const char* operation) const;
     void setMode(Mode mode);
-    void stopPlayback();
+    // Later: called inside the sink's own signal, where it must not die.
+    enum class Disposal { Now, Later };
+    void stopPlayback(Disposal disposal = Disposal::Now);
     void stopRecording();
     void takeRecorded();
+    // Positions and the bytes handed to the sink or taken from the source
+    // are whole samples, so a 16-bit sample is never split across two.
+    qint64 wholeSamples(qint64 bytes) const;
+    qint64 soundEnd() const;
     qint64 bytesToMilliseconds(qint64 bytes) const;
     qint64 millisecondsToBytes(qint64 milliseconds) const;
     qint64 playedBytes() const;
@@ -83,6 +89,7 @@ private:
     qint64 playStart_ = 0;
     std::unique_ptr<QAudioSource> source_;
     QIODevice* recording_ = nullptr;
+    QByteArray partialSample_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SoundDevice::Buttons)

@@ -18,9 +18,43 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
+
+// Ends the whole test program with a message when it is still alive after
+// the given time: a deadlock fails the test instead of hanging it.
+class Watchdog {
+public:
+    Watchdog(std::chrono::seconds limit, const char* what)
+        : thread_([this, limit, what] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "%s\n", what);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
 
 // What sox's tools say of a file.
 QString soxOutput(const QString& program, const QStringList& arguments) {
@@ -117,6 +151,35 @@ TEST_F(Pellacor, RecordsTheSineAndSavesAWholeWaveFile) {
     EXPECT_GE(seconds, 0.9);
     EXPECT_LE(seconds, 2.6);
 
+    const QString stat =
+        soxOutput(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
+    EXPECT_NEAR(number(stat, QStringLiteral("Rough\\s+frequency:\\s+(\\d+)")), 440, 20)
+        << stat.toStdString();
+}
+
+// New, Play (the empty sound ends at once), Record: the recording starts from
+// the end of the played sound, and the window answers all along.
+TEST_F(Pellacor, RecordingAfterPlayingANewSoundToItsEnd) {
+    const QString path = dir.filePath(QStringLiteral("вопрос 3.wav"));
+    newSound(path);
+    // A window that stops answering would hang the test for good.
+    const Watchdog watchdog(std::chrono::seconds(20), "the recorder stopped answering");
+    press(SoundDevice::Play);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Device.mode() == SoundDevice::Mode::Stopped; }));
+
+    int ticks = 0;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] { ++ticks; });
+    answering.start(50);
+    press(SoundDevice::Record);
+    QTest::qWait(1000);
+    EXPECT_GE(ticks, 10) << "the event loop stalled while recording";
+    press(SoundDevice::Stop);
+    QTest::mouseClick(form->SBSaveSound, Qt::LeftButton);
+    EXPECT_EQ(messages.shown.last(), QStringLiteral("Выполнено сохранение в файл ") + path);
+
+    const QByteArray saved = readBytes(path);
+    EXPECT_EQ((saved.size() - 44) % 2, 0) << "16-bit samples split";
     const QString stat =
         soxOutput(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
     EXPECT_NEAR(number(stat, QStringLiteral("Rough\\s+frequency:\\s+(\\d+)")), 440, 20)
