@@ -1,5 +1,7 @@
 #include "common/widgets/StringGridView.h"
 
+#include "common/widgets/LiveEditDelegate.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
@@ -12,6 +14,7 @@ StringGridView::StringGridView(QWidget* parent)
     : QTableView(parent)
     , model_(grid_) {
     setModel(&model_);
+    setItemDelegate(new LiveEditDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,6 +93,11 @@ void StringGridView::paintCorner(QWidget* corner) {
 void StringGridView::setRow(int row) {
     row_ = std::clamp(row, grid_.fixedRows(), std::max(grid_.fixedRows(), grid_.rowCount() - 1));
     showRow();
+}
+
+void StringGridView::setCell(int col, int row) {
+    column_ = std::max(0, col - grid_.fixedCols());
+    setRow(row);
 }
 
 void StringGridView::showRow() {

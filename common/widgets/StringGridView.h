@@ -27,6 +27,8 @@ public:
     int row() const { return row_; }
     int col() const { return model_.gridCol(std::max(column_, 0)); }
     void setRow(int row);
+    // Makes the cell at the grid's column and row the current one.
+    void setCell(int col, int row);
 
 signals:
     // The user moved the selection, with the mouse or the keys.

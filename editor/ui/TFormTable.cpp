@@ -113,7 +113,12 @@ void TFormTable::ActionFileOpenExecute() {
 }
 
 void TFormTable::LoadMyFile(const QString& fn) {
-    MyClassTable.LoadFromFile(fn);
+    // Read aside first: a read that fails leaves the open class, its grid,
+    // name and flag as they were, so a later Save cannot write an empty
+    // class over the file.
+    TMyClassTableKind loaded;
+    loaded.LoadFromFile(fn);
+    MyClassTable = std::move(loaded);
     showTable();
     curFN = fn;
     showFileInTitle();
@@ -161,12 +166,22 @@ void TFormTable::ActionAddRecordExecute() {
     MyClassTable.AddTMyStudentRecFields({}, {}, {}, {}, {}, {}, 0);
     showTable();
     setFlagEdit(true);
+    editNameOf(MyClassTable.Count() - 1);
 }
 
 void TFormTable::ActionRecordInsertExecute() {
-    MyClassTable.InsertTMyStudentRecFields(currentStudent(), {}, {}, {}, {}, {}, {}, 0);
+    const int student = currentStudent();
+    MyClassTable.InsertTMyStudentRecFields(student, {}, {}, {}, {}, {}, {}, 0);
     showTable();
     setFlagEdit(true);
+    editNameOf(std::max(student, 0));
+}
+
+// The ribbon's buttons take no focus: without this, the name typed next
+// would go into whatever had it, another student's cell or the letter box.
+void TFormTable::editNameOf(int student) {
+    SGTable->setCell(1, student + 1);
+    SGTable->setFocus();
 }
 
 void TFormTable::ActionRecordDelExecute() {

@@ -88,6 +88,7 @@ private:
     void showClassAndLetter(const QString& myClass, const QString& letter);
     void saveAs(const QString& presetName);
     int currentStudent() const;
+    void editNameOf(int student);
     void swapStudents(int first, int second);
 
     void assignShortcuts();

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -74,6 +75,15 @@ protected:
         for (const TMyStudentRec& r : form->MyClassTable.aTMyStudentRec())
             out.append(ansiToWide(r.MyName));
         return out;
+    }
+
+    // Types text as the keyboard would, each key to whatever has the focus
+    // then (QTest's own typing knows Latin letters only).
+    static void type(const QString& text) {
+        for (QChar letter : text)
+            for (auto action : {QTest::Press, QTest::Release})
+                QTest::sendKeyEvent(action, QApplication::focusWidget(), Qt::Key_unknown,
+                                    QString(letter), Qt::NoModifier);
     }
 
     QStringList recentMenu() const {
@@ -508,4 +518,90 @@ TEST_F(Rolvane, DeleteWhileEditingACellDeletesText) {
     EXPECT_EQ(editor->text(), QStringLiteral("ня"));
     EXPECT_TRUE(messages.asked.isEmpty());
     EXPECT_EQ(names().size(), 1);
+}
+
+// A read that fails (an I/O error on the share) leaves the open class as it
+// was, so that Save afterwards rewrites the class and not an empty one.
+TEST_F(Rolvane, FailedOpenLeavesTheDocumentAsItWas) {
+    const QString unreadable = dir.filePath(QStringLiteral("сбой.cls"));
+    ASSERT_TRUE(QFile::link(QString::fromLatin1(kUnreadableFile), unreadable));
+    const std::function<void()> failedOpens[] = {
+        [&] { open(unreadable); }, // through the file dialog
+        [&] { openRecent(1); }, // below the file opened last
+    };
+    for (const auto& failedOpen : failedOpens) {
+        const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря"});
+        const QByteArray before = readBytes(path);
+        writeBytes(recent, ansiLines({unreadable, path}));
+        start();
+        open(path);
+        messages.shown.clear();
+
+        failedOpen();
+        EXPECT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(names(), (QStringList{"Аня", "Боря"}));
+        EXPECT_EQ(form->SGTable->grid().cell(1, 2), QStringLiteral("Боря"));
+        EXPECT_EQ(form->MyClassTable.MyClass, AnsiString("9"));
+        EXPECT_EQ(form->curFN, path);
+        EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
+        EXPECT_FALSE(form->boFlagEdit());
+
+        form->ActionFileSave->trigger();
+        EXPECT_EQ(readBytes(path), before);
+    }
+}
+
+// Text still in the cell editor is part of the document: Save writes it and
+// closing asks about it, though the ribbon's buttons never take the focus.
+TEST_F(Rolvane, TextInTheOpenCellEditorIsNotLost) {
+    const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря"});
+    start();
+    open(path);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    clickCell(form->SGTable, 2, 1); // Боря's name
+    QTest::keyClick(form->SGTable, Qt::Key_F2);
+    auto* editor = form->SGTable->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    type(QStringLiteral("Борис"));
+    EXPECT_TRUE(form->boFlagEdit());
+    EXPECT_EQ(editor->cursorPosition(), 5); // the cursor stays where the typing is
+
+    form->ActionFileSave->trigger();
+    TMyClassTableKind saved;
+    saved.LoadFromFile(path);
+    EXPECT_EQ(saved.GetMyName(1), wideToAnsi(u"Борис"));
+
+    type(QStringLiteral(" Ильич"));
+    messages.answers = {false};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messages.asked, QStringList{kUnsavedClose});
+}
+
+// After Add or Insert the new student's name is the current cell and the
+// grid has the keyboard, so the name typed next fills the new row.
+TEST_F(Rolvane, TypingAfterAddOrInsertFillsTheNewStudent) {
+    struct Case {
+        QAction* TFormTable::*action;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {&TFormTable::ActionAddRecord, {"Аня", "Боря", "Вика"}},
+        {&TFormTable::ActionRecordInsert, {"Аня", "Вика", "Боря"}},
+    };
+    for (const Case& c : cases) {
+        const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря"});
+        start();
+        open(path);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        clickCell(form->SGTable, 2, 1); // Боря's name
+        form->CBMyClassLitera->setFocus(); // where a teacher's last click may have left it
+
+        (form.get()->*c.action)->trigger();
+        type(QStringLiteral("Вика"));
+        EXPECT_EQ(names(), c.expected);
+        EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("Б"));
+    }
 }
