@@ -14,6 +14,7 @@
 #include "common/widgets/WindowPlacement.h"
 #include "viewer/catalogue/CatalogueFields.h"
 #include "viewer/ui/ResultReport.h"
+#include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
@@ -36,38 +37,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <cmath>
 
 namespace {
 
 // Written with a Latin "c", as the viewer has always shown it.
-const QString kTotalInLesson = QStringLiteral("Вcего в уроке ");
+const QString kTotalInLessonBlank = QStringLiteral("Вcего в уроке ");
 
 const QString kFirstRunMessage = QStringLiteral(
     "Возможно это первый запуск программы. Не указан путь к результатам тестирования. Для "
     "полноценного функционирования рекомендуется правильно выполнить настройки.");
-
-QString lessonTypeText(qint32 type) {
-    switch (type) {
-    case 0:
-        return QStringLiteral("Тренировочный тест без ограничения времени");
-    case 1:
-        return QStringLiteral("Тренировочный тест с ограничением по времени");
-    case 2:
-        return QStringLiteral("Опрос с оценкой");
-    case 3:
-        return QStringLiteral("Контрольная работа");
-    default:
-        return QString();
-    }
-}
-
-// The share of right answers in percent, halves rounded to the even
-// neighbour (12.5 gives 12, 37.5 gives 38).
-int percentRight(qint32 right, qint32 wrong) {
-    const double share = double(right) * 100.0 / (double(right) + double(wrong));
-    return std::clamp(int(std::nearbyint(share)), 0, 100);
-}
 
 // The folder of a file name: its path up to and including the last separator.
 QString folderOf(const QString& fn) { return fn.left(fn.lastIndexOf(u'/') + 1); }
@@ -198,8 +176,12 @@ void TFormMain::OpenResult(const QString& fn) {
         Messages::show(QStringLiteral("Не найден файл результатов ") + fn);
         return;
     }
+    // Read aside first: a read that fails leaves the shown result, its name
+    // and the caption together, so a print never mixes two students.
+    TRezultListsKind loaded;
+    loaded.LoadFromFile(fn);
+    RezultLists = std::move(loaded);
     curFN = fn;
-    RezultLists.LoadFromFile(fn);
     RibbonFormTable->setCaption(QStringLiteral("Дальвента: ") + QFileInfo(fn).fileName());
 }
 
@@ -218,7 +200,7 @@ void TFormMain::blankResult() {
         l->clear();
     LabelOK->setText(QStringLiteral("Правильных ответов "));
     LabelError->setText(QStringLiteral("Неправильных ответов "));
-    LabelQQ->setText(kTotalInLesson);
+    LabelQQ->setText(kTotalInLessonBlank);
     GaugeOK->setValue(0);
     GaugeError->setValue(0);
     LabelqBalls->setText(QStringLiteral("Баллов "));
@@ -227,39 +209,23 @@ void TFormMain::blankResult() {
 }
 
 void TFormMain::showResultHeader() {
-    const TRezultListsKind& r = RezultLists;
-    LabelStudent->setText(ansiToWide(r.FIO()));
-    LabelClass->setText(ansiToWide(r.MyClass()) + QStringLiteral(" \"") +
-                        ansiToWide(r.MyClassLitera()) + QStringLiteral("\" ") +
-                        ansiToWide(r.MyTestDateTime()));
-    LabelSubject->setText(ansiToWide(r.MySubject()));
-    LabelTheme->setText(ansiToWide(r.MyTheme()));
-    LabelLesson->setText(ansiToWide(r.MySubTheme()));
+    const ResultTexts texts = ResultTexts::of(RezultLists);
+    LabelStudent->setText(texts.student);
+    LabelClass->setText(texts.classAndDate);
+    LabelSubject->setText(texts.subject);
+    LabelTheme->setText(texts.theme);
+    LabelLesson->setText(texts.lesson);
     // An unknown lesson type leaves the label as it was.
-    const QString lessonType = lessonTypeText(r.MyLessonType());
-    if (!lessonType.isEmpty())
-        LabelTypeLesson->setText(lessonType);
-    LabelVersion->setText(ansiToWide(r.MyScript()));
-    LabelOK->setText(QStringLiteral("Правильных ответов %1").arg(r.qOks()));
-    LabelError->setText(QStringLiteral("Неправильных ответов %1").arg(r.qErrors()));
-    LabelQQ->setText(kTotalInLesson + QString::number(r.ResultTable.Count()) +
-                     QStringLiteral(" вопросов"));
-    showGauges();
-    LabelqBalls->setText(
-        QStringLiteral("Баллов %1 из %2 возможных").arg(r.qBalls()).arg(r.qMaxBalls()));
-    LabelResScore->setText(QStringLiteral("Оценка: %1").arg(r.ResScore()));
-}
-
-void TFormMain::showGauges() {
-    const qint32 right = RezultLists.qOks();
-    const qint32 wrong = RezultLists.qErrors();
-    if (qint64(right) + wrong == 0) {
-        GaugeOK->setValue(0);
-        GaugeError->setValue(0);
-        return;
-    }
-    GaugeOK->setValue(percentRight(right, wrong));
-    GaugeError->setValue(100 - GaugeOK->value());
+    if (!texts.lessonType.isEmpty())
+        LabelTypeLesson->setText(texts.lessonType);
+    LabelVersion->setText(texts.version);
+    LabelOK->setText(texts.right);
+    LabelError->setText(texts.wrong);
+    LabelQQ->setText(texts.total);
+    GaugeOK->setValue(texts.rightPercent);
+    GaugeError->setValue(texts.wrongPercent);
+    LabelqBalls->setText(texts.balls);
+    LabelResScore->setText(texts.score);
 }
 
 void TFormMain::PrepareAndShowCurAnsver() {
@@ -320,17 +286,19 @@ void TFormMain::ActionPrintExecute() {
 }
 
 void TFormMain::printResult(QPagedPaintDevice* device) const {
-    const auto withPercent = [](QLabel* label, QProgressBar* gauge) {
-        return label->text().trimmed() + QStringLiteral(" (%1%)").arg(gauge->value());
+    const ResultTexts texts = ResultTexts::of(RezultLists);
+    const auto withPercent = [](const QString& count, int percent) {
+        return count + QStringLiteral(" (%1%)").arg(percent);
     };
+    StringGrid questions;
+    RezultLists.ResultToSG(questions);
     ResultReport report;
-    report.student = LabelStudent->text();
-    report.header = {LabelClass->text(),  LabelSubject->text(),    LabelTheme->text(),
-                     LabelLesson->text(), LabelTypeLesson->text(), LabelVersion->text()};
-    report.counts = {LabelQQ->text(), withPercent(LabelOK, GaugeOK),
-                     withPercent(LabelError, GaugeError), LabelqBalls->text(),
-                     LabelResScore->text()};
-    report.questions = &SGTable->grid();
+    report.student = texts.student;
+    report.header = {texts.classAndDate, texts.subject,    texts.theme,
+                     texts.lesson,       texts.lessonType, texts.version};
+    report.counts = {texts.total, withPercent(texts.right, texts.rightPercent),
+                     withPercent(texts.wrong, texts.wrongPercent), texts.balls, texts.score};
+    report.questions = &questions;
     report.print(device);
 }
 

@@ -60,7 +60,7 @@ public:
     void ActionOptionsExecute();
     void ActionExportCSVExecute();
     void ActionPrintExecute();
-    // The shown result, header, counts and question table, on the device's pages.
+    // The result held, header, counts and question table, on the device's pages.
     void printResult(QPagedPaintDevice* device) const;
     void RibbonFormTableHelpButtonClick();
     void SBReshowAllClick() { ReshowAll(); }
@@ -149,7 +149,6 @@ private:
     void fillFilterLists();
     void showResultHeader();
     void blankResult();
-    void showGauges();
     void setCommandsEnabled(bool enabled);
     // The record of MyFilteredWFL in the selected row of the list, or -1.
     int selectedRecord() const;

@@ -47,14 +47,27 @@ protected:
         QApplication::sendEvent(form.get(), &dropped);
         return dropped.isAccepted();
     }
-};
 
-QString pdfText(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext did not run";
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
+    // Prints with Ctrl+P into a PDF file, as "Печать в файл" does; its text.
+    QString printedText() {
+        const QString pdf = dir.filePath(QStringLiteral("результат.pdf"));
+        QFile::remove(pdf);
+        {
+            const ModalDriver driver([&](QWidget* modal) {
+                auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->printer()->setOutputFileName(pdf);
+                dialog->done(QDialog::Accepted); // as "Печать", keeping the file set here
+            });
+            QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+        }
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext did not run";
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    }
+};
 
 } // namespace
 
@@ -168,18 +181,7 @@ TEST_F(QuorbinCommands, PrintGoesThroughThePrintDialogToPdf) {
     writeResult(path("9Б/Химия/b.rsl"),
                 {u"Агеева Анна", u"9", u"Б", u"Химия", 3, 5, daysAgo(0, QTime(10, 0)), 3, 3});
     startWithResults();
-    const QString pdf = dir.filePath(QStringLiteral("результат.pdf"));
-    {
-        const ModalDriver driver([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QPrintDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->done(QDialog::Accepted); // as "Печать", keeping the file set here
-        });
-        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
-    }
-    const QString text = pdfText(pdf);
+    const QString text = printedText();
     for (const char* expected :
          {"Агеева Анна", "9 \"Б\"", "Химия", "Раздел", "Тема урока", "Контрольная работа",
           "Вcего в уроке 3 вопросов", "Правильных ответов 3 (38%)", "Неправильных ответов 5 (62%)",
@@ -187,6 +189,27 @@ TEST_F(QuorbinCommands, PrintGoesThroughThePrintDialogToPdf) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                 << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Сколько будет 2 + 2?")), 3);
+}
+
+// A result that fails to read leaves the shown one whole: its file name, the
+// result held, the pane, the caption and so the print all stay one result.
+TEST_F(QuorbinCommands, AResultThatFailsToReadLeavesTheShownOne) {
+    startActive();
+    const QString shown = form->curFN;
+    const QString unreadable = dir.filePath(QStringLiteral("сбой.rsl"));
+    ASSERT_TRUE(QFile::link(QString::fromLatin1(kUnreadableFile), unreadable));
+    dialogs.answers = {unreadable};
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(form->curFN, shown);
+    EXPECT_EQ(form->RezultLists.FIO(), wideToAnsi(u"Агеева Анна"));
+    EXPECT_EQ(form->ResultTable->Count(), 2);
+    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Агеева Анна"));
+    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: b.rsl"));
+    const QString text = printedText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Агеева Анна"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Правильных ответов 3 (38%)"))) << text.toStdString();
 }
 
 TEST_F(QuorbinCommands, PrintWithoutAResultSaysSo) {

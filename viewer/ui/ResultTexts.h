@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class TRezultListsKind;
+
+// The texts by which the viewer shows one result, made from the result
+// itself, so that the pane and the printed page cannot tell two stories.
+struct ResultTexts {
+    QString student;
+    QString classAndDate;
+    QString subject;
+    QString theme;
+    QString lesson;
+    QString lessonType; // empty for a code the viewer does not know
+    QString version;
+    QString total;
+    QString right;
+    QString wrong;
+    QString balls;
+    QString score;
+    int rightPercent = 0;
+    int wrongPercent = 0;
+
+    static ResultTexts of(const TRezultListsKind& result);
+};
