@@ -43,13 +43,20 @@ std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLim
     if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
 
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Non-blocking, and the kind checked again on what was opened: a path
+    // turned into a pipe since the look must not make the open wait for a
+    // writer forever.
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT)
-            return std::nullopt; // gone since the look
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENXIO)
+            return std::nullopt; // nothing there, or a device without a driver
         raise("Не удалось открыть файл", path);
     }
     const FileDescriptor file(fd);
+    if (::fstat(fd, &info) != 0)
+        raise("Не удалось открыть файл", path);
+    if (!S_ISREG(info.st_mode))
+        return std::nullopt;
 
     // Without a limit one read takes a file of the size it had; a file that
     // grew meanwhile takes more rounds. With one, small rounds until the

@@ -4,12 +4,18 @@
 #include "common/LineWriter.h"
 #include "common/RegularFile.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Watchdog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -154,4 +160,34 @@ TEST(RegularFile, OnlyRegularFilesCountAndAreRead) {
     // A pipe is never opened, so nothing waits for a writer.
     for (const QString& path : {folder, pipe, missing, QString()})
         EXPECT_FALSE(readRegularFile(path).has_value()) << path.toStdString();
+}
+
+// A path that turns into a pipe between the look and the open is not waited
+// on: the open does not block, and what was opened is checked again.
+TEST(RegularFile, APathSwappedForAPipeNeverBlocksTheRead) {
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("r.rsl")));
+    const QByteArray file = QFile::encodeName(dir.filePath(QStringLiteral("file")));
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("fifo")));
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        while (!stop) {
+            if (std::FILE* f = std::fopen(file.constData(), "w")) {
+                std::fputs("x", f);
+                std::fclose(f);
+            }
+            std::rename(file.constData(), path.constData());
+            mkfifo(fifo.constData(), 0600);
+            std::rename(fifo.constData(), path.constData());
+        }
+    });
+    {
+        const Watchdog watchdog(std::chrono::seconds(30), "a read waited for a pipe's writer");
+        for (int i = 0; i < 20000; ++i) {
+            const std::optional<QByteArray> bytes = readRegularFile(QFile::decodeName(path));
+            EXPECT_TRUE(!bytes || bytes->isEmpty() || *bytes == "x");
+        }
+    }
+    stop = true;
+    swapper.join();
 }

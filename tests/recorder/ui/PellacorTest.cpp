@@ -5,6 +5,7 @@
 #include "tests/support/PictureChecks.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Watchdog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -19,42 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
-
-// Ends the whole test program with a message when it is still alive after
-// the given time: a deadlock fails the test instead of hanging it.
-class Watchdog {
-public:
-    Watchdog(std::chrono::seconds limit, const char* what)
-        : thread_([this, limit, what] {
-              std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
-                  std::fprintf(stderr, "%s\n", what);
-                  std::_Exit(1);
-              }
-          }) {}
-    ~Watchdog() {
-        {
-            const std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_one();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread thread_;
-};
 
 // What sox's tools say of a file.
 QString soxOutput(const QString& program, const QStringList& arguments) {
