@@ -7,6 +7,18 @@
 
 namespace {
 
+// The 128 characters of bytes 0x80 to 0xFF, or less when the code page is
+// not there or not single-byte.
+QString upperHalfOf(const char* name) {
+    QStringDecoder decoder(name);
+    if (!decoder.isValid())
+        return {};
+    QByteArray bytes(128, '\0');
+    for (int i = 0; i < 128; ++i)
+        bytes[i] = char(0x80 + i);
+    return decoder(bytes);
+}
+
 // The code page is single-byte: its upper half is read once from Qt's own
 // converter, so the table is the library's, and converting a field costs a
 // lookup per character instead of a converter call.
@@ -15,13 +27,10 @@ struct CodePageTable {
     QHash<char16_t, char> fromWide;
 
     CodePageTable() {
-        QStringDecoder decoder(kAnsiCodePageName);
-        Q_ASSERT(decoder.isValid());
-        QByteArray bytes(128, '\0');
-        for (int i = 0; i < 128; ++i)
-            bytes[i] = char(0x80 + i);
-        const QString decoded = decoder(bytes);
-        Q_ASSERT(decoded.size() == 128);
+        const QString problem = codePageProblem();
+        if (!problem.isEmpty())
+            qFatal("%s", qPrintable(problem));
+        const QString decoded = upperHalfOf(kAnsiCodePageName);
         for (int i = 0; i < 128; ++i) {
             upperHalf[i] = decoded.at(i).unicode();
             if (upperHalf[i] != QChar::ReplacementCharacter)
@@ -43,6 +52,25 @@ bool isAscii(QByteArrayView bytes) {
 }
 
 } // namespace
+
+QString codePageProblem(const char* name) {
+    // A single-byte code page gives a character for nearly every byte; one
+    // of several bytes a character gives replacements instead.
+    const QString upper = upperHalfOf(name);
+    if (upper.size() == 128 && upper.count(QChar::ReplacementCharacter) < 16)
+        return {};
+    return QStringLiteral("Эта сборка Qt не умеет читать кодовую страницу %1, в которой записаны "
+                          "файлы результатов и списков классов. Установите Qt с поддержкой ICU.")
+        .arg(QLatin1String(name));
+}
+
+bool fitsAnsiCodePage(QStringView wide) {
+    const auto& fromWide = table().fromWide;
+    for (QChar c : wide)
+        if (c.unicode() >= 0x80 && !fromWide.contains(c.unicode()))
+            return false;
+    return true;
+}
 
 QString ansiToWide(QByteArrayView ansi) {
     if (isAscii(ansi))

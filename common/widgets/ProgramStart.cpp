@@ -1,5 +1,8 @@
 #include "common/widgets/ProgramStart.h"
 
+#include "common/AnsiCodePage.h"
+#include "common/Messages.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -31,6 +34,14 @@ ProgramStart::ProgramStart(const QString& name, const QString& title, const QStr
 }
 
 ProgramStart::~ProgramStart() { Messages::install(nullptr); }
+
+bool ProgramStart::codePageAvailable() {
+    const QString problem = codePageProblem();
+    if (problem.isEmpty())
+        return true;
+    Messages::show(problem);
+    return false;
+}
 
 int ProgramStart::run(QWidget* mainWindow) {
     QApplication::setWindowIcon(mainWindow->windowIcon());

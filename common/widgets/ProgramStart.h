@@ -19,6 +19,11 @@ public:
     ProgramStart(const ProgramStart&) = delete;
     ProgramStart& operator=(const ProgramStart&) = delete;
 
+    // False, once the user has been told why, when the code page of the
+    // result and class files cannot be converted here: the program must not
+    // start and misread every file.
+    static bool codePageAvailable();
+
     // Shows the window, whose icon becomes the dialogs' too, and runs the
     // program; its exit code.
     int run(QWidget* mainWindow);

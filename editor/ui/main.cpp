@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ProgramStart program(QStringLiteral("Rolvane"), QStringLiteral("Рольвейн"),
                          QStringLiteral("dalventa-rolvane"));
+    if (!ProgramStart::codePageAvailable())
+        return 1;
 
     TFormTable form(settingsFilePath(QStringLiteral("Rolvane.ini")),
                     settingsFilePath(QStringLiteral("Rolvane.fnm")));

@@ -38,3 +38,21 @@ TEST(AnsiCodePage, CyrillicTextRoundTrips) {
     const QString text = QStringLiteral("Ёлкина Анна, 7«Б» — №5");
     EXPECT_EQ(ansiToWide(wideToAnsi(text)), text);
 }
+
+TEST(AnsiCodePage, TellsWhatFitsTheCodePage) {
+    EXPECT_TRUE(fitsAnsiCodePage(u"Ёлкина Анна, 7«Б» — №5 p1"));
+    EXPECT_TRUE(fitsAnsiCodePage(u""));
+    for (const char16_t* unfit : {u"pässwörd", u"a✓b", u"日本"})
+        EXPECT_FALSE(fitsAnsiCodePage(unfit)) << QString::fromUtf16(unfit).toStdString();
+    EXPECT_FALSE(fitsAnsiCodePage(QString::fromUtf8("x\U0001F600y")));
+}
+
+// A Qt that cannot convert the code page is told at start, by name, instead
+// of misreading every file.
+TEST(AnsiCodePage, AMissingCodePageIsNamedAtStart) {
+    EXPECT_EQ(codePageProblem(), QString());
+    const QString problem = codePageProblem("x-no-such-code-page");
+    EXPECT_TRUE(problem.contains(QStringLiteral("x-no-such-code-page"))) << problem.toStdString();
+    // A code page of more than one byte a character is no stand-in either.
+    EXPECT_FALSE(codePageProblem("UTF-8").isEmpty());
+}

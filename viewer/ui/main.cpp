@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ProgramStart program(QStringLiteral("Quorbin"), QStringLiteral("Дальвента"),
                          QStringLiteral("dalventa-quorbin"));
+    if (!ProgramStart::codePageAvailable())
+        return 1;
 
     TFormMain form(settingsFilePath(QStringLiteral("Quorbin.ini")));
     TAboutDLG about(&form);
