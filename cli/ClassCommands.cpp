@@ -78,23 +78,62 @@ QString classCsv(const TMyClassTableKind& table, bool withPasswords) {
     return text;
 }
 
-// The students of a CSV whose header row names its columns.
+// The class file keeps its texts in the code page of the testing stations; a
+// character it lacks would be stored as "?", a password then no longer the
+// one the student was given.
+constexpr char kUnfitText[] = "символы, которых нет в кодировке windows-1251 файлов списков "
+                              "классов";
+
+// A value of the CSV that the class file cannot hold as it is.
+class UnfitValue : public std::runtime_error {
+public:
+    UnfitValue(qsizetype row, const QString& column, const QString& value)
+        : std::runtime_error("unfit value")
+        , message_(QStringLiteral("Строка %1, столбец %2: в значении «%3» %4; файл не записан\n")
+                       .arg(row)
+                       .arg(column, value, QString::fromUtf8(kUnfitText))) {}
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// The value of the named column in a record, or empty without that column.
+QString columnValue(const QStringList& record, const QStringList& header, const QString& column,
+                    qsizetype row) {
+    const QString value = record.value(header.indexOf(column));
+    if (!fitsAnsiCodePage(value))
+        throw UnfitValue(row, column, value);
+    return value;
+}
+
+// The students of a CSV whose header row names its columns; its rows counted
+// from the header as row 1.
 void addStudents(TMyClassTableKind& table, const QList<QStringList>& records) {
     if (records.isEmpty())
         throw UsageError(QStringLiteral("В файле CSV нет строки заголовков"));
     const QStringList header = records.first();
-    const qsizetype name = header.indexOf(QStringLiteral("name"));
-    const qsizetype password = header.indexOf(QStringLiteral("password"));
-    const qsizetype folder = header.indexOf(QStringLiteral("folder"));
-    if (name < 0)
+    if (!header.contains(QStringLiteral("name")))
         throw UsageError(QStringLiteral("В заголовке CSV нет столбца name"));
-    for (const QStringList& record : records.mid(1)) {
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const QStringList& record = records[i];
         if (record.size() == 1 && record.first().isEmpty())
             continue; // an empty line
-        table.AddTMyStudentRecFields(wideToAnsi(record.value(name)),
-                                     wideToAnsi(record.value(password)), record.value(folder), {},
-                                     {}, {}, 0);
+        const qsizetype row = i + 1;
+        const QString name = columnValue(record, header, QStringLiteral("name"), row);
+        const QString password = columnValue(record, header, QStringLiteral("password"), row);
+        const QString folder = columnValue(record, header, QStringLiteral("folder"), row);
+        table.AddTMyStudentRecFields(wideToAnsi(name), wideToAnsi(password), folder, {}, {}, {}, 0);
     }
+}
+
+// The class's number or letter as given, when the class file can hold it.
+AnsiString classOption(const Arguments& args, const char* name) {
+    const QString value = args.option(QLatin1String(name));
+    if (!fitsAnsiCodePage(value))
+        throw UsageError(QStringLiteral("В значении --%1 «%2» %3")
+                             .arg(QLatin1String(name), value, QString::fromUtf8(kUnfitText)));
+    return wideToAnsi(value);
 }
 
 } // namespace
@@ -139,9 +178,14 @@ int runClassImport(const QStringList& words) {
         return 1;
     }
     TMyClassTableKind table;
-    table.MyClass = wideToAnsi(args.option(QStringLiteral("class")));
-    table.MyClassLitera = wideToAnsi(args.option(QStringLiteral("letter")));
-    addStudents(table, CsvText::parse(QString::fromUtf8(*bytes)));
+    table.MyClass = classOption(args, "class");
+    table.MyClassLitera = classOption(args, "letter");
+    try {
+        addStudents(table, CsvText::parse(QString::fromUtf8(*bytes)));
+    } catch (const UnfitValue& unfit) {
+        err(unfit.message());
+        return 1;
+    }
     table.SaveToFile(fn);
     out(QStringLiteral("Записан файл %1: учеников %2\n").arg(fn).arg(table.Count()));
     return 0;

@@ -173,9 +173,15 @@ int runScan(const QStringList& words) {
     const QString outputFormat = format(args, QStringLiteral("csv"));
 
     TWorkFilesListKind catalogue;
-    catalogue.SearchRSLByPath(folder);
+    const bool whole = catalogue.SearchRSLByPath(folder);
     if (!QFileInfo(folder).isDir())
         return 2;
+    if (!whole) {
+        err(QStringLiteral("Просмотр папки %1 не завершён: не все файлы результатов удалось "
+                           "прочитать; список не выведен\n")
+                .arg(folder));
+        return 1;
+    }
     TWorkFilesListKind chosen;
     const auto filter = [&](const char* name) {
         return wideToAnsi(args.option(QLatin1String(name)));

@@ -1,10 +1,26 @@
 #include "cli/TextOutput.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+TextOutput::OutputError::OutputError(int error)
+    : std::runtime_error("output"), error_(error) {}
+
+QString TextOutput::OutputError::message() const {
+    return QStringLiteral("Не удалось вывести результат: %1")
+        .arg(QString::fromLocal8Bit(std::strerror(error_)));
+}
 
 void TextOutput::out(const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        throw OutputError(errno);
+}
+
+void TextOutput::finishOut() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw OutputError(errno);
 }
 
 void TextOutput::err(const QString& text) {

@@ -3,10 +3,12 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/TextOutput.h"
+#include "common/AnsiCodePage.h"
 #include "common/IoError.h"
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 
 using namespace TextOutput;
@@ -22,7 +24,13 @@ QString overview() {
         text += QStringLiteral("  %1  %2\n")
                     .arg(QString::fromUtf8(command.name).leftJustified(14),
                          QString::fromUtf8(command.summary));
-    return text + QStringLiteral("\nСправка по команде: dalventa КОМАНДА --help\n");
+    return text + QStringLiteral(
+                      "\nСправка по команде: dalventa КОМАНДА --help\n\n"
+                      "Коды возврата:\n"
+                      "  0  выполнено\n"
+                      "  1  файл не удалось прочитать или записать, просмотр папки не завершён\n"
+                      "     или вывод не удалось записать; сообщение в потоке ошибок\n"
+                      "  2  неверный вызов или папки с результатами нет\n");
 }
 
 int runCommand(const Command& command, const QStringList& words) {
@@ -30,13 +38,32 @@ int runCommand(const Command& command, const QStringList& words) {
     try {
         if (words.contains(QStringLiteral("--help"))) {
             out(help);
+            finishOut();
             return 0;
         }
-        return command.run(words);
+        const int code = command.run(words);
+        finishOut();
+        return code;
     } catch (const UsageError& error) {
         err(error.message() + QStringLiteral("\n\n") + help);
         return 2;
     } catch (const IoError& error) {
+        err(error.message() + u'\n');
+        return 1;
+    } catch (const OutputError& error) {
+        err(error.message() + u'\n');
+        return 1;
+    }
+}
+
+// The overview, on standard output when asked for; 1 when it cannot be
+// written there.
+int printOverview() {
+    try {
+        out(overview());
+        finishOut();
+        return 0;
+    } catch (const OutputError& error) {
         err(error.message() + u'\n');
         return 1;
     }
@@ -46,14 +73,24 @@ int runCommand(const Command& command, const QStringList& words) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // A reader that went away is a failed write to report, not a silent
+    // death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    const QString codePage = codePageProblem();
+    if (!codePage.isEmpty()) {
+        err(codePage + u'\n');
+        return 1;
+    }
     // Output goes out record by record: a large buffer keeps the writes few.
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || args.first() == QStringLiteral("--help")) {
-        (args.isEmpty() ? err : out)(overview());
-        return args.isEmpty() ? 2 : 0;
+    if (args.isEmpty()) {
+        err(overview());
+        return 2;
     }
+    if (args.first() == QStringLiteral("--help"))
+        return printOverview();
     for (const Command& command : commands())
         if (args.first() == QLatin1String(command.name))
             return runCommand(command, args.mid(1));

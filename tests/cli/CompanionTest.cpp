@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 struct Outcome {
@@ -25,9 +27,23 @@ struct Outcome {
     QList<QStringList> csv() const { return CsvText::parse(QString::fromUtf8(out)); }
 };
 
-Outcome dalventa(const QStringList& arguments) {
+// Where the companion's standard output goes.
+enum class Output { Read, FullDisk, ClosedPipe };
+
+Outcome dalventa(const QStringList& arguments, Output output = Output::Read) {
     QProcess process;
+    int pipeEnds[2] = {-1, -1};
+    if (output == Output::FullDisk)
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (output == Output::ClosedPipe) {
+        // A pipe whose reader has gone before the first write.
+        EXPECT_EQ(::pipe(pipeEnds), 0);
+        ::close(pipeEnds[0]);
+        process.setChildProcessModifier([&] { ::dup2(pipeEnds[1], STDOUT_FILENO); });
+    }
     process.start(QStringLiteral(DALVENTA_CLI), arguments);
+    if (pipeEnds[1] >= 0)
+        ::close(pipeEnds[1]);
     process.waitForFinished(60000);
     return {process.exitCode(), process.readAllStandardOutput(),
             QString::fromUtf8(process.readAllStandardError())};
@@ -124,6 +140,33 @@ TEST_F(Companion, ScanOfAMissingFolderFailsWithTheMessage) {
     EXPECT_EQ(dalventa({"scan", results, "--sort", "mark"}).exitCode, 2);
     EXPECT_EQ(dalventa({"scan", results, "--from", "2026-12-01"}).exitCode, 2);
     EXPECT_EQ(dalventa({"scan"}).exitCode, 2);
+}
+
+// Output that cannot be written is a failure: a full disk or a reader that
+// went away ends with a message and exit code 1, never 0.
+TEST_F(Companion, OutputThatCannotBeWrittenFails) {
+    const QString one = results + QStringLiteral("/9А/Физика/a.rsl");
+    const QStringList commands[] = {{"scan", results}, {"show", one}, {"--help"}};
+    for (const QStringList& command : commands)
+        for (Output output : {Output::FullDisk, Output::ClosedPipe}) {
+            const Outcome run = dalventa(command, output);
+            EXPECT_EQ(run.exitCode, 1) << command.join(u' ').toStdString();
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Не удалось вывести результат: ")))
+                << run.err.toStdString();
+        }
+}
+
+// A scan that could not read every result says so and fails, rather than
+// passing a part of the list off as the whole.
+TEST_F(Companion, ScanThatCouldNotReadEveryResultFails) {
+    ASSERT_TRUE(QFile::link(QString::fromLatin1(kUnreadableFile),
+                            results + QStringLiteral("/9А/сбой.rsl")));
+    const Outcome run = dalventa({"scan", results});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Просмотр папки ") + results +
+                                 QStringLiteral(" не завершён")))
+        << run.err.toStdString();
 }
 
 TEST_F(Companion, ShowGivesTheWholeResult) {
@@ -228,6 +271,36 @@ TEST_F(Companion, ClassImportAndShowKeepPasswordsOutOfSight) {
     EXPECT_EQ(dalventa({"class-show", csv}).exitCode, 1);
 }
 
+// A text the class file's code page cannot hold is refused, not stored with
+// "?" in its place: a password would no longer be the one given.
+TEST_F(Companion, ClassImportRefusesTextTheClassFileCannotHold) {
+    const QString csv = dir.filePath(QStringLiteral("9а.csv"));
+    writeBytes(csv, QStringLiteral("name,password,folder\r\n"
+                                   "Иванов Пётр,p1,/дом/иванов\r\n"
+                                   "Müller Jörg,pässwörd,\r\n")
+                        .toUtf8());
+    const QString cls = dir.filePath(QStringLiteral("9а.cls"));
+    Outcome refused = dalventa({"class-import", csv, cls, "--class", "9", "--letter", "А"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Строка 3, столбец name: в значении «Müller Jörg»")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(cls));
+
+    writeBytes(cls, "older");
+    writeBytes(csv, QStringLiteral("name,password\r\nИванов Пётр,pässwörd\r\n").toUtf8());
+    refused = dalventa({"class-import", csv, cls, "--class", "9", "--letter", "А", "--force"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Строка 2, столбец password")))
+        << refused.err.toStdString();
+    EXPECT_EQ(readBytes(cls), QByteArray("older"));
+
+    writeBytes(csv, QByteArray("name\r\nA\r\n"));
+    EXPECT_EQ(dalventa({"class-import", csv, cls, "--class", "9", "--letter", "Ä", "--force"})
+                  .exitCode,
+              2);
+    EXPECT_EQ(readBytes(cls), QByteArray("older"));
+}
+
 TEST_F(Companion, LessonHeaderNeverShowsTheAuthorsPassword) {
     const QString lesson = dir.filePath(QStringLiteral("урок.tst"));
     QByteArray bytes;
@@ -261,6 +334,7 @@ TEST_F(Companion, HelpIsInRussian) {
     const Outcome overview = dalventa({"--help"});
     EXPECT_EQ(overview.exitCode, 0);
     EXPECT_TRUE(QString::fromUtf8(overview.out).contains(QStringLiteral("Команды:")));
+    EXPECT_TRUE(QString::fromUtf8(overview.out).contains(QStringLiteral("Коды возврата:")));
     const Outcome scanHelp = dalventa({"scan", "--help"});
     EXPECT_EQ(scanHelp.exitCode, 0);
     EXPECT_TRUE(QString::fromUtf8(scanHelp.out).startsWith(QStringLiteral("dalventa scan ПАПКА")));

@@ -38,13 +38,15 @@ void sortByName(std::vector<FolderEntry>& entries) {
     });
 }
 
-// The folder's entries. A folder that cannot be opened has none; false when
-// the listing breaks off part-way, with the entries read until then.
-bool listFolder(const QString& path, std::vector<FolderEntry>& entries) {
+enum class Listing { Whole, NotOpened, BrokeOff };
+
+// The folder's entries. A folder that cannot be opened has none; one whose
+// listing breaks off part-way has those read until then.
+Listing listFolder(const QString& path, std::vector<FolderEntry>& entries) {
     std::error_code error;
     fs::directory_iterator it(nativePath(path), error);
     if (error)
-        return true;
+        return Listing::NotOpened;
     for (; it != fs::directory_iterator(); it.increment(error)) {
         if (error)
             break;
@@ -56,7 +58,7 @@ bool listFolder(const QString& path, std::vector<FolderEntry>& entries) {
         entries.push_back(std::move(entry));
     }
     sortByName(entries);
-    return !error;
+    return error ? Listing::BrokeOff : Listing::Whole;
 }
 
 bool hasExtension(const QString& name, const QString& ext) {
@@ -91,8 +93,10 @@ public:
     // a listing broke off.
     bool collectBelow(const QString& folder, QStringList& folders) {
         std::vector<FolderEntry> entries;
-        if (!listFolder(folder, entries))
+        const Listing listing = listFolder(folder, entries);
+        if (listing == Listing::BrokeOff)
             return false;
+        skippedFolders_ |= listing == Listing::NotOpened;
         for (const FolderEntry& entry : entries) {
             if (!entry.isFolder)
                 continue;
@@ -107,8 +111,12 @@ public:
         return true;
     }
 
+    // A folder that could not be opened was passed over in silence.
+    bool skippedFolders() const { return skippedFolders_; }
+
 private:
     std::unordered_set<FolderId, FolderIdHash> entered_;
+    bool skippedFolders_ = false;
 };
 
 } // namespace
@@ -125,30 +133,34 @@ QString listingProblemMessage(const QString& where, const QString& path) {
                           "поставщика.");
 }
 
-void AllFilesInDirToSL(const QString& path, const QString& ext, QStringList* list) {
+bool AllFilesInDirToSL(const QString& path, const QString& ext, QStringList* list) {
     if (!list || !isFolder(path))
-        return;
+        return true;
     std::vector<FolderEntry> entries;
-    const bool whole = listFolder(path, entries);
+    const Listing listing = listFolder(path, entries);
     for (const FolderEntry& entry : entries)
         if ((entry.isFile || entry.isFolder) && hasExtension(entry.name, ext))
             list->append(joined(path, entry.name));
-    if (!whole)
+    if (listing == Listing::BrokeOff)
         Messages::show(listingProblemMessage(QStringLiteral("AllFilesInDirToSL"), path));
+    return listing == Listing::Whole;
 }
 
-void AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* list) {
+bool AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* list) {
     if (!list || !isFolder(path)) {
         Messages::show(QStringLiteral("AllFilesByPathToSL\rПапка ") + path +
                        QStringLiteral(" не сущеcтвует\rПроверьте настройки приложения."));
-        return;
+        return false;
     }
     list->clear();
     QStringList folders;
-    if (!FolderWalk(path).collectBelow(path, folders)) {
+    FolderWalk walk(path);
+    if (!walk.collectBelow(path, folders)) {
         Messages::show(listingProblemMessage(QStringLiteral("AllFilesByPathToSL"), path));
-        return;
+        return false;
     }
+    bool whole = !walk.skippedFolders();
     for (const QString& folder : folders)
-        AllFilesInDirToSL(folder, ext, list);
+        whole &= AllFilesInDirToSL(folder, ext, list);
+    return whole;
 }

@@ -27,20 +27,22 @@ double headerDateTime(const AnsiString& text) {
 
 } // namespace
 
-void TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgress& progress) {
+bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgress& progress) {
     Clear();
     const QString ext = QStringLiteral(".rsl");
     QStringList paths;
-    AllFilesByPathToSL(mypath, ext, &paths);
-    AllFilesInDirToSL(mypath, ext, &paths);
+    bool whole = AllFilesByPathToSL(mypath, ext, &paths);
+    whole &= AllFilesInDirToSL(mypath, ext, &paths);
     if (paths.isEmpty())
-        return;
+        return whole;
     try {
         addFromHeaders(paths, progress);
     } catch (const std::exception&) {
         Messages::show(
             listingProblemMessage(QStringLiteral("TWorkFilesListKind.SearchRSLByPath"), mypath));
+        return false;
     }
+    return whole;
 }
 
 void TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress) {

@@ -18,8 +18,10 @@ public:
     // folder below mypath, then of those directly in it. A file that is no
     // result still gets a record, dated with the time of the scan. Problems
     // are reported and end the scan with the records read so far; nothing is
-    // raised.
-    void SearchRSLByPath(const QString& mypath, const ScanProgress& progress = {});
+    // raised. True when every result file there was listed and read; false
+    // when the catalogue may lack some, so that a caller that must not
+    // pass off a part as the whole can tell.
+    bool SearchRSLByPath(const QString& mypath, const ScanProgress& progress = {});
 
     // The viewer's list of results: student, lesson, mark, subject, section.
     void ToSGMain(StringGrid& sg) const;
