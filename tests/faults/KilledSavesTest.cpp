@@ -55,7 +55,7 @@ TEST(KilledSaves, LeaveTheOldOrTheNewFileWhole) {
 
     QRandomGenerator random(20261215);
     bool seenSecond = false;
-    for (int kill = 0; kill < 100; ++kill) {
+    for (int kill = 0; kill < 1000; ++kill) {
         QProcess saver;
         saver.start(QStringLiteral(DALVENTA_SAVE_LOOP), {resultPath, classPath});
         ASSERT_TRUE(saver.waitForStarted());

@@ -70,6 +70,14 @@ protected:
         form->ActionFileOpen->trigger();
     }
 
+    // Starts with the class file open and the window active, taking keys.
+    void startActiveOn(const QString& path) {
+        start();
+        open(path);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
     QStringList names() const {
         QStringList out;
         for (const TMyStudentRec& r : form->MyClassTable.aTMyStudentRec())
@@ -465,10 +473,7 @@ TEST_F(Rolvane, ShortcutsAreNamedInTheToolTips) {
 
 TEST_F(Rolvane, KeyboardEditsTheListAndTheTitleMarksUnsavedChanges) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря", "Вера"});
-    start();
-    open(path);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    startActiveOn(path);
     clickCell(form->SGTable, 1);
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
 
@@ -504,10 +509,7 @@ TEST_F(Rolvane, KeyboardEditsTheListAndTheTitleMarksUnsavedChanges) {
 
 TEST_F(Rolvane, DeleteWhileEditingACellDeletesText) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"Аня"});
-    start();
-    open(path);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    startActiveOn(path);
     clickCell(form->SGTable, 1, 2);
     QTest::keyClick(form->SGTable, Qt::Key_Left);
     QTest::keyClick(form->SGTable, Qt::Key_F2);
@@ -555,10 +557,7 @@ TEST_F(Rolvane, FailedOpenLeavesTheDocumentAsItWas) {
 // closing asks about it, though the ribbon's buttons never take the focus.
 TEST_F(Rolvane, TextInTheOpenCellEditorIsNotLost) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря"});
-    start();
-    open(path);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    startActiveOn(path);
     clickCell(form->SGTable, 2, 1); // Боря's name
     QTest::keyClick(form->SGTable, Qt::Key_F2);
     auto* editor = form->SGTable->viewport()->findChild<QLineEdit*>();
@@ -592,10 +591,7 @@ TEST_F(Rolvane, TypingAfterAddOrInsertFillsTheNewStudent) {
     };
     for (const Case& c : cases) {
         const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря"});
-        start();
-        open(path);
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        startActiveOn(path);
         clickCell(form->SGTable, 2, 1); // Боря's name
         form->CBMyClassLitera->setFocus(); // where a teacher's last click may have left it
 

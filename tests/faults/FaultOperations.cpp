@@ -1,0 +1,229 @@
+#include "tests/faults/FaultOperations.h"
+
+#include "common/IniFile.h"
+#include "common/IoError.h"
+#include "editor/data/RecentFilesList.h"
+#include "editor/data/TMyClassTableKind.h"
+#include "recorder/data/WaveFile.h"
+#include "viewer/data/TRezultListsKind.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+// Small files, so that a sweep over every call stays short.
+TRezultListsKind result(bool second) {
+    TRezultListsKind r;
+    r.setFIO(wideToAnsi(second ? u"Петров Глеб" : u"Иванов Кирилл"));
+    r.setMyClass("9");
+    r.setMyClassLitera(wideToAnsi(u"А"));
+    r.setMySubject(wideToAnsi(u"Физика"));
+    r.setMyTestDateTime("10.12.2026 9:30:00");
+    r.setResScore(second ? 5 : 3);
+    for (int i = 1; i <= 3; ++i)
+        r.ResultTable.AddTResultRecFields(i, 0, wideToAnsi(u"Вопрос"), {}, {}, {}, 1, 1, 30, {},
+                                          "4", "4", 1, second || i == 1);
+    r.MyAnswerList.AddTAnswerRecFields(1, 1, "4", {}, {}, {}, true, {});
+    return r;
+}
+
+TMyClassTableKind classTable(bool second) {
+    TMyClassTableKind table;
+    table.MyClass = second ? "10" : "9";
+    table.MyClassLitera = wideToAnsi(u"А");
+    for (const char16_t* name : {u"Агеева Анна", u"Борисов Пётр", u"Ёлкина Вера"})
+        table.AddTMyStudentRecFields(wideToAnsi(name), second ? "p2" : "p1", {}, {}, {}, {}, 0);
+    return table;
+}
+
+WaveSound wave(bool second) {
+    WaveSound sound;
+    sound.samples = QByteArray(4000, second ? '\x10' : '\x20');
+    return sound;
+}
+
+IniFile settings(bool second) {
+    IniFile ini;
+    ini.writeInteger(QStringLiteral("Form"), QStringLiteral("Top"), second ? 20 : 10);
+    ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
+                    second ? QStringLiteral("/школа/результаты") : QStringLiteral("/результаты"));
+    return ini;
+}
+
+RecentFilesList recentFiles(bool second) {
+    RecentFilesList list;
+    for (const char16_t* name : {u"/классы/9А.cls", u"/классы/10Б.cls"})
+        list.add(QString::fromUtf16(name));
+    if (second)
+        list.add(QStringLiteral("/классы/11В.cls"));
+    return list;
+}
+
+bool same(const TRezultListsKind& a, const TRezultListsKind& b) {
+    const auto& ra = a.ResultTable.aTResultRec();
+    const auto& rb = b.ResultTable.aTResultRec();
+    const auto& aa = a.MyAnswerList.aTAnswerRec();
+    const auto& ab = b.MyAnswerList.aTAnswerRec();
+    return TResultTable::headerFields(a.ResultTable) == TResultTable::headerFields(b.ResultTable) &&
+           std::equal(ra.begin(), ra.end(), rb.begin(), rb.end(),
+                      [](const auto& x, const auto& y) {
+                          return TResultRec::dataFields(x) == TResultRec::dataFields(y);
+                      }) &&
+           std::equal(aa.begin(), aa.end(), ab.begin(), ab.end(), [](const auto& x, const auto& y) {
+               return TAnswerRec::dataFields(x) == TAnswerRec::dataFields(y);
+           });
+}
+
+bool same(const TMyClassTableKind& a, const TMyClassTableKind& b) {
+    const auto& sa = a.aTMyStudentRec();
+    const auto& sb = b.aTMyStudentRec();
+    return a.MyClass == b.MyClass && a.MyClassLitera == b.MyClassLitera &&
+           std::equal(sa.begin(), sa.end(), sb.begin(), sb.end(), [](const auto& x, const auto& y) {
+               return TMyStudentRec::dataFields(x) == TMyStudentRec::dataFields(y);
+           });
+}
+
+bool same(const IniFile& a, const IniFile& b) {
+    return a.readInteger(QStringLiteral("Form"), QStringLiteral("Top"), -1) ==
+               b.readInteger(QStringLiteral("Form"), QStringLiteral("Top"), -1) &&
+           a.readString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"), {}) ==
+               b.readString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"), {});
+}
+
+void writeFile(const QDir& folder, const QString& name, const QByteArray& bytes) {
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot prepare %s", qPrintable(file.fileName()));
+}
+
+// A file format as the libraries write and read it: two versions of one
+// file, and whether what a path holds reads as the first.
+struct FileFormat {
+    const char* name;
+    const char* file;
+    std::function<void(const QString& path, bool second)> write;
+    std::function<bool(const QString& path)> readsAsFirst;
+};
+
+const QList<FileFormat>& fileFormats() {
+    static const QList<FileFormat> all = {
+        {"result file", "r.rsl",
+         [](const QString& path, bool second) { result(second).SaveToFile(path); },
+         [](const QString& path) {
+             TRezultListsKind loaded;
+             loaded.LoadFromFile(path);
+             return same(loaded, result(false));
+         }},
+        {"class file", "9А.cls",
+         [](const QString& path, bool second) { classTable(second).SaveToFile(path); },
+         [](const QString& path) {
+             TMyClassTableKind loaded;
+             loaded.LoadFromFile(path);
+             return same(loaded, classTable(false));
+         }},
+        {"wave file", "w.wav",
+         [](const QString& path, bool second) { WaveFile::write(path, wave(second)); },
+         [](const QString& path) { return WaveFile::read(path).samples == wave(false).samples; }},
+        {"settings", "Quorbin.ini",
+         [](const QString& path, bool second) { settings(second).save(path); },
+         [](const QString& path) { return same(IniFile::load(path), settings(false)); }},
+        {"recent files", "Rolvane.fnm",
+         [](const QString& path, bool second) { recentFiles(second).save(path); },
+         [](const QString& path) {
+             RecentFilesList loaded;
+             loaded.load(path);
+             return loaded.names() == recentFiles(false).names();
+         }},
+    };
+    return all;
+}
+
+// A library operation's name: the format's, then "save" or "load".
+QString operationName(const FileFormat& format, bool saves) {
+    return QString::fromUtf8(format.name) + (saves ? QStringLiteral(" save") : QStringLiteral(" load"));
+}
+
+QList<FaultOperation> companionOperations() {
+    const auto results = [](const QDir& d) {
+        d.mkpath("results/9А");
+        d.mkpath("results/10Б");
+        result(false).SaveToFile(d.filePath("results/9А/a.rsl"));
+        result(true).SaveToFile(d.filePath("results/10Б/b.rsl"));
+        result(true).SaveToFile(d.filePath("results/c.rsl"));
+    };
+    return {
+        {"dalventa scan",
+         [](const QDir& d) {
+             return QStringList{"scan", d.filePath("results"), "--format", "json"};
+         },
+         results,
+         {"results/9А/a.rsl", "results/10Б/b.rsl", "results/c.rsl"},
+         {}},
+        {"dalventa show",
+         [](const QDir& d) { return QStringList{"show", d.filePath("results/9А/a.rsl")}; },
+         results,
+         {"results/9А/a.rsl"},
+         {}},
+        {"dalventa class-import",
+         [](const QDir& d) {
+             return QStringList{"class-import", d.filePath("9А.csv"), d.filePath("9А.cls"),
+                                "--class",      "9",
+                                "--letter",     "А",
+                                "--force"};
+         },
+         [](const QDir& d) {
+             writeFile(d, "9А.csv",
+                       QStringLiteral("name,password,folder\r\nАгеева Анна,p1,/дом/агеева\r\n"
+                                      "Борисов Пётр,p2,\r\n")
+                           .toUtf8());
+             classTable(false).SaveToFile(d.filePath("9А.cls"));
+         },
+         {"9А.csv"},
+         "9А.cls"},
+        {"dalventa new-wave",
+         [](const QDir& d) { return QStringList{"new-wave", d.filePath("w.wav"), "--force"}; },
+         [](const QDir& d) { WaveFile::write(d.filePath("w.wav"), wave(false)); },
+         {},
+         "w.wav"},
+    };
+}
+
+} // namespace
+
+const QList<FaultOperation>& faultOperations() {
+    static const QList<FaultOperation> all = [] {
+        QList<FaultOperation> operations = companionOperations();
+        for (const FileFormat& format : fileFormats()) {
+            const QString file = QString::fromUtf8(format.file);
+            const auto prepare = [format, file](const QDir& d) { format.write(d.filePath(file), false); };
+            // A load's file must come through untouched; a save's is replaced.
+            operations.append({operationName(format, false), {}, prepare, {file}, {}});
+            operations.append({operationName(format, true), {}, prepare, {}, file});
+        }
+        return operations;
+    }();
+    return all;
+}
+
+int runLibraryOperation(const QString& name, const QDir& folder) {
+    for (const FileFormat& format : fileFormats())
+        for (bool saves : {false, true}) {
+            if (operationName(format, saves) != name)
+                continue;
+            const QString path = folder.filePath(QString::fromUtf8(format.file));
+            try {
+                if (saves) {
+                    format.write(path, true);
+                    return 0;
+                }
+                return format.readsAsFirst(path) ? 0 : 3;
+            } catch (const IoError& error) {
+                std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+                return 1;
+            }
+        }
+    std::fprintf(stderr, "no operation %s\n", qPrintable(name));
+    return 2;
+}
