@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fails the I/O calls of the companion's commands and of the loads and saves
-# of every file format one at a time (each call of open, read, write, close,
-# fsync, rename, link and the folder listing, in turn, with EIO and, where
-# data is written, ENOSPC), through libfiu. Each run must succeed or report
-# its failure, and every file that was whole before must stay whole. Prints a
-# line an operation and the total; fails on anything silent or lost.
+# of every file format one at a time: each call of open, read, write, close,
+# fdatasync, rename, linkat, the folder listing and the companion's output, in
+# turn, with EIO and, where data is written, ENOSPC, through libfiu. Each run
+# must succeed or report its failure, and every file that was whole before
+# must stay whole. Prints a line an operation and the total; fails on
+# anything silent or lost.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -29,11 +29,13 @@ struct Point {
     std::atomic<long> calls{0};
 };
 
+// Those that the operations call: Qt syncs with fdatasync, and the standard
+// library lists a folder with fdopendir.
 Point points[] = {
-    {"posix/io/oc/open"},        {"posix/io/rw/read"},       {"posix/io/rw/write"},
-    {"posix/io/oc/close"},       {"posix/io/sync/fsync"},    {"posix/io/sync/fdatasync"},
-    {"posix/io/dir/rename"},     {"posix/io/dir/opendir"},   {"posix/io/dir/readdir"},
-    {"posix/io/dir/unlink"},     {"posix/io/dir/linkat"},
+    {"posix/io/oc/open"},      {"posix/io/rw/read"},        {"posix/io/rw/write"},
+    {"posix/io/oc/close"},     {"posix/io/sync/fdatasync"}, {"posix/io/dir/rename"},
+    {"posix/io/dir/linkat"},   {"posix/io/dir/fdopendir"},  {"posix/io/dir/readdir"},
+    {"posix/io/dir/closedir"}, {"posix/stdio/rw/fwrite"},   {"posix/stdio/fflush"},
 };
 
 constexpr const char* kOwnPoint = "posix/io/dir/linkat";

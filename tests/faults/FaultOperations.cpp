@@ -9,54 +9,64 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
+// The two versions of each file: the one an operation finds, and the one a
+// save writes over it.
+enum class Version { Old, New };
+
 // Small files, so that a sweep over every call stays short.
-TRezultListsKind result(bool second) {
+TRezultListsKind result(Version version) {
+    const bool isNew = version == Version::New;
     TRezultListsKind r;
-    r.setFIO(wideToAnsi(second ? u"Петров Глеб" : u"Иванов Кирилл"));
+    r.setFIO(wideToAnsi(isNew ? u"Петров Глеб" : u"Иванов Кирилл"));
     r.setMyClass("9");
     r.setMyClassLitera(wideToAnsi(u"А"));
     r.setMySubject(wideToAnsi(u"Физика"));
     r.setMyTestDateTime("10.12.2026 9:30:00");
-    r.setResScore(second ? 5 : 3);
+    r.setResScore(isNew ? 5 : 3);
     for (int i = 1; i <= 3; ++i)
         r.ResultTable.AddTResultRecFields(i, 0, wideToAnsi(u"Вопрос"), {}, {}, {}, 1, 1, 30, {},
-                                          "4", "4", 1, second || i == 1);
+                                          "4", "4", 1, isNew || i == 1);
     r.MyAnswerList.AddTAnswerRecFields(1, 1, "4", {}, {}, {}, true, {});
     return r;
 }
 
-TMyClassTableKind classTable(bool second) {
+TMyClassTableKind classTable(Version version) {
+    const bool isNew = version == Version::New;
     TMyClassTableKind table;
-    table.MyClass = second ? "10" : "9";
+    table.MyClass = isNew ? "10" : "9";
     table.MyClassLitera = wideToAnsi(u"А");
     for (const char16_t* name : {u"Агеева Анна", u"Борисов Пётр", u"Ёлкина Вера"})
-        table.AddTMyStudentRecFields(wideToAnsi(name), second ? "p2" : "p1", {}, {}, {}, {}, 0);
+        table.AddTMyStudentRecFields(wideToAnsi(name), isNew ? "p2" : "p1", {}, {}, {}, {}, 0);
     return table;
 }
 
-WaveSound wave(bool second) {
+WaveSound wave(Version version) {
+    const bool isNew = version == Version::New;
     WaveSound sound;
-    sound.samples = QByteArray(4000, second ? '\x10' : '\x20');
+    sound.samples = QByteArray(4000, isNew ? '\x10' : '\x20');
     return sound;
 }
 
-IniFile settings(bool second) {
+IniFile settings(Version version) {
+    const bool isNew = version == Version::New;
     IniFile ini;
-    ini.writeInteger(QStringLiteral("Form"), QStringLiteral("Top"), second ? 20 : 10);
+    ini.writeInteger(QStringLiteral("Form"), QStringLiteral("Top"), isNew ? 20 : 10);
     ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
-                    second ? QStringLiteral("/школа/результаты") : QStringLiteral("/результаты"));
+                    isNew ? QStringLiteral("/школа/результаты") : QStringLiteral("/результаты"));
     return ini;
 }
 
-RecentFilesList recentFiles(bool second) {
+RecentFilesList recentFiles(Version version) {
+    const bool isNew = version == Version::New;
     RecentFilesList list;
     for (const char16_t* name : {u"/классы/9А.cls", u"/классы/10Б.cls"})
         list.add(QString::fromUtf16(name));
-    if (second)
+    if (isNew)
         list.add(QStringLiteral("/классы/11В.cls"));
     return list;
 }
@@ -103,38 +113,38 @@ void writeFile(const QDir& folder, const QString& name, const QByteArray& bytes)
 struct FileFormat {
     const char* name;
     const char* file;
-    std::function<void(const QString& path, bool second)> write;
+    std::function<void(const QString& path, Version version)> write;
     std::function<bool(const QString& path)> readsAsFirst;
 };
 
 const QList<FileFormat>& fileFormats() {
     static const QList<FileFormat> all = {
         {"result file", "r.rsl",
-         [](const QString& path, bool second) { result(second).SaveToFile(path); },
+         [](const QString& path, Version version) { result(version).SaveToFile(path); },
          [](const QString& path) {
              TRezultListsKind loaded;
              loaded.LoadFromFile(path);
-             return same(loaded, result(false));
+             return same(loaded, result(Version::Old));
          }},
         {"class file", "9А.cls",
-         [](const QString& path, bool second) { classTable(second).SaveToFile(path); },
+         [](const QString& path, Version version) { classTable(version).SaveToFile(path); },
          [](const QString& path) {
              TMyClassTableKind loaded;
              loaded.LoadFromFile(path);
-             return same(loaded, classTable(false));
+             return same(loaded, classTable(Version::Old));
          }},
         {"wave file", "w.wav",
-         [](const QString& path, bool second) { WaveFile::write(path, wave(second)); },
-         [](const QString& path) { return WaveFile::read(path).samples == wave(false).samples; }},
+         [](const QString& path, Version version) { WaveFile::write(path, wave(version)); },
+         [](const QString& path) { return WaveFile::read(path).samples == wave(Version::Old).samples; }},
         {"settings", "Quorbin.ini",
-         [](const QString& path, bool second) { settings(second).save(path); },
-         [](const QString& path) { return same(IniFile::load(path), settings(false)); }},
+         [](const QString& path, Version version) { settings(version).save(path); },
+         [](const QString& path) { return same(IniFile::load(path), settings(Version::Old)); }},
         {"recent files", "Rolvane.fnm",
-         [](const QString& path, bool second) { recentFiles(second).save(path); },
+         [](const QString& path, Version version) { recentFiles(version).save(path); },
          [](const QString& path) {
              RecentFilesList loaded;
              loaded.load(path);
-             return loaded.names() == recentFiles(false).names();
+             return loaded.names() == recentFiles(Version::Old).names();
          }},
     };
     return all;
@@ -149,9 +159,9 @@ QList<FaultOperation> companionOperations() {
     const auto results = [](const QDir& d) {
         d.mkpath("results/9А");
         d.mkpath("results/10Б");
-        result(false).SaveToFile(d.filePath("results/9А/a.rsl"));
-        result(true).SaveToFile(d.filePath("results/10Б/b.rsl"));
-        result(true).SaveToFile(d.filePath("results/c.rsl"));
+        result(Version::Old).SaveToFile(d.filePath("results/9А/a.rsl"));
+        result(Version::New).SaveToFile(d.filePath("results/10Б/b.rsl"));
+        result(Version::New).SaveToFile(d.filePath("results/c.rsl"));
     };
     return {
         {"dalventa scan",
@@ -178,13 +188,13 @@ QList<FaultOperation> companionOperations() {
                        QStringLiteral("name,password,folder\r\nАгеева Анна,p1,/дом/агеева\r\n"
                                       "Борисов Пётр,p2,\r\n")
                            .toUtf8());
-             classTable(false).SaveToFile(d.filePath("9А.cls"));
+             classTable(Version::Old).SaveToFile(d.filePath("9А.cls"));
          },
          {"9А.csv"},
          "9А.cls"},
         {"dalventa new-wave",
          [](const QDir& d) { return QStringList{"new-wave", d.filePath("w.wav"), "--force"}; },
-         [](const QDir& d) { WaveFile::write(d.filePath("w.wav"), wave(false)); },
+         [](const QDir& d) { WaveFile::write(d.filePath("w.wav"), wave(Version::Old)); },
          {},
          "w.wav"},
     };
@@ -197,10 +207,11 @@ const QList<FaultOperation>& faultOperations() {
         QList<FaultOperation> operations = companionOperations();
         for (const FileFormat& format : fileFormats()) {
             const QString file = QString::fromUtf8(format.file);
-            const auto prepare = [format, file](const QDir& d) { format.write(d.filePath(file), false); };
+            const auto prepare = [format, file](const QDir& d) { format.write(d.filePath(file), Version::Old); };
             // A load's file must come through untouched; a save's is replaced.
-            operations.append({operationName(format, false), {}, prepare, {file}, {}});
-            operations.append({operationName(format, true), {}, prepare, {}, file});
+            operations.append(
+                {.name = operationName(format, false), .prepare = prepare, .inputs = {file}});
+            operations.append({.name = operationName(format, true), .prepare = prepare, .target = file});
         }
         return operations;
     }();
@@ -215,7 +226,7 @@ int runLibraryOperation(const QString& name, const QDir& folder) {
             const QString path = folder.filePath(QString::fromUtf8(format.file));
             try {
                 if (saves) {
-                    format.write(path, true);
+                    format.write(path, Version::New);
                     return 0;
                 }
                 return format.readsAsFirst(path) ? 0 : 3;

@@ -13,13 +13,13 @@ struct FaultOperation {
     QString name;
     // The companion's arguments, or empty for a library operation, which the
     // sweep program itself runs with "--op NAME FOLDER".
-    std::function<QStringList(const QDir&)> companionArguments;
+    std::function<QStringList(const QDir&)> companionArguments = {};
     // Writes the files the operation starts from into an empty folder.
     std::function<void(const QDir&)> prepare;
     // Files that must stay as they are, whatever happens.
-    QStringList inputs;
+    QStringList inputs = {};
     // The file the operation replaces, or empty.
-    QString target;
+    QString target = {};
 };
 
 const QList<FaultOperation>& faultOperations();

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -33,19 +34,25 @@ struct Run {
     bool crashed = false;
     int exitCode = 0;
     QByteArray out;
+    QByteArray err;
 };
 
 struct Tally {
     int failedCalls = 0;
     int silent = 0;
     int lost = 0;
+    // The failure points there are, and those the operation called: one that
+    // no operation reaches any more is noticed instead of passing for covered.
+    QSet<QString> points;
+    QSet<QString> pointsCalled;
 };
 
 // The errors each function fails with: EIO everywhere, and a full disk where
 // writing data can meet one.
 QList<int> errorsFor(const QString& point) {
     static const QStringList writing = {"posix/io/rw/write", "posix/io/oc/close",
-                                        "posix/io/sync/fsync", "posix/io/sync/fdatasync"};
+                                        "posix/io/sync/fdatasync", "posix/stdio/rw/fwrite",
+                                        "posix/stdio/fflush"};
     return writing.contains(point) ? QList<int>{EIO, ENOSPC} : QList<int>{EIO};
 }
 
@@ -68,13 +75,16 @@ public:
         const QString counts = QDir(countsFolder_.path()).filePath(QStringLiteral("counts"));
         const Run reference = execute({}, counts);
         if (!reference.finished || reference.crashed || reference.exitCode != 0) {
-            report(tally.silent, {}, QStringLiteral("fails with nothing failed on purpose"));
+            countAndReport(tally.silent, {}, QStringLiteral("fails with nothing failed on purpose"));
             return tally;
         }
         reference_ = reference.out;
         if (!operation_.target.isEmpty())
             newTarget_ = contentOf(folder_.filePath(operation_.target));
-        for (const auto& [point, calls] : callCounts(counts))
+        for (const auto& [point, calls] : callCounts(counts)) {
+            tally.points.insert(point);
+            if (calls > 0)
+                tally.pointsCalled.insert(point);
             for (int error : errorsFor(point))
                 for (long call = 1; call <= calls; ++call) {
                     const Failure failure{point, call, error};
@@ -82,6 +92,7 @@ public:
                     judge(failure, execute(failure, {}), tally);
                     ++tally.failedCalls;
                 }
+        }
         return tally;
     }
 
@@ -112,7 +123,6 @@ private:
         if (!countsFile.isEmpty())
             env.insert(QStringLiteral("DALVENTA_FAIL_COUNTS"), countsFile);
         process.setProcessEnvironment(env);
-        process.setStandardErrorFile(QProcess::nullDevice());
         if (operation_.companionArguments)
             process.start(QStringLiteral(DALVENTA_CLI), operation_.companionArguments(folder_));
         else
@@ -128,6 +138,7 @@ private:
         run.crashed = process.exitStatus() == QProcess::CrashExit;
         run.exitCode = process.exitCode();
         run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
         return run;
     }
 
@@ -146,27 +157,30 @@ private:
         int lostNow = 0;
         for (qsizetype i = 0; i < operation_.inputs.size(); ++i)
             if (contentOf(folder_.filePath(operation_.inputs[i])) != inputs_[i])
-                report(lostNow, failure, operation_.inputs[i] + QStringLiteral(" changed"));
+                countAndReport(lostNow, failure, operation_.inputs[i] + QStringLiteral(" changed"));
         if (!operation_.target.isEmpty()) {
             const auto target = contentOf(folder_.filePath(operation_.target));
             const bool whole = target == newTarget_ || target == oldTarget_;
             if (!whole)
-                report(lostNow, failure, operation_.target + QStringLiteral(" neither old nor new"));
+                countAndReport(lostNow, failure, operation_.target + QStringLiteral(" neither old nor new"));
             else if (run.finished && !run.crashed && run.exitCode == 0 && target != newTarget_)
-                report(tally.silent, failure, QStringLiteral("success, but the file not written"));
+                countAndReport(tally.silent, failure, QStringLiteral("success, but the file not written"));
         }
         tally.lost += lostNow;
         if (!run.finished)
-            report(tally.silent, failure, QStringLiteral("did not end within 20 s"));
+            countAndReport(tally.silent, failure, QStringLiteral("did not end within 20 s"));
         else if (run.crashed)
-            report(tally.silent, failure, QStringLiteral("crashed"));
+            countAndReport(tally.silent, failure, QStringLiteral("crashed"));
         else if (run.exitCode == 3)
-            report(tally.silent, failure, QStringLiteral("read other data without an error"));
+            countAndReport(tally.silent, failure, QStringLiteral("read other data without an error"));
         else if (run.exitCode == 0 && run.out != reference_)
-            report(tally.silent, failure, QStringLiteral("success, but other output"));
+            countAndReport(tally.silent, failure, QStringLiteral("success, but other output"));
+        else if (run.exitCode != 0 && run.err.trimmed().isEmpty())
+            countAndReport(tally.silent, failure, QStringLiteral("failed without a word"));
     }
 
-    void report(int& count, const Failure& failure, const QString& what) const {
+    // Counts a finding and says what it was on the error stream.
+    void countAndReport(int& count, const Failure& failure, const QString& what) const {
         ++count;
         std::fprintf(stderr, "  %s: call %ld of %s failing with %s: %s\n",
                      qPrintable(operation_.name), failure.call,
@@ -204,8 +218,19 @@ int main(int argc, char* argv[]) {
         total.failedCalls += tally.failedCalls;
         total.silent += tally.silent;
         total.lost += tally.lost;
+        total.points += tally.points;
+        total.pointsCalled += tally.pointsCalled;
     }
+    // Every failure point must be reached by some operation: one that never is
+    // would stand in the list without anything being failed through it.
+    bool everyPointReached = true;
+    for (const QString& point : total.points)
+        if (only.isEmpty() && !total.pointsCalled.contains(point)) {
+            std::fprintf(stderr, "  no operation calls %s\n", qPrintable(point));
+            everyPointReached = false;
+        }
     std::printf("fault injection: %d calls failed, %d silent, %d files lost\n", total.failedCalls,
                 total.silent, total.lost);
-    return total.silent == 0 && total.lost == 0 && total.failedCalls > 0 ? 0 : 1;
+    return total.silent == 0 && total.lost == 0 && total.failedCalls > 0 && everyPointReached ? 0
+                                                                                              : 1;
 }
