@@ -3,6 +3,7 @@
 #include "common/IoError.h"
 
 #include <QAudioSink>
+#include <QBuffer>
 #include <QAudioSource>
 #include <QMediaDevices>
 
@@ -82,12 +83,13 @@ void SoundDevice::play() {
     if (positionBytes_ >= soundEnd())
         positionBytes_ = 0;
     playStart_ = positionBytes_;
-    playing_.close();
-    // Whole samples only: PulseAudio refuses a write that ends inside one,
-    // and the empty wave's data ends on half a sample.
-    playing_.setData(sound_.samples.mid(positionBytes_, soundEnd() - positionBytes_));
-    playing_.open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(output, audioFormat(sound_.format));
+    // The sink's own buffer, gone with it, however late that is. Whole
+    // samples only: PulseAudio refuses a write that ends inside one, and the
+    // empty wave's data ends on half a sample.
+    auto* playing = new QBuffer(sink_.get());
+    playing->setData(sound_.samples.mid(positionBytes_, soundEnd() - positionBytes_));
+    playing->open(QIODevice::ReadOnly);
     connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         // Idle: everything was played.
         if (state == QAudio::IdleState && mode_ == Mode::Playing) {
@@ -97,7 +99,7 @@ void SoundDevice::play() {
             setMode(Mode::Stopped);
         }
     });
-    sink_->start(&playing_);
+    sink_->start(playing);
     setMode(Mode::Playing);
 }
 
@@ -117,7 +119,6 @@ void SoundDevice::stopPlayback(Disposal disposal) {
     sink->stop();
     if (disposal == Disposal::Later)
         sink.release()->deleteLater();
-    playing_.close();
 }
 
 void SoundDevice::startRecording() {

@@ -2,7 +2,6 @@
 
 #include "recorder/data/WaveFile.h"
 
-#include <QBuffer>
 #include <QObject>
 
 #include <memory>
@@ -85,7 +84,6 @@ private:
     WaveSound sound_;
     qint64 positionBytes_ = 0;
     std::unique_ptr<QAudioSink> sink_;
-    QBuffer playing_;
     qint64 playStart_ = 0;
     std::unique_ptr<QAudioSource> source_;
     QIODevice* recording_ = nullptr;
