@@ -80,60 +80,39 @@ QString classCsv(const TMyClassTableKind& table, bool withPasswords) {
 
 // The class file keeps its texts in the code page of the testing stations; a
 // character it lacks would be stored as "?", a password then no longer the
-// one the student was given.
-constexpr char kUnfitText[] = "символы, которых нет в кодировке windows-1251 файлов списков "
-                              "классов";
-
-// A value of the CSV that the class file cannot hold as it is.
-class UnfitValue : public std::runtime_error {
-public:
-    UnfitValue(qsizetype row, const QString& column, const QString& value)
-        : std::runtime_error("unfit value")
-        , message_(QStringLiteral("Строка %1, столбец %2: в значении «%3» %4; файл не записан\n")
-                       .arg(row)
-                       .arg(column, value, QString::fromUtf8(kUnfitText))) {}
-    QString message() const { return message_; }
-
-private:
-    QString message_;
-};
-
-// The value of the named column in a record, or empty without that column.
-QString columnValue(const QStringList& record, const QStringList& header, const QString& column,
-                    qsizetype row) {
-    const QString value = record.value(header.indexOf(column));
-    if (!fitsAnsiCodePage(value))
-        throw UnfitValue(row, column, value);
-    return value;
+// one the student was given. Says where such a value stands.
+QString unfitMessage(const QString& where, const QString& value) {
+    return QStringLiteral("%1: в значении «%2» символы, которых нет в кодировке windows-1251 "
+                          "файлов списков классов; файл не записан\n")
+        .arg(where, value);
 }
 
-// The students of a CSV whose header row names its columns; its rows counted
-// from the header as row 1.
-void addStudents(TMyClassTableKind& table, const QList<QStringList>& records) {
+// Adds the students of a CSV whose header row names its columns. Nothing, or
+// the message for the first value the class file cannot hold, by its row
+// (the header being row 1) and column.
+std::optional<QString> addStudents(TMyClassTableKind& table, const QList<QStringList>& records) {
     if (records.isEmpty())
         throw UsageError(QStringLiteral("В файле CSV нет строки заголовков"));
     const QStringList header = records.first();
     if (!header.contains(QStringLiteral("name")))
         throw UsageError(QStringLiteral("В заголовке CSV нет столбца name"));
+    const QStringList columns = {QStringLiteral("name"), QStringLiteral("password"),
+                                 QStringLiteral("folder")};
     for (qsizetype i = 1; i < records.size(); ++i) {
         const QStringList& record = records[i];
         if (record.size() == 1 && record.first().isEmpty())
             continue; // an empty line
-        const qsizetype row = i + 1;
-        const QString name = columnValue(record, header, QStringLiteral("name"), row);
-        const QString password = columnValue(record, header, QStringLiteral("password"), row);
-        const QString folder = columnValue(record, header, QStringLiteral("folder"), row);
-        table.AddTMyStudentRecFields(wideToAnsi(name), wideToAnsi(password), folder, {}, {}, {}, 0);
+        QStringList values;
+        for (const QString& column : columns) {
+            values.append(record.value(header.indexOf(column)));
+            if (!fitsAnsiCodePage(values.last()))
+                return unfitMessage(QStringLiteral("Строка %1, столбец %2").arg(i + 1).arg(column),
+                                    values.last());
+        }
+        table.AddTMyStudentRecFields(wideToAnsi(values[0]), wideToAnsi(values[1]), values[2], {},
+                                     {}, {}, 0);
     }
-}
-
-// The class's number or letter as given, when the class file can hold it.
-AnsiString classOption(const Arguments& args, const char* name) {
-    const QString value = args.option(QLatin1String(name));
-    if (!fitsAnsiCodePage(value))
-        throw UsageError(QStringLiteral("В значении --%1 «%2» %3")
-                             .arg(QLatin1String(name), value, QString::fromUtf8(kUnfitText)));
-    return wideToAnsi(value);
+    return std::nullopt;
 }
 
 } // namespace
@@ -177,13 +156,18 @@ int runClassImport(const QStringList& words) {
         err(QStringLiteral("Файл %1 не найден\n").arg(csv));
         return 1;
     }
+    const QString myClass = args.option(QStringLiteral("class"));
+    const QString letter = args.option(QStringLiteral("letter"));
+    for (const auto& [option, value] : {std::pair{"--class", myClass}, std::pair{"--letter", letter}})
+        if (!fitsAnsiCodePage(value)) {
+            err(unfitMessage(QStringLiteral("Параметр %1").arg(QLatin1String(option)), value));
+            return 1;
+        }
     TMyClassTableKind table;
-    table.MyClass = classOption(args, "class");
-    table.MyClassLitera = classOption(args, "letter");
-    try {
-        addStudents(table, CsvText::parse(QString::fromUtf8(*bytes)));
-    } catch (const UnfitValue& unfit) {
-        err(unfit.message());
+    table.MyClass = wideToAnsi(myClass);
+    table.MyClassLitera = wideToAnsi(letter);
+    if (const auto unfit = addStudents(table, CsvText::parse(QString::fromUtf8(*bytes)))) {
+        err(*unfit);
         return 1;
     }
     table.SaveToFile(fn);

@@ -177,8 +177,8 @@ int runScan(const QStringList& words) {
     if (!QFileInfo(folder).isDir())
         return 2;
     if (!whole) {
-        err(QStringLiteral("Просмотр папки %1 не завершён: не все файлы результатов удалось "
-                           "прочитать; список не выведен\n")
+        err(QStringLiteral("Просмотр папки %1 не завершён: не все папки и файлы результатов "
+                           "удалось прочитать; список не выведен\n")
                 .arg(folder));
         return 1;
     }

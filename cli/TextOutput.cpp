@@ -19,8 +19,11 @@ void TextOutput::out(const QString& text) {
 }
 
 void TextOutput::finishOut() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    if (std::fflush(stdout) != 0)
         throw OutputError(errno);
+    // An error of an earlier write that no call reported.
+    if (std::ferror(stdout))
+        throw OutputError(EIO);
 }
 
 void TextOutput::err(const QString& text) {

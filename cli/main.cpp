@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <csignal>
+#include <functional>
 #include <cstdio>
 
 using namespace TextOutput;
@@ -28,45 +29,42 @@ QString overview() {
                       "\nСправка по команде: dalventa КОМАНДА --help\n\n"
                       "Коды возврата:\n"
                       "  0  выполнено\n"
-                      "  1  файл не удалось прочитать или записать, просмотр папки не завершён\n"
-                      "     или вывод не удалось записать; сообщение в потоке ошибок\n"
+                      "  1  файл не удалось прочитать или записать, в тексте есть символы, которых\n"
+                      "     нет в кодировке windows-1251, просмотр папки не завершён или вывод не\n"
+                      "     удалось записать; сообщение в потоке ошибок\n"
                       "  2  неверный вызов или папки с результатами нет\n");
+}
+
+// Runs what writes to standard output and sees that all of it got there; a
+// failure to write is told and gives 1.
+int withOutput(const std::function<int()>& write) {
+    try {
+        const int code = write();
+        finishOut();
+        return code;
+    } catch (const OutputError& error) {
+        err(error.message() + u'\n');
+        return 1;
+    }
 }
 
 int runCommand(const Command& command, const QStringList& words) {
     const QString help = QString::fromUtf8(command.help);
-    try {
-        if (words.contains(QStringLiteral("--help"))) {
-            out(help);
-            finishOut();
-            return 0;
+    return withOutput([&] {
+        try {
+            if (words.contains(QStringLiteral("--help"))) {
+                out(help);
+                return 0;
+            }
+            return command.run(words);
+        } catch (const UsageError& error) {
+            err(error.message() + QStringLiteral("\n\n") + help);
+            return 2;
+        } catch (const IoError& error) {
+            err(error.message() + u'\n');
+            return 1;
         }
-        const int code = command.run(words);
-        finishOut();
-        return code;
-    } catch (const UsageError& error) {
-        err(error.message() + QStringLiteral("\n\n") + help);
-        return 2;
-    } catch (const IoError& error) {
-        err(error.message() + u'\n');
-        return 1;
-    } catch (const OutputError& error) {
-        err(error.message() + u'\n');
-        return 1;
-    }
-}
-
-// The overview, on standard output when asked for; 1 when it cannot be
-// written there.
-int printOverview() {
-    try {
-        out(overview());
-        finishOut();
-        return 0;
-    } catch (const OutputError& error) {
-        err(error.message() + u'\n');
-        return 1;
-    }
+    });
 }
 
 } // namespace
@@ -90,7 +88,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (args.first() == QStringLiteral("--help"))
-        return printOverview();
+        return withOutput([] {
+            out(overview());
+            return 0;
+        });
     for (const Command& command : commands())
         if (args.first() == QLatin1String(command.name))
             return runCommand(command, args.mid(1));

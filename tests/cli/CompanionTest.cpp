@@ -272,33 +272,37 @@ TEST_F(Companion, ClassImportAndShowKeepPasswordsOutOfSight) {
 }
 
 // A text the class file's code page cannot hold is refused, not stored with
-// "?" in its place: a password would no longer be the one given.
+// "?" in its place: a password would no longer be the one given. No file is
+// written, and one that was there stays.
 TEST_F(Companion, ClassImportRefusesTextTheClassFileCannotHold) {
+    const struct {
+        const char* csv;
+        const char* letter;
+        const char* told;
+    } cases[] = {
+        {"name,password\r\nИванов Пётр,p1\r\nMüller Jörg,p2\r\n", "А",
+         "Строка 3, столбец name: в значении «Müller Jörg»"},
+        {"name,password\r\nИванов Пётр,pässwörd\r\n", "А", "Строка 2, столбец password"},
+        {"name,folder\r\nИванов Пётр,/home/jörg\r\n", "А", "Строка 2, столбец folder"},
+        {"name\r\nИванов Пётр\r\n", "Ä", "Параметр --letter: в значении «Ä»"},
+    };
     const QString csv = dir.filePath(QStringLiteral("9а.csv"));
-    writeBytes(csv, QStringLiteral("name,password,folder\r\n"
-                                   "Иванов Пётр,p1,/дом/иванов\r\n"
-                                   "Müller Jörg,pässwörd,\r\n")
-                        .toUtf8());
     const QString cls = dir.filePath(QStringLiteral("9а.cls"));
-    Outcome refused = dalventa({"class-import", csv, cls, "--class", "9", "--letter", "А"});
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Строка 3, столбец name: в значении «Müller Jörg»")))
-        << refused.err.toStdString();
-    EXPECT_FALSE(QFile::exists(cls));
-
-    writeBytes(cls, "older");
-    writeBytes(csv, QStringLiteral("name,password\r\nИванов Пётр,pässwörd\r\n").toUtf8());
-    refused = dalventa({"class-import", csv, cls, "--class", "9", "--letter", "А", "--force"});
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("Строка 2, столбец password")))
-        << refused.err.toStdString();
-    EXPECT_EQ(readBytes(cls), QByteArray("older"));
-
-    writeBytes(csv, QByteArray("name\r\nA\r\n"));
-    EXPECT_EQ(dalventa({"class-import", csv, cls, "--class", "9", "--letter", "Ä", "--force"})
-                  .exitCode,
-              2);
-    EXPECT_EQ(readBytes(cls), QByteArray("older"));
+    for (const auto& c : cases)
+        for (bool existing : {false, true}) {
+            writeBytes(csv, QByteArray(c.csv));
+            QFile::remove(cls);
+            if (existing)
+                writeBytes(cls, "older");
+            const Outcome refused = dalventa(
+                {"class-import", csv, cls, "--class", "9", "--letter", c.letter, "--force"});
+            EXPECT_EQ(refused.exitCode, 1);
+            EXPECT_TRUE(refused.err.startsWith(QString::fromUtf8(c.told))) << refused.err.toStdString();
+            EXPECT_EQ(QFile::exists(cls), existing);
+            if (existing) {
+                EXPECT_EQ(readBytes(cls), QByteArray("older"));
+            }
+        }
 }
 
 TEST_F(Companion, LessonHeaderNeverShowsTheAuthorsPassword) {
