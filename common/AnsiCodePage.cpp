@@ -54,8 +54,9 @@ bool isAscii(QByteArrayView bytes) {
 } // namespace
 
 QString codePageProblem(const char* name) {
-    // A single-byte code page gives a character for nearly every byte; one
-    // of several bytes a character gives replacements instead.
+    // A single-byte code page gives a character for nearly every byte
+    // (windows-1251 lacks one, 0x98); one of several bytes a character gives
+    // replacements for most of them instead.
     const QString upper = upperHalfOf(name);
     if (upper.size() == 128 && upper.count(QChar::ReplacementCharacter) < 16)
         return {};

@@ -57,6 +57,9 @@ std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLim
         raise("Не удалось открыть файл", path);
     if (!S_ISREG(info.st_mode))
         return std::nullopt;
+    // A regular file after all: its reads may wait, as on a slow share, rather
+    // than fail for having to.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
     // Without a limit one read takes a file of the size it had; a file that
     // grew meanwhile takes more rounds. With one, small rounds until the

@@ -7,9 +7,10 @@
 
 // The whole content of a regular file, links followed, read at once and the
 // file closed again. Nothing when no regular file is there: a missing path,
-// a folder, a pipe or a device, which is never opened (a pipe would wait for
-// a writer forever). IoError when the file is there but cannot be opened or
-// read.
+// a folder, a pipe or a device. Those are not opened, and one that takes the
+// path's place in the meantime is opened without waiting (a pipe would wait
+// for a writer forever) and left. IoError when the file is there but cannot
+// be opened or read.
 //
 // With a line limit, reading stops once that many lines are in, so that a
 // header read costs the same for a file of any size.

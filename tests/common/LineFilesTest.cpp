@@ -181,13 +181,15 @@ TEST(RegularFile, APathSwappedForAPipeNeverBlocksTheRead) {
             std::rename(fifo.constData(), path.constData());
         }
     });
+    int otherContent = 0;
     {
         const Watchdog watchdog(std::chrono::seconds(30), "a read waited for a pipe's writer");
         for (int i = 0; i < 20000; ++i) {
             const std::optional<QByteArray> bytes = readRegularFile(QFile::decodeName(path));
-            EXPECT_TRUE(!bytes || bytes->isEmpty() || *bytes == "x");
+            otherContent += bytes && !bytes->isEmpty() && *bytes != "x";
         }
     }
+    EXPECT_EQ(otherContent, 0);
     stop = true;
     swapper.join();
 }
