@@ -38,7 +38,9 @@ void sortByName(std::vector<FolderEntry>& entries) {
     });
 }
 
-enum class Listing { Whole, NotOpened, BrokeOff };
+// Closed: a folder the user may not open, which holds nothing for him.
+// NotOpened: one that failed to open, as a share that went away.
+enum class Listing { Whole, Closed, NotOpened, BrokeOff };
 
 // The folder's entries. A folder that cannot be opened has none; one whose
 // listing breaks off part-way has those read until then.
@@ -46,7 +48,7 @@ Listing listFolder(const QString& path, std::vector<FolderEntry>& entries) {
     std::error_code error;
     fs::directory_iterator it(nativePath(path), error);
     if (error)
-        return Listing::NotOpened;
+        return error == std::errc::permission_denied ? Listing::Closed : Listing::NotOpened;
     for (; it != fs::directory_iterator(); it.increment(error)) {
         if (error)
             break;
@@ -96,7 +98,9 @@ public:
         const Listing listing = listFolder(folder, entries);
         if (listing == Listing::BrokeOff)
             return false;
-        skippedFolders_ |= listing == Listing::NotOpened;
+        // Its own files are listed later, by a new try; the folders inside it
+        // are lost to this walk.
+        incomplete_ |= listing == Listing::NotOpened;
         for (const FolderEntry& entry : entries) {
             if (!entry.isFolder)
                 continue;
@@ -111,12 +115,12 @@ public:
         return true;
     }
 
-    // A folder that could not be opened was passed over in silence.
-    bool skippedFolders() const { return skippedFolders_; }
+    // A folder failed to open, and what lies below it was passed over.
+    bool incomplete() const { return incomplete_; }
 
 private:
     std::unordered_set<FolderId, FolderIdHash> entered_;
-    bool skippedFolders_ = false;
+    bool incomplete_ = false;
 };
 
 } // namespace
@@ -143,7 +147,7 @@ bool AllFilesInDirToSL(const QString& path, const QString& ext, QStringList* lis
             list->append(joined(path, entry.name));
     if (listing == Listing::BrokeOff)
         Messages::show(listingProblemMessage(QStringLiteral("AllFilesInDirToSL"), path));
-    return listing == Listing::Whole;
+    return listing == Listing::Whole || listing == Listing::Closed;
 }
 
 bool AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* list) {
@@ -159,7 +163,7 @@ bool AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* li
         Messages::show(listingProblemMessage(QStringLiteral("AllFilesByPathToSL"), path));
         return false;
     }
-    bool whole = !walk.skippedFolders();
+    bool whole = !walk.incomplete();
     for (const QString& folder : folders)
         whole &= AllFilesInDirToSL(folder, ext, list);
     return whole;

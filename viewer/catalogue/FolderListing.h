@@ -7,7 +7,8 @@
 // name ends in ext, letter case included ("B.RSL" is no ".rsl"). Regular
 // files and folders count, links followed; pipes and devices never do.
 // Nothing happens without a list or for a path that is no folder. False when
-// the folder could not be listed whole (opened, or read to its end).
+// the folder could not be listed whole: it failed to open, or its listing
+// broke off. A folder the user may not open is no failure: it is passed over.
 bool AllFilesInDirToSL(const QString& path, const QString& ext, QStringList* list);
 
 // Empties list, then appends the matching entries of every folder below path
@@ -15,7 +16,8 @@ bool AllFilesInDirToSL(const QString& path, const QString& ext, QStringList* lis
 // inside it; not those of path itself. A folder reached twice through links
 // is entered once. A missing folder is reported and leaves list as it was.
 // False when the list may lack files: a missing folder, or one below that
-// could not be listed whole, whether reported or passed over in silence.
+// could not be listed whole, whether reported or passed over in silence (as
+// AllFilesInDirToSL counts them).
 bool AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* list);
 
 // The message of a listing that failed part-way, naming where it came from.

@@ -29,7 +29,24 @@ int percentRight(qint32 right, qint32 wrong) {
     return std::clamp(int(std::nearbyint(share)), 0, 100);
 }
 
+// Written with a Latin "c", as the viewer has always shown it.
+const QString kTotal = QStringLiteral("Вcего в уроке ");
+const QString kRight = QStringLiteral("Правильных ответов ");
+const QString kWrong = QStringLiteral("Неправильных ответов ");
+const QString kBalls = QStringLiteral("Баллов ");
+const QString kScore = QStringLiteral("Оценка: ");
+
 } // namespace
+
+ResultTexts ResultTexts::blank() {
+    ResultTexts texts;
+    texts.total = kTotal;
+    texts.right = kRight;
+    texts.wrong = kWrong;
+    texts.balls = kBalls;
+    texts.score = kScore;
+    return texts;
+}
 
 ResultTexts ResultTexts::of(const TRezultListsKind& r) {
     ResultTexts texts;
@@ -42,12 +59,11 @@ ResultTexts ResultTexts::of(const TRezultListsKind& r) {
     texts.lesson = ansiToWide(r.MySubTheme());
     texts.lessonType = lessonTypeText(r.MyLessonType());
     texts.version = ansiToWide(r.MyScript());
-    // Written with a Latin "c", as the viewer has always shown it.
-    texts.total = QStringLiteral("Вcего в уроке %1 вопросов").arg(r.ResultTable.Count());
-    texts.right = QStringLiteral("Правильных ответов %1").arg(r.qOks());
-    texts.wrong = QStringLiteral("Неправильных ответов %1").arg(r.qErrors());
-    texts.balls = QStringLiteral("Баллов %1 из %2 возможных").arg(r.qBalls()).arg(r.qMaxBalls());
-    texts.score = QStringLiteral("Оценка: %1").arg(r.ResScore());
+    texts.total = kTotal + QStringLiteral("%1 вопросов").arg(r.ResultTable.Count());
+    texts.right = kRight + QString::number(r.qOks());
+    texts.wrong = kWrong + QString::number(r.qErrors());
+    texts.balls = kBalls + QStringLiteral("%1 из %2 возможных").arg(r.qBalls()).arg(r.qMaxBalls());
+    texts.score = kScore + QString::number(r.ResScore());
     if (qint64(r.qOks()) + r.qErrors() != 0) {
         texts.rightPercent = percentRight(r.qOks(), r.qErrors());
         texts.wrongPercent = 100 - texts.rightPercent;

@@ -23,4 +23,6 @@ struct ResultTexts {
     int wrongPercent = 0;
 
     static ResultTexts of(const TRezultListsKind& result);
+    // What the pane shows with no result: the counts' captions alone.
+    static ResultTexts blank();
 };

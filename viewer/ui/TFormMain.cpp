@@ -40,9 +40,6 @@
 
 namespace {
 
-// Written with a Latin "c", as the viewer has always shown it.
-const QString kTotalInLessonBlank = QStringLiteral("Вcего в уроке ");
-
 const QString kFirstRunMessage = QStringLiteral(
     "Возможно это первый запуск программы. Не указан путь к результатам тестирования. Для "
     "полноценного функционирования рекомендуется правильно выполнить настройки.");
@@ -195,27 +192,21 @@ void TFormMain::ReshowResult() {
 }
 
 void TFormMain::blankResult() {
-    for (QLabel* l : {LabelStudent, LabelClass, LabelSubject, LabelTheme, LabelLesson,
-                      LabelTypeLesson, LabelVersion})
-        l->clear();
-    LabelOK->setText(QStringLiteral("Правильных ответов "));
-    LabelError->setText(QStringLiteral("Неправильных ответов "));
-    LabelQQ->setText(kTotalInLessonBlank);
-    GaugeOK->setValue(0);
-    GaugeError->setValue(0);
-    LabelqBalls->setText(QStringLiteral("Баллов "));
-    LabelResScore->setText(QStringLiteral("Оценка: "));
+    showTexts(ResultTexts::blank());
+    LabelTypeLesson->clear();
     RezultLists.Clear();
 }
 
-void TFormMain::showResultHeader() {
-    const ResultTexts texts = ResultTexts::of(RezultLists);
+void TFormMain::showResultHeader() { showTexts(ResultTexts::of(RezultLists)); }
+
+void TFormMain::showTexts(const ResultTexts& texts) {
     LabelStudent->setText(texts.student);
     LabelClass->setText(texts.classAndDate);
     LabelSubject->setText(texts.subject);
     LabelTheme->setText(texts.theme);
     LabelLesson->setText(texts.lesson);
-    // An unknown lesson type leaves the label as it was.
+    // An unknown lesson type leaves the label as it was; the printed page,
+    // made from the result alone, names none.
     if (!texts.lessonType.isEmpty())
         LabelTypeLesson->setText(texts.lessonType);
     LabelVersion->setText(texts.version);

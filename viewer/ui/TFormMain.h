@@ -18,6 +18,7 @@ class QToolButton;
 class RibbonBar;
 class StatusPanels;
 class StringGridView;
+struct ResultTexts;
 class TAboutDLG;
 class TFormShowStudentErrors;
 class TMyOptionsDialog;
@@ -148,6 +149,7 @@ private:
 
     void fillFilterLists();
     void showResultHeader();
+    void showTexts(const ResultTexts& texts);
     void blankResult();
     void setCommandsEnabled(bool enabled);
     // The record of MyFilteredWFL in the selected row of the list, or -1.
