@@ -2,7 +2,7 @@
 // and split its bytes into lines.
 
 #include "bench/BenchTiming.h"
-#include "viewer/data/TRezultListsKind.h"
+#include "formats/TRezultListsKind.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "viewer/catalogue/TWorkFilesListKind.h"
-#include "viewer/data/TRezultListsKind.h"
+#include "catalogue/TWorkFilesListKind.h"
+#include "formats/TRezultListsKind.h"
 
 #include <QDate>
 #include <QRandomGenerator>

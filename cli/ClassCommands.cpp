@@ -7,7 +7,7 @@
 #include "common/CsvText.h"
 #include "common/LineReader.h"
 #include "common/RegularFile.h"
-#include "editor/data/TMyClassTableKind.h"
+#include "formats/TMyClassTableKind.h"
 
 #include <QFileInfo>
 

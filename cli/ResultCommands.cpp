@@ -6,9 +6,9 @@
 #include "common/CsvText.h"
 #include "common/DateTimeValue.h"
 #include "common/LineReader.h"
-#include "viewer/catalogue/CatalogueFields.h"
-#include "viewer/catalogue/TWorkFilesListKind.h"
-#include "viewer/data/TRezultListsKind.h"
+#include "catalogue/CatalogueFields.h"
+#include "catalogue/TWorkFilesListKind.h"
+#include "formats/TRezultListsKind.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 // The class file read, its header-only read and its check.
 
 #include "common/IoError.h"
-#include "editor/data/TMyClassTableKind.h"
+#include "formats/TMyClassTableKind.h"
 #include "fuzzing/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,7 @@
 
 #include "common/IoError.h"
 #include "fuzzing/FuzzInput.h"
-#include "viewer/data/TMyTestListKind.h"
+#include "formats/TMyTestListKind.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = inputFile(data, size, ".tst");

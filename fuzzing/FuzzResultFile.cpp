@@ -2,7 +2,7 @@
 
 #include "common/IoError.h"
 #include "fuzzing/FuzzInput.h"
-#include "viewer/data/TRezultListsKind.h"
+#include "formats/TRezultListsKind.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = inputFile(data, size, ".rsl");

@@ -1,8 +1,8 @@
 // The settings files of the programs and the recent-files list.
 
-#include "common/IniFile.h"
+#include "formats/IniFile.h"
 #include "common/IoError.h"
-#include "editor/data/RecentFilesList.h"
+#include "formats/RecentFilesList.h"
 #include "fuzzing/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // The sound recorder with a recording open.
 
 #include "common/widgets/FileDialogs.h"
-#include "recorder/data/WaveFile.h"
+#include "formats/WaveFile.h"
 #include "recorder/ui/TFormMediaPlayer.h"
 #include "screenshots/Screenshot.h"
 

@@ -1,6 +1,6 @@
 #include "common/widgets/WindowPlacement.h"
 
-#include "common/IniFile.h"
+#include "formats/IniFile.h"
 
 #include <QWidget>
 

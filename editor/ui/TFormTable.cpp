@@ -1,7 +1,7 @@
 #include "editor/ui/TFormTable.h"
 
 #include "common/FileExists.h"
-#include "common/IniFile.h"
+#include "formats/IniFile.h"
 #include "common/Messages.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/RibbonBar.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/data/RecentFilesList.h"
-#include "editor/data/TMyClassTableKind.h"
+#include "formats/RecentFilesList.h"
+#include "formats/TMyClassTableKind.h"
 
 #include <QMainWindow>
 

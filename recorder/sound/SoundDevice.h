@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/data/WaveFile.h"
+#include "formats/WaveFile.h"
 
 #include <QObject>
 

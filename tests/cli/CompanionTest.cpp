@@ -1,9 +1,9 @@
 #include "common/CsvText.h"
 #include "common/DateTimeValue.h"
-#include "editor/data/TMyClassTableKind.h"
-#include "recorder/data/WaveFile.h"
+#include "formats/TMyClassTableKind.h"
+#include "formats/WaveFile.h"
 #include "tests/support/TestFiles.h"
-#include "viewer/data/TRezultListsKind.h"
+#include "formats/TRezultListsKind.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,11 +1,11 @@
 #include "tests/faults/FaultOperations.h"
 
-#include "common/IniFile.h"
+#include "formats/IniFile.h"
 #include "common/IoError.h"
-#include "editor/data/RecentFilesList.h"
-#include "editor/data/TMyClassTableKind.h"
-#include "recorder/data/WaveFile.h"
-#include "viewer/data/TRezultListsKind.h"
+#include "formats/RecentFilesList.h"
+#include "formats/TMyClassTableKind.h"
+#include "formats/WaveFile.h"
+#include "formats/TRezultListsKind.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 // Saves a result file and a class file over and over, alternating between two
 // contents, until it is killed.
 
-#include "editor/data/TMyClassTableKind.h"
+#include "formats/TMyClassTableKind.h"
 #include "tests/faults/SavedContents.h"
-#include "viewer/data/TRezultListsKind.h"
+#include "formats/TRezultListsKind.h"
 
 #include <QString>
 

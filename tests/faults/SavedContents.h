@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/data/TMyClassTableKind.h"
-#include "viewer/data/TRezultListsKind.h"
+#include "formats/TMyClassTableKind.h"
+#include "formats/TRezultListsKind.h"
 
 // Two versions of a result and of a class, large enough that a save takes a
 // while, so a kill can land inside one.

@@ -1,6 +1,6 @@
 #include "viewer/ui/ResultTexts.h"
 
-#include "viewer/data/TRezultListsKind.h"
+#include "formats/TRezultListsKind.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "common/DateTimeValue.h"
 #include "common/FileExists.h"
-#include "common/IniFile.h"
+#include "formats/IniFile.h"
 #include "common/Messages.h"
 #include "common/RegularFile.h"
 #include "common/widgets/ChoiceCombo.h"
@@ -12,7 +12,7 @@
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
 #include "common/widgets/WindowPlacement.h"
-#include "viewer/catalogue/CatalogueFields.h"
+#include "catalogue/CatalogueFields.h"
 #include "viewer/ui/ResultReport.h"
 #include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/TAboutDLG.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/data/TResultRec.h"
+#include "formats/TResultRec.h"
 
 #include <QDialog>
 

@@ -8,7 +8,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TestFiles.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
-#include "viewer/catalogue/CatalogueFields.h"
+#include "catalogue/CatalogueFields.h"
 
 #include <QAction>
 #include <QDropEvent>

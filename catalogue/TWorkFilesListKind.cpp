@@ -1,0 +1,76 @@
+#include "catalogue/TWorkFilesListKind.h"
+
+#include "common/DateTimeValue.h"
+#include "common/Messages.h"
+#include "catalogue/FolderListing.h"
+#include "formats/TResultTableKind.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr GridColumn<TWorkFilesRec> kMainColumns[] = {
+    {u"Ученик", 120, [](const TWorkFilesRec& r) { return ansiToWide(r.FIO); }},
+    {u"Тема урока", 120, [](const TWorkFilesRec& r) { return ansiToWide(r.MySubTheme); }},
+    {u"Оценка", 30, [](const TWorkFilesRec& r) { return QString::number(r.ResScore); }},
+    {u"Предмет", 120, [](const TWorkFilesRec& r) { return ansiToWide(r.MySubject); }},
+    {u"Раздел", 120, [](const TWorkFilesRec& r) { return ansiToWide(r.MyTheme); }},
+};
+
+// A header's date-time as the testing station wrote it; the time of the scan
+// when it does not read as one. The clock is read only then: reading it costs
+// more than the parse.
+double headerDateTime(const AnsiString& text) {
+    const std::optional<double> parsed = DateTimeValue::parse(ansiToWide(text));
+    return parsed ? *parsed : DateTimeValue::now();
+}
+
+} // namespace
+
+bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgress& progress) {
+    Clear();
+    const QString ext = QStringLiteral(".rsl");
+    QStringList paths;
+    bool whole = AllFilesByPathToSL(mypath, ext, &paths);
+    whole &= AllFilesInDirToSL(mypath, ext, &paths);
+    if (paths.isEmpty())
+        return whole;
+    try {
+        addFromHeaders(paths, progress);
+    } catch (const std::exception&) {
+        Messages::show(
+            listingProblemMessage(QStringLiteral("TWorkFilesListKind.SearchRSLByPath"), mypath));
+        return false;
+    }
+    return whole;
+}
+
+void TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress) {
+    constexpr int kProgressEvery = 64;
+    reserveMore(paths.size());
+    QSet<QString> listed;
+    TResultTableKind header;
+    for (int done = 0; done < paths.size(); ++done) {
+        if (progress && done % kProgressEvery == 0)
+            progress(done, int(paths.size()));
+        const QString& path = paths[done];
+        if (listed.contains(path))
+            continue;
+        listed.insert(path);
+        header.LoadCFFromFile(path);
+        TWorkFilesRec record;
+        record.MyClass = header.MyClass;
+        record.MyClassLitera = header.MyClassLitera;
+        record.MySubject = header.MySubject;
+        record.MyTheme = header.MyTheme;
+        record.MySubTheme = header.MySubTheme;
+        record.FIO = header.FIO;
+        record.ResScore = header.ResScore;
+        record.MyScript = ansiToWide(header.MyScript);
+        record.MyDateTime = headerDateTime(header.MyTestDateTime);
+        record.FN = path;
+        AddTWorkFilesRec(std::move(record));
+    }
+}
+
+void TWorkFilesListKind::ToSGMain(StringGrid& sg) const { toGrid(sg, kMainColumns); }

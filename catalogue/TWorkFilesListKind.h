@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/StringGrid.h"
+#include "catalogue/TWorkFilesList.h"
+
+#include <functional>
+
+// The catalogue the viewer keeps: built by scanning the results folder, shown
+// in the list of results, filtered with two zero date bounds meaning every
+// date.
+class TWorkFilesListKind : public TWorkFilesList {
+public:
+    // Told now and then how many of the listed files have been read, so a
+    // window can show the scan's progress and keep painting.
+    using ScanProgress = std::function<void(int done, int total)>;
+
+    // Rebuilds the catalogue from the headers of the result files in every
+    // folder below mypath, then of those directly in it. A file that is no
+    // result still gets a record, dated with the time of the scan. Problems
+    // are reported and end the scan with the records read so far; nothing is
+    // raised. True when every result file there was listed and read; false
+    // when the catalogue may lack some, so that a caller that must not
+    // pass off a part as the whole can tell.
+    bool SearchRSLByPath(const QString& mypath, const ScanProgress& progress = {});
+
+    // The viewer's list of results: student, lesson, mark, subject, section.
+    void ToSGMain(StringGrid& sg) const;
+
+    void SelectComplexMyClassMyClassLiteraMySubjectFIO(
+        const AnsiString& MyClass, const AnsiString& MyClassLitera, const AnsiString& MySubject,
+        const AnsiString& FIO, double MyDateTime1, double MyDateTime2, TWorkFilesList* dest) const {
+        selectComplex(MyClass, MyClassLitera, MySubject, FIO, MyDateTime1, MyDateTime2, true, dest);
+    }
+
+private:
+    void addFromHeaders(const QStringList& paths, const ScanProgress& progress);
+};

@@ -1,0 +1,12 @@
+#include "formats/TResultTableKind.h"
+
+#include "common/LineReader.h"
+
+void TResultTableKind::LoadCFFromFile(const QString& fn) {
+    Clear();
+    // The id and the 14 header lines: the rows are never read.
+    if (auto in = LineReader::openWithId(fn, FileId, LineReader::Encoding::Ansi, 15))
+        ReadHeader(*in);
+}
+
+void TResultTableKind::ReadHeader(LineReader& in) { in.readFields(headerFields(*this)); }
