@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Fails when a file includes a header of a folder that its own folder may not
+# use, so the layers stay as drawn:
+#   common -> formats -> catalogue -> the programs' windows; cli beside them.
+# A program's folder never includes another program's; below the windows no
+# folder includes a window header (those folders link Qt Core alone, so the
+# compiler refuses Qt's widget headers there).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Each folder, longest first, and the project folders its files may include.
+rules=(
+    "common/widgets:common common/widgets formats"
+    "common:common"
+    "formats:common formats"
+    "catalogue:common formats catalogue"
+    "viewer:common common/widgets formats catalogue viewer"
+    "editor:common common/widgets formats editor"
+    "recorder:common common/widgets formats recorder"
+    "cli:common formats catalogue cli"
+)
+
+allowed_for() {
+    local file=$1 rule
+    for rule in "${rules[@]}"; do
+        if [[ $file == "${rule%%:*}/"* ]]; then
+            echo "${rule#*:}"
+            return
+        fi
+    done
+}
+
+# The project folder a header path names, matched longest first.
+folder_of() {
+    local header=$1 rule
+    for rule in "${rules[@]}"; do
+        if [[ $header == "${rule%%:*}/"* ]]; then
+            echo "${rule%%:*}"
+            return
+        fi
+    done
+}
+
+broken=0
+while IFS= read -r file; do
+    allowed=$(allowed_for "$file")
+    [ -n "$allowed" ] || continue
+    while IFS= read -r header; do
+        folder=$(folder_of "$header")
+        [ -n "$folder" ] || continue
+        if [[ " $allowed " != *" $folder "* ]]; then
+            echo "$file includes $header: $folder/ is not a layer ${file%%/*}/ may use" >&2
+            broken=1
+        fi
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+done < <(git ls-files '*.h' '*.cpp')
+
+if [ "$broken" -eq 0 ]; then
+    echo "layers: every include within its layer"
+fi
+exit "$broken"
