@@ -17,7 +17,12 @@ std::optional<LineReader> LineReader::openWithId(const QString& path, QStringVie
     std::optional<QByteArray> bytes = readRegularFile(path, lineLimit);
     if (!bytes)
         return std::nullopt;
-    LineReader in(std::move(*bytes));
+    return withId(std::move(*bytes), fileId, encoding);
+}
+
+std::optional<LineReader> LineReader::withId(QByteArray bytes, QStringView fileId,
+                                             Encoding encoding) {
+    LineReader in(std::move(bytes));
     const QByteArrayView line = in.nextLine();
     const QString id = encoding == Encoding::Utf8 ? QString::fromUtf8(line) : ansiToWide(line);
     if (id != fileId)

@@ -27,6 +27,9 @@ public:
     static std::optional<LineReader> openWithId(const QString& path, QStringView fileId,
                                                 Encoding encoding = Encoding::Ansi,
                                                 qsizetype lineLimit = -1);
+    // The same over bytes already read.
+    static std::optional<LineReader> withId(QByteArray bytes, QStringView fileId,
+                                            Encoding encoding = Encoding::Ansi);
 
     bool atEnd() const { return pos_ >= end_; }
     qsizetype bytesLeft() const { return end_ - pos_; }

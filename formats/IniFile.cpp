@@ -10,12 +10,14 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 } // namespace
 
 IniFile IniFile::load(const QString& path) {
-    IniFile ini;
     const std::optional<QByteArray> bytes = readRegularFile(path);
-    if (!bytes)
-        return ini;
+    return bytes ? fromBytes(*bytes) : IniFile();
+}
+
+IniFile IniFile::fromBytes(const QByteArray& bytes) {
+    IniFile ini;
     Section* section = nullptr;
-    for (const QString& rawLine : QString::fromUtf8(*bytes).split(u'\n')) {
+    for (const QString& rawLine : QString::fromUtf8(bytes).split(u'\n')) {
         const QString line = rawLine.trimmed();
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             section = &ini.sectionNamed(line.sliced(1, line.size() - 2).trimmed());

@@ -10,6 +10,7 @@ class IniFile {
 public:
     // A missing file reads as an empty one; IoError when it cannot be read.
     static IniFile load(const QString& path);
+    static IniFile fromBytes(const QByteArray& bytes);
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;

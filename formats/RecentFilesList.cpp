@@ -15,11 +15,13 @@ void RecentFilesList::removeAt(int index) {
 }
 
 void RecentFilesList::load(const QString& path) {
-    names_.clear();
     const std::optional<QByteArray> bytes = readRegularFile(path);
-    if (!bytes)
-        return;
-    LineReader in(*bytes);
+    loadBytes(bytes.value_or(QByteArray()));
+}
+
+void RecentFilesList::loadBytes(const QByteArray& bytes) {
+    names_.clear();
+    LineReader in(bytes);
     while (!in.atEnd()) {
         const QString name = ansiToWide(in.readLine());
         if (!names_.contains(name))

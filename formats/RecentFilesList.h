@@ -18,6 +18,7 @@ public:
     // first place. A missing file gives an empty list; IoError when it cannot
     // be read.
     void load(const QString& path);
+    void loadBytes(const QByteArray& bytes);
     // Writes the first six names, one a line, in the code page of the class
     // files; an empty list leaves the file as it is. IoError when it fails.
     void save(const QString& path) const;

@@ -107,9 +107,11 @@ void TMyClassTable::SaveToFile(const QString& fn, QStringView fid) const {
 
 qint32 TMyClassTable::MonitFile(const QString& fn, QStringView fid) {
     const std::optional<QByteArray> bytes = readRegularFile(fn);
-    if (!bytes)
-        return kNoFile;
-    LineReader in(*bytes);
+    return bytes ? MonitBytes(*bytes, fid) : kNoFile;
+}
+
+qint32 TMyClassTable::MonitBytes(const QByteArray& bytes, QStringView fid) {
+    LineReader in(bytes);
     if (in.atEnd())
         return kWrongId;
     AnsiString last = in.readLine();
@@ -126,7 +128,15 @@ qint32 TMyClassTable::MonitFile(const QString& fn, QStringView fid) {
 
 void TMyClassTable::LoadFromFile(const QString& fn, QStringView fid) {
     Clear();
-    auto in = LineReader::openWithId(fn, fid);
+    readAfterId(LineReader::openWithId(fn, fid));
+}
+
+void TMyClassTable::LoadFromBytes(const QByteArray& bytes, QStringView fid) {
+    Clear();
+    readAfterId(LineReader::withId(bytes, fid));
+}
+
+void TMyClassTable::readAfterId(std::optional<LineReader> in) {
     if (!in)
         return;
     in->read(MyClass);
@@ -142,8 +152,17 @@ void TMyClassTable::LoadFromFile(const QString& fn, QStringView fid) {
 
 void TMyClassTable::LoadCFFromFile(const QString& fn, QStringView fid) {
     Clear();
-    if (auto in = LineReader::openWithId(fn, fid, LineReader::Encoding::Ansi, 3)) {
-        in->read(MyClass);
-        in->read(MyClassLitera);
-    }
+    readHeaderAfterId(LineReader::openWithId(fn, fid, LineReader::Encoding::Ansi, 3));
+}
+
+void TMyClassTable::LoadCFFromBytes(const QByteArray& bytes, QStringView fid) {
+    Clear();
+    readHeaderAfterId(LineReader::withId(bytes, fid));
+}
+
+void TMyClassTable::readHeaderAfterId(std::optional<LineReader> in) {
+    if (!in)
+        return;
+    in->read(MyClass);
+    in->read(MyClassLitera);
 }

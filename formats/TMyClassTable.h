@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ChoiceList.h"
+#include "common/LineReader.h"
 #include "common/RecordList.h"
 #include "common/StringGrid.h"
 #include "formats/TMyStudentRec.h"
@@ -76,13 +77,18 @@ public:
     void SaveToFile(const QString& fn, QStringView fid) const;
     // Checks a file without touching the table: its id and its line count.
     static qint32 MonitFile(const QString& fn, QStringView fid);
+    static qint32 MonitBytes(const QByteArray& bytes, QStringView fid);
     // Replaces the table by the file's content when its line 1 is exactly fid;
     // a missing file or another id leaves it empty.
     void LoadFromFile(const QString& fn, QStringView fid);
+    void LoadFromBytes(const QByteArray& bytes, QStringView fid);
     // The same for the class and letter alone.
     void LoadCFFromFile(const QString& fn, QStringView fid);
+    void LoadCFFromBytes(const QByteArray& bytes, QStringView fid);
 
 private:
+    void readAfterId(std::optional<LineReader> in);
+    void readHeaderAfterId(std::optional<LineReader> in);
     bool reportMissing(const ChoiceList* list, const char* operation, const char* argument) const;
     void namesInto(ChoiceList& list) const;
 };

@@ -27,7 +27,15 @@ void TMyTestList::Clear() {
 
 void TMyTestList::LoadCFFromFile(const QString& fn, QStringView fid) {
     Clear();
-    auto in = LineReader::openWithId(fn, fid, LineReader::Encoding::Utf8, 14);
+    readHeader(LineReader::openWithId(fn, fid, LineReader::Encoding::Utf8, 14));
+}
+
+void TMyTestList::LoadCFFromBytes(const QByteArray& bytes, QStringView fid) {
+    Clear();
+    readHeader(LineReader::withId(bytes, fid, LineReader::Encoding::Utf8));
+}
+
+void TMyTestList::readHeader(std::optional<LineReader> in) {
     if (!in)
         return;
     std::apply([&](auto&... field) { (readUtf8Line(*in, field), ...); }, headerFields(*this));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LineReader.h"
 #include "common/RecordList.h"
 #include "common/StringGrid.h"
 #include "formats/TRecTest.h"
@@ -39,6 +40,7 @@ public:
     // file or another id leaves everything empty; a file that cannot be read
     // raises IoError.
     void LoadCFFromFile(const QString& fn, QStringView fid);
+    void LoadCFFromBytes(const QByteArray& bytes, QStringView fid);
 
     const std::vector<TRecTest>& aTRecTest() const { return records; }
 
@@ -122,4 +124,6 @@ private:
             total += quint32(r.*Field);
         return qint32(total);
     }
+
+    void readHeader(std::optional<LineReader> in);
 };

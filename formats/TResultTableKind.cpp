@@ -9,4 +9,10 @@ void TResultTableKind::LoadCFFromFile(const QString& fn) {
         ReadHeader(*in);
 }
 
+void TResultTableKind::LoadCFFromBytes(const QByteArray& bytes) {
+    Clear();
+    if (auto in = LineReader::withId(bytes, FileId))
+        ReadHeader(*in);
+}
+
 void TResultTableKind::ReadHeader(LineReader& in) { in.readFields(headerFields(*this)); }

@@ -17,6 +17,7 @@ public:
     // them. A missing file or another file id leaves the table empty; a file
     // that cannot be read raises IoError.
     void LoadCFFromFile(const QString& fn);
+    void LoadCFFromBytes(const QByteArray& bytes);
 
     // Reads the 14 header lines that follow the file id.
     void ReadHeader(LineReader& in);

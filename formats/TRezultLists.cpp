@@ -46,7 +46,15 @@ void TRezultLists::SaveToFile(const QString& fn, QStringView fid) const {
 
 void TRezultLists::LoadFromFile(const QString& fn, QStringView fid) {
     Clear();
-    auto opened = LineReader::openWithId(fn, fid);
+    readAfterId(LineReader::openWithId(fn, fid));
+}
+
+void TRezultLists::LoadFromBytes(const QByteArray& bytes, QStringView fid) {
+    Clear();
+    readAfterId(LineReader::withId(bytes, fid));
+}
+
+void TRezultLists::readAfterId(std::optional<LineReader> opened) {
     if (!opened)
         return;
     LineReader& in = *opened;

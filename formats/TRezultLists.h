@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LineReader.h"
 #include "formats/TMyAnswerListKind.h"
 #include "formats/TResultTableKind.h"
 
@@ -24,4 +25,9 @@ public:
     // file cut short loads up to the cut; a file that cannot be read raises
     // IoError.
     void LoadFromFile(const QString& fn, QStringView fid);
+    // The same from the bytes of a file.
+    void LoadFromBytes(const QByteArray& bytes, QStringView fid);
+
+private:
+    void readAfterId(std::optional<LineReader> in);
 };

@@ -25,6 +25,11 @@ void TRezultListsKind::LoadCFFromFile(const QString& fn) {
     ResultTable.LoadCFFromFile(fn);
 }
 
+void TRezultListsKind::LoadCFFromBytes(const QByteArray& bytes) {
+    Clear();
+    ResultTable.LoadCFFromBytes(bytes);
+}
+
 void TRezultListsKind::ReStart(const TMyTestListKind* tl, const TMyAnswerListKind* mal) {
     Clear();
     MyAnswerList.CopyAll(mal);

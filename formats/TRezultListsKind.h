@@ -17,9 +17,13 @@ public:
         TRezultLists::LoadFromFile(fn, TResultTableKind::FileId);
     }
     void LoadFromFile(const QString& fn, QStringView fid) { TRezultLists::LoadFromFile(fn, fid); }
+    void LoadFromBytes(const QByteArray& bytes) {
+        TRezultLists::LoadFromBytes(bytes, TResultTableKind::FileId);
+    }
 
     // Reads lines 2 to 15 into the header; rows and answers stay empty.
     void LoadCFFromFile(const QString& fn);
+    void LoadCFFromBytes(const QByteArray& bytes);
 
     void ClearFull() { Clear(); }
 

@@ -69,7 +69,10 @@ WaveSound WaveFile::read(const QString& path) {
     const std::optional<QByteArray> file = readRegularFile(path);
     if (!file)
         throw IoError(QStringLiteral("Файл %1 не найден").arg(path));
-    const QByteArray& bytes = *file;
+    return fromBytes(*file, path);
+}
+
+WaveSound WaveFile::fromBytes(const QByteArray& bytes, const QString& path) {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         notAWave(path, "нет заголовка RIFF/WAVE");
 

@@ -32,6 +32,8 @@ void writeEmptyWave(const QString& path);
 // than the file holds gives what is there. IoError, with a text that says
 // what is wrong, for a file that cannot be read or is no PCM wave file.
 WaveSound read(const QString& path);
+// The same from a wave file's bytes; path names the file in the messages.
+WaveSound fromBytes(const QByteArray& bytes, const QString& path);
 
 // A complete wave file whose sizes match its samples, written whole or not at
 // all.

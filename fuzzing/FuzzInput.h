@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 #include <cstddef>
 #include <cstdint>
 
-// The readers of the system take file names: each input is written to one
-// scratch file of this process, which the reader then reads.
-QString inputFile(const uint8_t* data, size_t size, const char* suffix);
+// The fuzzer's input as the bytes of a file, not copied, so that a read past
+// its end is caught.
+inline QByteArray inputBytes(const uint8_t* data, size_t size) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+}
