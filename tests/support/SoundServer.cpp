@@ -61,6 +61,7 @@ void SoundServer::stop() {
     if (serverPid > 0)
         ::kill(pid_t(serverPid), SIGTERM);
     serverPid = 0;
+    runtimeFolder.reset();
 }
 
 bool SoundServer::isRunning() { return reason.isEmpty(); }

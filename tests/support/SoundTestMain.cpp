@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
@@ -24,5 +26,9 @@ int main(int argc, char** argv) {
         result = RUN_ALL_TESTS();
     }
     SoundServer::stop();
-    return result;
+    // Qt Multimedia's PulseAudio connection is otherwise torn down by static
+    // destructors, against a server that has just gone, which can abort a run
+    // whose tests all passed. Nothing is left to do but leave.
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
