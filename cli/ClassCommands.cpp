@@ -6,6 +6,7 @@
 #include "cli/TextOutput.h"
 #include "common/CsvText.h"
 #include "common/LineReader.h"
+#include "common/NamedFields.h"
 #include "common/RegularFile.h"
 #include "formats/TMyClassTableKind.h"
 
@@ -38,16 +39,21 @@ bool loadClass(const QString& fn, TMyClassTableKind& table) {
     return true;
 }
 
-// The student's fields by name; the password only when asked for.
-QList<std::pair<QString, QString>> studentFields(const TMyStudentRec& s, bool withPassword) {
-    QList<std::pair<QString, QString>> fields = {{"MyName", ansiToWide(s.MyName)}};
-    if (withPassword)
-        fields.append({"MyPassword", ansiToWide(s.MyPassword)});
-    fields.append({{"StudentDir", s.StudentDir},
-                   {"MyPhotoFN", s.MyPhotoFN},
-                   {"Reserv1", ansiToWide(s.Reserv1)},
-                   {"Reserv2", ansiToWide(s.Reserv2)},
-                   {"Reserv3", QString::number(s.Reserv3)}});
+// A field of a student under its name, as JSON and as text.
+struct NamedValue {
+    QString name;
+    QString json;
+    QString text;
+};
+
+// The student's fields by the names the record gives them; the password only
+// when asked for.
+QList<NamedValue> studentFields(const TMyStudentRec& s, bool withPassword) {
+    QList<NamedValue> fields;
+    forEachField(s, [&](const char* name, const auto& field) {
+        if (withPassword || qstrcmp(name, "MyPassword") != 0)
+            fields.append({QString::fromLatin1(name), jsonValue(field), fieldText(field)});
+    });
     return fields;
 }
 
@@ -55,8 +61,8 @@ QString classJson(const TMyClassTableKind& table, bool withPasswords) {
     QStringList students;
     for (const TMyStudentRec& s : table.aTMyStudentRec()) {
         JsonMembers members;
-        for (const auto& [name, value] : studentFields(s, withPasswords))
-            members.append({name, name == QStringLiteral("Reserv3") ? value : jsonString(value)});
+        for (const NamedValue& field : studentFields(s, withPasswords))
+            members.append({field.name, field.json});
         students.append(jsonObject(members));
     }
     return jsonObject({{"MyClass", jsonString(ansiToWide(table.MyClass))},
@@ -66,13 +72,13 @@ QString classJson(const TMyClassTableKind& table, bool withPasswords) {
 
 QString classCsv(const TMyClassTableKind& table, bool withPasswords) {
     QStringList names;
-    for (const auto& field : studentFields(TMyStudentRec{}, withPasswords))
-        names.append(field.first);
+    for (const NamedValue& field : studentFields(TMyStudentRec{}, withPasswords))
+        names.append(field.name);
     QString text = CsvText::kStart + CsvText::record(names);
     for (const TMyStudentRec& s : table.aTMyStudentRec()) {
         QStringList values;
-        for (const auto& field : studentFields(s, withPasswords))
-            values.append(field.second);
+        for (const NamedValue& field : studentFields(s, withPasswords))
+            values.append(field.text);
         text += CsvText::record(values);
     }
     return text;

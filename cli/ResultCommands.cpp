@@ -6,6 +6,7 @@
 #include "common/CsvText.h"
 #include "common/DateTimeValue.h"
 #include "common/LineReader.h"
+#include "common/NamedFields.h"
 #include "catalogue/CatalogueFields.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "formats/TRezultListsKind.h"
@@ -83,62 +84,27 @@ void printCatalogue(const TWorkFilesListKind& list, const QString& format) {
     CatalogueFields::writeCsv(list, out);
 }
 
-QString number(qint32 value) { return QString::number(value); }
-
-QString boolean(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-
-QString jsonValue(const AnsiString& text) { return jsonString(ansiToWide(text)); }
-QString jsonValue(const QString& text) { return jsonString(text); }
-QString jsonValue(qint32 value) { return number(value); }
-QString jsonValue(bool value) { return boolean(value); }
-
-// Field names and JSON values of a record, in its field order.
-template <class Rec> QString recordJson(const Rec& record, const QStringList& names) {
+// A record's fields as JSON members, under the names the record gives them.
+template <class Rec> QString recordJson(const Rec& record) {
     JsonMembers members;
-    qsizetype i = 0;
-    std::apply(
-        [&](const auto&... field) {
-            ((members.append({names[i++], jsonValue(field)})), ...);
-        },
-        Rec::dataFields(record));
+    forEachField(record, [&](const char* name, const auto& field) {
+        members.append({QString::fromLatin1(name), jsonValue(field)});
+    });
     return jsonObject(members);
 }
 
-const QStringList kHeaderFields = {"MyClass",   "MyClassLitera", "MyTheme", "MySubTheme",
-                                   "MyScript",  "MyLessonType",  "qOks",    "qErrors",
-                                   "qBalls",    "ResScore",      "FIO",     "MyTestDateTime",
-                                   "MySubject", "qMaxBalls"};
-const QStringList kRowFields = {"TestID",
-                                "MyTestType",
-                                "MyTestText",
-                                "TestImageFN",
-                                "TestSoundFN",
-                                "TestMovieFN",
-                                "AnswersType",
-                                "WeightTest",
-                                "SecondsTO",
-                                "MyScript",
-                                "StudentAnsverText",
-                                "VerytyAnswerText",
-                                "VerytyAnswerNumberInList",
-                                "Veryty"};
-const QStringList kAnswerFields = {"TestID",  "MyAnswerType", "Text",         "ImageFN",
-                                   "SoundFN", "MovieFN",      "VerytyAnswer", "MyScript"};
-
 QString resultJson(const TRezultListsKind& result) {
     JsonMembers header;
-    qsizetype i = 0;
-    std::apply(
-        [&](const auto&... field) {
-            ((header.append({kHeaderFields[i++], jsonValue(field)})), ...);
-        },
-        TResultTable::headerFields(result.ResultTable));
+    forEachNamed(TResultTable::headerFieldNames, TResultTable::headerFields(result.ResultTable),
+                 [&](const char* name, const auto& field) {
+                     header.append({QString::fromLatin1(name), jsonValue(field)});
+                 });
     QStringList rows;
     for (const TResultRec& row : result.ResultTable.aTResultRec())
-        rows.append(recordJson(row, kRowFields));
+        rows.append(recordJson(row));
     QStringList answers;
     for (const TAnswerRec& answer : result.MyAnswerList.aTAnswerRec())
-        answers.append(recordJson(answer, kAnswerFields));
+        answers.append(recordJson(answer));
     return jsonObject({{QStringLiteral("header"), jsonObject(header)},
                        {QStringLiteral("rows"), jsonArray(rows)},
                        {QStringLiteral("answers"), jsonArray(answers)}});

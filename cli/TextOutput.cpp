@@ -60,6 +60,19 @@ QString TextOutput::jsonString(const QString& text) {
     return out + u'"';
 }
 
+QString TextOutput::fieldText(const AnsiString& text) { return ansiToWide(text); }
+QString TextOutput::fieldText(const QString& text) { return text; }
+QString TextOutput::fieldText(qint32 value) { return QString::number(value); }
+QString TextOutput::fieldText(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString TextOutput::jsonValue(const AnsiString& text) { return jsonString(ansiToWide(text)); }
+QString TextOutput::jsonValue(const QString& text) { return jsonString(text); }
+// Numbers and booleans are written as JSON writes them.
+QString TextOutput::jsonValue(qint32 value) { return fieldText(value); }
+QString TextOutput::jsonValue(bool value) { return fieldText(value); }
+
 QString TextOutput::jsonObject(const JsonMembers& members) {
     QStringList parts;
     for (const auto& [key, value] : members)

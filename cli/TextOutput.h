@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/AnsiCodePage.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,16 @@ void finishOut();
 void err(const QString& text);
 
 QString jsonString(const QString& text);
+
+// A record's field as a JSON value and as plain text (CSV).
+QString jsonValue(const AnsiString& text);
+QString jsonValue(const QString& text);
+QString jsonValue(qint32 value);
+QString jsonValue(bool value);
+QString fieldText(const AnsiString& text);
+QString fieldText(const QString& text);
+QString fieldText(qint32 value);
+QString fieldText(bool value);
 // Members already rendered as JSON values, kept in the order given.
 using JsonMembers = QList<std::pair<QString, QString>>;
 QString jsonObject(const JsonMembers& members);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <tuple>
 
 // One offered answer of a lesson question.
@@ -23,4 +24,8 @@ struct TAnswerRec {
         return std::tie(r.TestID, r.MyAnswerType, r.Text, r.ImageFN, r.SoundFN, r.MovieFN,
                         r.VerytyAnswer, r.MyScript);
     }
+    // The fields' names, in the order of dataFields.
+    static constexpr std::array<const char*, 8> fieldNames = {
+        "TestID", "MyAnswerType", "Text", "ImageFN", "SoundFN", "MovieFN", "VerytyAnswer",
+        "MyScript"};
 };

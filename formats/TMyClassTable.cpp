@@ -1,5 +1,6 @@
 #include "formats/TMyClassTable.h"
 
+#include "common/BlockReader.h"
 #include "common/IntegerText.h"
 #include "common/LineReader.h"
 #include "common/LineWriter.h"
@@ -141,13 +142,7 @@ void TMyClassTable::readAfterId(std::optional<LineReader> in) {
         return;
     in->read(MyClass);
     in->read(MyClassLitera);
-    qint32 count = 0;
-    in->read(count);
-    for (qint32 i = 0; i < count && !in->atEnd(); ++i) {
-        TMyStudentRec student;
-        in->readFields(TMyStudentRec::dataFields(student));
-        AddTMyStudentRec(student);
-    }
+    readCountedBlocks(*in, *this, [this](TMyStudentRec&& student) { add(std::move(student)); });
 }
 
 void TMyClassTable::LoadCFFromFile(const QString& fn, QStringView fid) {

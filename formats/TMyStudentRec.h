@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <tuple>
 
 // One student of a class.
@@ -22,4 +23,7 @@ struct TMyStudentRec {
         return std::tie(r.MyName, r.MyPassword, r.StudentDir, r.MyPhotoFN, r.Reserv1, r.Reserv2,
                         r.Reserv3);
     }
+    // The fields' names, in the order of dataFields.
+    static constexpr std::array<const char*, 7> fieldNames = {
+        "MyName", "MyPassword", "StudentDir", "MyPhotoFN", "Reserv1", "Reserv2", "Reserv3"};
 };

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <tuple>
 
 // One question of a result, as it was asked and answered.
@@ -31,4 +32,9 @@ struct TResultRec {
                         r.StudentAnsverText, r.VerytyAnswerText, r.VerytyAnswerNumberInList,
                         r.Veryty);
     }
+    // The fields' names, in the order of dataFields.
+    static constexpr std::array<const char*, 14> fieldNames = {
+        "TestID",      "MyTestType", "MyTestText", "TestImageFN",       "TestSoundFN",
+        "TestMovieFN", "AnswersType", "WeightTest", "SecondsTO",         "MyScript",
+        "StudentAnsverText", "VerytyAnswerText", "VerytyAnswerNumberInList", "Veryty"};
 };

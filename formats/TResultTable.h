@@ -4,6 +4,8 @@
 #include "common/StringGrid.h"
 #include "formats/TResultRec.h"
 
+#include <array>
+
 // The five question columns that both grids of a result begin with.
 inline constexpr GridColumn<TResultRec> kQuestionColumns[] = {
     {u"Текст теста (вопроса)", 250, [](const TResultRec& r) { return ansiToWide(r.MyTestText); }},
@@ -40,6 +42,11 @@ public:
                         t.MyLessonType, t.qOks, t.qErrors, t.qBalls, t.ResScore, t.FIO,
                         t.MyTestDateTime, t.MySubject, t.qMaxBalls);
     }
+    // The header fields' names, in the order of headerFields.
+    static constexpr std::array<const char*, 14> headerFieldNames = {
+        "MyClass", "MyClassLitera", "MyTheme", "MySubTheme", "MyScript",       "MyLessonType",
+        "qOks",    "qErrors",       "qBalls",  "ResScore",   "FIO",            "MyTestDateTime",
+        "MySubject", "qMaxBalls"};
 
     // Empties the header as well as the rows.
     void Clear();

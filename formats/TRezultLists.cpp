@@ -1,30 +1,10 @@
 #include "formats/TRezultLists.h"
 
+#include "common/BlockReader.h"
 #include "common/LineReader.h"
 #include "common/LineWriter.h"
 
 #include <algorithm>
-
-namespace {
-
-// Reads up to count blocks, each into a fresh record; a block that the end of
-// the file cuts short is still added, with its missing fields at their
-// defaults. The count is never checked against the rest of the file.
-template <class Rec, class AddRecord>
-void readBlocks(LineReader& in, qint32 count, RecordList<Rec>& list, AddRecord addRecord) {
-    constexpr auto linesPerBlock =
-        qsizetype(std::tuple_size_v<decltype(Rec::dataFields(std::declval<Rec&>()))>);
-    // Every line takes at least one byte: a wrong count cannot reserve more
-    // than the file can hold.
-    list.reserveMore(std::clamp<qsizetype>(count, 0, in.bytesLeft() / linesPerBlock + 1));
-    for (qint32 i = 0; i < count && !in.atEnd(); ++i) {
-        Rec record;
-        in.readFields(Rec::dataFields(record));
-        addRecord(std::move(record));
-    }
-}
-
-} // namespace
 
 void TRezultLists::Clear() {
     ResultTable.Clear();
@@ -60,12 +40,9 @@ void TRezultLists::readAfterId(std::optional<LineReader> opened) {
     LineReader& in = *opened;
     ResultTable.ReadHeader(in);
 
-    qint32 rowCount = 0;
-    in.read(rowCount);
-    readBlocks(in, rowCount, ResultTable,
-               [this](TResultRec&& row) { ResultTable.AddTResultRec(std::move(row)); });
-    qint32 answerCount = 0;
-    in.read(answerCount);
-    readBlocks(in, answerCount, MyAnswerList,
-               [this](TAnswerRec&& answer) { MyAnswerList.AddTAnswerRec(std::move(answer)); });
+    readCountedBlocks(in, ResultTable,
+                      [this](TResultRec&& row) { ResultTable.AddTResultRec(std::move(row)); });
+    readCountedBlocks(in, MyAnswerList, [this](TAnswerRec&& answer) {
+        MyAnswerList.AddTAnswerRec(std::move(answer));
+    });
 }
