@@ -1,24 +1,36 @@
 #include "cli/Arguments.h"
 
+#include <QCommandLineParser>
+
 Arguments::Arguments(const QStringList& words, const QStringList& optionNames,
                      const QStringList& flagNames) {
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString& word = words[i];
-        if (!word.startsWith(QStringLiteral("--"))) {
-            positional_.append(word);
-            continue;
-        }
-        const QString name = word.mid(2);
-        if (name == QStringLiteral("help") || flagNames.contains(name)) {
-            flags_.insert(name);
-        } else if (optionNames.contains(name)) {
-            if (i + 1 >= words.size())
-                throw UsageError(QStringLiteral("Не указано значение параметра %1").arg(word));
-            options_.insert(name, words[++i]);
-        } else {
-            throw UsageError(QStringLiteral("Неизвестный параметр %1").arg(word));
-        }
+    // One parser for the subcommand's own options: "--name value" and
+    // "--name=value" alike, "--" before a file name that starts with a dash.
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QString& name : optionNames)
+        parser.addOption(QCommandLineOption(name, QString(), name));
+    for (const QString& name : flagNames + QStringList{QStringLiteral("help")})
+        parser.addOption(QCommandLineOption(name));
+
+    // Only the last word can lack the value it needs.
+    const QString last = words.value(words.size() - 1);
+    if (last.startsWith(QStringLiteral("--")) && optionNames.contains(last.mid(2)))
+        throw UsageError(QStringLiteral("Не указано значение параметра %1").arg(last));
+    if (!parser.parse(QStringList{QStringLiteral("dalventa")} + words)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        throw UsageError(unknown.isEmpty()
+                             ? parser.errorText()
+                             : QStringLiteral("Неизвестный параметр --%1").arg(unknown.first()));
     }
+
+    positional_ = parser.positionalArguments();
+    for (const QString& name : optionNames)
+        if (parser.isSet(name))
+            options_.insert(name, parser.value(name));
+    for (const QString& name : flagNames + QStringList{QStringLiteral("help")})
+        if (parser.isSet(name))
+            flags_.insert(name);
 }
 
 QString Arguments::positional(int index, const char* what) const {

@@ -14,8 +14,9 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-// The words after a subcommand: positional ones, "--name value" options and
-// "--flag" switches, each known by name before parsing.
+// The words after a subcommand: positional ones, "--name value" (or
+// "--name=value") options and "--flag" switches, each known by name before
+// parsing.
 class Arguments {
 public:
     Arguments(const QStringList& words, const QStringList& optionNames,

@@ -346,4 +346,20 @@ TEST_F(Companion, HelpIsInRussian) {
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("Неизвестная команда export")));
     EXPECT_EQ(dalventa({"scan", results, "--colour", "red"}).exitCode, 2);
+    EXPECT_TRUE(dalventa({"scan", results, "--colour=red"})
+                    .err.startsWith(QStringLiteral("Неизвестный параметр --colour")));
+    EXPECT_TRUE(dalventa({"scan", results, "--format"})
+                    .err.startsWith(QStringLiteral("Не указано значение параметра --format")));
+}
+
+// Options take their value after a blank or after "=", in any order.
+TEST_F(Companion, OptionsTakeTheirValueEitherWay) {
+    const QStringList spaced = scanStudents({"--sort", "date", "--class", "9"});
+    EXPECT_EQ(spaced, (QStringList{"Агеева Анна", "Иванов Кирилл"}));
+    const Outcome joined = dalventa({"scan", "--sort=date", results, "--class=9", "--format=json"});
+    ASSERT_EQ(joined.exitCode, 0) << joined.err.toStdString();
+    QStringList names;
+    for (const QJsonValue& v : joined.json().array())
+        names.append(v.toObject().value(QStringLiteral("FIO")).toString());
+    EXPECT_EQ(names, spaced);
 }
