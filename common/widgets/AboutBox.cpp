@@ -1,5 +1,7 @@
 #include "common/widgets/AboutBox.h"
 
+#include "common/widgets/Colours.h"
+
 #include "common/widgets/SvgPicture.h"
 
 #include <QHBoxLayout>
@@ -26,7 +28,7 @@ AboutBox::AboutBox(const QString& title, const QString& versionLine, const QStri
     titleFont.setPointSize(12);
     titleFont.setBold(true);
     titleLabel->setFont(titleFont);
-    titleLabel->setStyleSheet(QStringLiteral("color: blue;"));
+    Colours::setTextRole(titleLabel, QPalette::Link); // blue, or light blue on a dark theme
     titleLabel->setAlignment(Qt::AlignCenter);
 
     auto* version = new QLabel(versionLine, this);

@@ -1,5 +1,6 @@
 // The components of the viewer's window, laid out as its form declares them.
 
+#include "common/widgets/Colours.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/RibbonBar.h"
@@ -67,27 +68,21 @@ QDateEdit* datePicker(const char* name, QWidget* parent) {
     return picker;
 }
 
-QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold = false,
-              const char* color = nullptr) {
+QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold = false) {
     auto* l = named(new QLabel(text, parent), name);
     if (bold)
         l->setFont(tahoma(8, true));
-    if (color)
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
     return l;
 }
 
 // A gauge shows its value as a coloured bar with the percentage in it.
-QProgressBar* gauge(const char* name, const char* color, QWidget* parent) {
+QProgressBar* gauge(const char* name, const QColor& colour, QWidget* parent) {
     auto* bar = named(new QProgressBar(parent), name);
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setFormat(QStringLiteral("%p%"));
     bar->setAlignment(Qt::AlignCenter);
-    bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid grey; background: white; "
-                                      "text-align: center; color: black; } "
-                                      "QProgressBar::chunk { background-color: %1; }")
-                           .arg(QLatin1String(color)));
+    Colours::setBar(bar, colour);
     return bar;
 }
 
@@ -297,13 +292,19 @@ QWidget* TFormMain::createHeaderLabels() {
 
 QWidget* TFormMain::createResultPanel() {
     auto* panel = named(new QWidget(this), "PanelResult");
-    LabelQQ = label("LabelQQ", QStringLiteral("Всего тестов"), panel, true, "blue");
-    LabelOK = label("LabelOK", QStringLiteral("Правильных ответов "), panel, true, "green");
-    GaugeOK = gauge("GaugeOK", "#2e9d2e", panel);
-    LabelError = label("LabelError", QStringLiteral("Неправильных ответов"), panel, true, "red");
-    GaugeError = gauge("GaugeError", "#d23232", panel);
-    LabelqBalls = label("LabelqBalls", QStringLiteral("Баллов"), panel, true, "navy");
-    LabelResScore = label("LabelResScore", QStringLiteral("Оценка"), panel, true, "navy");
+    LabelQQ = label("LabelQQ", QStringLiteral("Всего тестов"), panel, true);
+    LabelOK = label("LabelOK", QStringLiteral("Правильных ответов "), panel, true);
+    GaugeOK = gauge("GaugeOK", Colours::kRight, panel);
+    LabelError = label("LabelError", QStringLiteral("Неправильных ответов"), panel, true);
+    GaugeError = gauge("GaugeError", Colours::kWrong, panel);
+    LabelqBalls = label("LabelqBalls", QStringLiteral("Баллов"), panel, true);
+    LabelResScore = label("LabelResScore", QStringLiteral("Оценка"), panel, true);
+    Colours::setText(LabelOK, Colours::kRight);
+    Colours::setText(LabelError, Colours::kWrong);
+    // The totals in the desktop's accent for links: blue on a light theme,
+    // a light blue on a dark one.
+    for (QLabel* total : {LabelQQ, LabelqBalls, LabelResScore})
+        Colours::setTextRole(total, QPalette::Link);
 
     auto* layout = new QVBoxLayout(panel);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelQQ, LabelOK, GaugeOK, LabelError,

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+// Colours that carry a meaning, each named once and dark enough for a light
+// window and light enough for a dark one. Everything else takes the
+// desktop's palette roles, so the windows follow its theme.
+namespace Colours {
+
+inline const QColor kRight{0x2e, 0x9d, 0x2e};
+inline const QColor kWrong{0xd2, 0x32, 0x32};
+
+// The widget's text in the colour (QPalette::WindowText and Text).
+void setText(QWidget* widget, const QColor& colour);
+// The widget's text in a role of the desktop's palette, such as Link.
+void setTextRole(QWidget* widget, QPalette::ColorRole role);
+// The filled part of a bar (QPalette::Highlight).
+void setBar(QWidget* bar, const QColor& colour);
+
+} // namespace Colours
