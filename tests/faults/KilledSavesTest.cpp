@@ -11,17 +11,6 @@
 
 #include <csignal>
 
-namespace {
-
-QByteArray savedBytes(auto&& save) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("x"));
-    save(path);
-    return readBytes(path);
-}
-
-} // namespace
-
 // A save is replaced whole or not at all: whenever the saving process is
 // killed, each file is one of the two versions, never a mix or a stub.
 TEST(KilledSaves, LeaveTheOldOrTheNewFileWhole) {

@@ -13,19 +13,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// What a writer makes of an object: two objects that write the same bytes
-// hold the same.
-QByteArray written(const std::function<void(const QString&)>& save) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("written"));
-    save(path);
-    return readBytes(path);
-}
-
-} // namespace
-
 TEST(ReadersOverBytes, ReadAsFromTheFile) {
     const QString result = fixturePath(QStringLiteral("one_row_two_answers.rsl"));
     const QString lesson = fixturePath(QStringLiteral("corpus/lesson.tst"));
@@ -44,8 +31,8 @@ TEST(ReadersOverBytes, ReadAsFromTheFile) {
     fromFile.LoadFromFile(result);
     fromBytes.LoadFromBytes(readBytes(result));
     EXPECT_GT(fromFile.ResultTable.Count(), 0);
-    EXPECT_EQ(written([&](const QString& p) { fromFile.SaveToFile(p); }),
-              written([&](const QString& p) { fromBytes.SaveToFile(p); }));
+    EXPECT_EQ(savedBytes([&](const QString& p) { fromFile.SaveToFile(p); }),
+              savedBytes([&](const QString& p) { fromBytes.SaveToFile(p); }));
     fromFile.LoadCFFromFile(result);
     fromBytes.LoadCFFromBytes(readBytes(result));
     EXPECT_EQ(TResultTable::headerFields(fromFile.ResultTable),
@@ -56,8 +43,8 @@ TEST(ReadersOverBytes, ReadAsFromTheFile) {
     TMyClassTableKind classFromBytes;
     classFromFile.LoadFromFile(cls);
     classFromBytes.LoadFromBytes(readBytes(cls), TMyClassTableKind::FileId);
-    EXPECT_EQ(written([&](const QString& p) { classFromFile.SaveToFile(p); }),
-              written([&](const QString& p) { classFromBytes.SaveToFile(p); }));
+    EXPECT_EQ(savedBytes([&](const QString& p) { classFromFile.SaveToFile(p); }),
+              savedBytes([&](const QString& p) { classFromBytes.SaveToFile(p); }));
     classFromBytes.LoadCFFromBytes(readBytes(cls), TMyClassTableKind::FileId);
     EXPECT_EQ(classFromBytes.MyClass, AnsiString("9"));
     EXPECT_EQ(classFromBytes.Count(), 0);
@@ -73,8 +60,8 @@ TEST(ReadersOverBytes, ReadAsFromTheFile) {
 
     EXPECT_EQ(WaveFile::bytesOf(WaveFile::read(wave)),
               WaveFile::bytesOf(WaveFile::fromBytes(readBytes(wave), wave)));
-    EXPECT_EQ(written([&](const QString& p) { IniFile::load(settings).save(p); }),
-              written([&](const QString& p) { IniFile::fromBytes(readBytes(settings)).save(p); }));
+    EXPECT_EQ(savedBytes([&](const QString& p) { IniFile::load(settings).save(p); }),
+              savedBytes([&](const QString& p) { IniFile::fromBytes(readBytes(settings)).save(p); }));
     RecentFilesList recentFromFile;
     RecentFilesList recentFromBytes;
     recentFromFile.load(recent);

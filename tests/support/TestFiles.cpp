@@ -5,10 +5,18 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+QByteArray savedBytes(const std::function<void(const QString& path)>& save) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved"));
+    save(path);
+    return readBytes(path);
+}
 
 QByteArray readBytes(const QString& path) {
     QFile file(path);

@@ -5,9 +5,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include <sys/resource.h>
 
 QByteArray readBytes(const QString& path);
+// What save writes into a scratch file: two objects whose writers write the
+// same bytes hold the same.
+QByteArray savedBytes(const std::function<void(const QString& path)>& save);
 void writeBytes(const QString& path, const QByteArray& bytes);
 QString fixturePath(const QString& name);
 
