@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/RibbonBar.h"
+#include "common/widgets/SettingsFile.h"
 #include "common/widgets/StringGridView.h"
 #include "common/widgets/WindowPlacement.h"
 #include "editor/ui/TAboutDLG.h"
@@ -20,13 +21,6 @@ namespace {
 const QString kNoName = QStringLiteral("noname.cls");
 const QString kFilter = QStringLiteral("Файлы списков учников|*.cls|Все файлы|*.*");
 const QString kSuffix = QStringLiteral(".cls");
-
-QString folderOf(const QString& fn) { return fn.left(fn.lastIndexOf(u'/') + 1); }
-
-void reportSettingsProblem(const char* routine, const QString& fn) {
-    Messages::show(QStringLiteral("Ошибка %1(").arg(QLatin1String(routine)) + fn +
-                   QStringLiteral("). Проверьте доступность папки ") + folderOf(fn));
-}
 
 } // namespace
 
@@ -255,40 +249,22 @@ void TFormTable::SGTableDblClick() {
 }
 
 void TFormTable::LoadMyParam(const QString& fn) {
-    if (!QFileInfo::exists(fn))
-        return;
-    try {
-        WindowPlacement{10, 10, 400, 200}.readInto(this, IniFile::load(fn));
-    } catch (const std::exception&) {
-        reportSettingsProblem("LoadMyParam", fn);
-    }
+    SettingsFile::load("LoadMyParam", fn, [this](const IniFile& ini) {
+        WindowPlacement{10, 10, 400, 200}.readInto(this, ini);
+    });
 }
 
 void TFormTable::SaveMyParam(const QString& fn) {
-    try {
-        IniFile ini;
-        WindowPlacement::write(this, ini);
-        ini.save(fn);
-    } catch (const std::exception&) {
-        reportSettingsProblem("SaveMyParam", fn);
-    }
+    SettingsFile::save("SaveMyParam", fn, [this](IniFile& ini) { WindowPlacement::write(this, ini); });
 }
 
 void TFormTable::LoadMyFilesNames(const QString& fn) {
-    try {
-        MyFilesNames.load(fn);
-    } catch (const std::exception&) {
-        reportSettingsProblem("LoadMyFilesNames", fn);
-    }
+    SettingsFile::guarded("LoadMyFilesNames", fn, [&] { MyFilesNames.load(fn); });
     showRecentFiles();
 }
 
 void TFormTable::SaveMyFilesNames(const QString& fn) {
-    try {
-        MyFilesNames.save(fn);
-    } catch (const std::exception&) {
-        reportSettingsProblem("SaveMyFilesNames", fn);
-    }
+    SettingsFile::guarded("SaveMyFilesNames", fn, [&] { MyFilesNames.save(fn); });
 }
 
 void TFormTable::closeEvent(QCloseEvent* event) {

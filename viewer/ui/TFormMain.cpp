@@ -9,6 +9,7 @@
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/RibbonBar.h"
+#include "common/widgets/SettingsFile.h"
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
 #include "common/widgets/WindowPlacement.h"
@@ -43,9 +44,6 @@ namespace {
 const QString kFirstRunMessage = QStringLiteral(
     "Возможно это первый запуск программы. Не указан путь к результатам тестирования. Для "
     "полноценного функционирования рекомендуется правильно выполнить настройки.");
-
-// The folder of a file name: its path up to and including the last separator.
-QString folderOf(const QString& fn) { return fn.left(fn.lastIndexOf(u'/') + 1); }
 
 // The first result file among the dropped things, or nothing.
 QString droppedResultFile(const QMimeData* data) {
@@ -377,31 +375,20 @@ void TFormMain::SBDelFileClick() {
 }
 
 void TFormMain::LoadMyParam(const QString& fn) {
-    if (!QFileInfo::exists(fn))
-        return;
-    try {
-        const IniFile ini = IniFile::load(fn);
+    SettingsFile::load("LoadMyParam", fn, [this](const IniFile& ini) {
         WindowPlacement{10, 10, 500, 500}.readInto(this, ini);
         MyRecOptions.MyPathForResult = ini.readString(QStringLiteral("MyRecOptions"),
                                                       QStringLiteral("MyPathForResult"), QString());
-    } catch (const std::exception&) {
-        Messages::show(QStringLiteral("Ошибка LoadMyParam(") + fn +
-                       QStringLiteral("). Проверьте доступность папки ") + folderOf(fn));
-    }
+    });
 }
 
 void TFormMain::SaveMyParam(const QString& fn) {
     // Written anew: keys added by hand do not survive.
-    try {
-        IniFile ini;
+    SettingsFile::save("SaveMyParam", fn, [this](IniFile& ini) {
         WindowPlacement::write(this, ini);
         ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
                         MyRecOptions.MyPathForResult);
-        ini.save(fn);
-    } catch (const std::exception&) {
-        Messages::show(QStringLiteral("Ошибка SaveMyParam(") + fn +
-                       QStringLiteral("). Проверьте доступность папки ") + folderOf(fn));
-    }
+    });
 }
 
 void TFormMain::FormClose() { SaveMyParam(settingsFile_); }
