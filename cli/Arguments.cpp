@@ -6,11 +6,12 @@ Arguments::Arguments(const QStringList& words, const QStringList& optionNames,
                      const QStringList& flagNames) {
     // One parser for the subcommand's own options: "--name value" and
     // "--name=value" alike, "--" before a file name that starts with a dash.
+    const QStringList switches = flagNames + QStringList{QStringLiteral("help")};
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QString& name : optionNames)
         parser.addOption(QCommandLineOption(name, QString(), name));
-    for (const QString& name : flagNames + QStringList{QStringLiteral("help")})
+    for (const QString& name : switches)
         parser.addOption(QCommandLineOption(name));
 
     // Only the last word can lack the value it needs.
@@ -28,7 +29,7 @@ Arguments::Arguments(const QStringList& words, const QStringList& optionNames,
     for (const QString& name : optionNames)
         if (parser.isSet(name))
             options_.insert(name, parser.value(name));
-    for (const QString& name : flagNames + QStringList{QStringLiteral("help")})
+    for (const QString& name : switches)
         if (parser.isSet(name))
             flags_.insert(name);
 }

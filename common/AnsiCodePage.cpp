@@ -19,6 +19,19 @@ QString upperHalfOf(const char* name) {
     return decoder(bytes);
 }
 
+// A single-byte code page gives a character for nearly every byte
+// (windows-1251 lacks one, 0x98); one of several bytes a character gives
+// replacements for most of them instead.
+bool isSingleByteUpperHalf(const QString& upper) {
+    return upper.size() == 128 && upper.count(QChar::ReplacementCharacter) < 16;
+}
+
+QString missingCodePageMessage(const char* name) {
+    return QStringLiteral("Эта сборка Qt не умеет читать кодовую страницу %1, в которой записаны "
+                          "файлы результатов и списков классов. Установите Qt с поддержкой ICU.")
+        .arg(QLatin1String(name));
+}
+
 // The code page is single-byte: its upper half is read once from Qt's own
 // converter, so the table is the library's, and converting a field costs a
 // lookup per character instead of a converter call.
@@ -27,10 +40,9 @@ struct CodePageTable {
     QHash<char16_t, char> fromWide;
 
     CodePageTable() {
-        const QString problem = codePageProblem();
-        if (!problem.isEmpty())
-            qFatal("%s", qPrintable(problem));
         const QString decoded = upperHalfOf(kAnsiCodePageName);
+        if (!isSingleByteUpperHalf(decoded))
+            qFatal("%s", qPrintable(missingCodePageMessage(kAnsiCodePageName)));
         for (int i = 0; i < 128; ++i) {
             upperHalf[i] = decoded.at(i).unicode();
             if (upperHalf[i] != QChar::ReplacementCharacter)
@@ -54,15 +66,7 @@ bool isAscii(QByteArrayView bytes) {
 } // namespace
 
 QString codePageProblem(const char* name) {
-    // A single-byte code page gives a character for nearly every byte
-    // (windows-1251 lacks one, 0x98); one of several bytes a character gives
-    // replacements for most of them instead.
-    const QString upper = upperHalfOf(name);
-    if (upper.size() == 128 && upper.count(QChar::ReplacementCharacter) < 16)
-        return {};
-    return QStringLiteral("Эта сборка Qt не умеет читать кодовую страницу %1, в которой записаны "
-                          "файлы результатов и списков классов. Установите Qt с поддержкой ICU.")
-        .arg(QLatin1String(name));
+    return isSingleByteUpperHalf(upperHalfOf(name)) ? QString() : missingCodePageMessage(name);
 }
 
 bool fitsAnsiCodePage(QStringView wide) {

@@ -20,22 +20,13 @@ rules=(
     "cli:common formats catalogue cli"
 )
 
-allowed_for() {
-    local file=$1 rule
+# The rule of the folder a path lies in, matched longest first; nothing for a
+# path outside them.
+rule_for() {
+    local path=$1 rule
     for rule in "${rules[@]}"; do
-        if [[ $file == "${rule%%:*}/"* ]]; then
-            echo "${rule#*:}"
-            return
-        fi
-    done
-}
-
-# The project folder a header path names, matched longest first.
-folder_of() {
-    local header=$1 rule
-    for rule in "${rules[@]}"; do
-        if [[ $header == "${rule%%:*}/"* ]]; then
-            echo "${rule%%:*}"
+        if [[ $path == "${rule%%:*}/"* ]]; then
+            echo "$rule"
             return
         fi
     done
@@ -43,11 +34,13 @@ folder_of() {
 
 broken=0
 while IFS= read -r file; do
-    allowed=$(allowed_for "$file")
-    [ -n "$allowed" ] || continue
+    rule=$(rule_for "$file")
+    [ -n "$rule" ] || continue
+    allowed=${rule#*:}
     while IFS= read -r header; do
-        folder=$(folder_of "$header")
+        folder=$(rule_for "$header")
         [ -n "$folder" ] || continue
+        folder=${folder%%:*}
         if [[ " $allowed " != *" $folder "* ]]; then
             echo "$file includes $header: $folder/ is not a layer ${file%%/*}/ may use" >&2
             broken=1

@@ -1,7 +1,5 @@
 #include "common/widgets/AboutBox.h"
 
-#include "common/widgets/Colours.h"
-
 #include "common/widgets/SvgPicture.h"
 
 #include <QHBoxLayout>
@@ -28,7 +26,7 @@ AboutBox::AboutBox(const QString& title, const QString& versionLine, const QStri
     titleFont.setPointSize(12);
     titleFont.setBold(true);
     titleLabel->setFont(titleFont);
-    Colours::setTextRole(titleLabel, QPalette::Link); // blue, or light blue on a dark theme
+    titleLabel->setForegroundRole(QPalette::Link); // blue, or light blue on a dark theme
     titleLabel->setAlignment(Qt::AlignCenter);
 
     auto* version = new QLabel(versionLine, this);

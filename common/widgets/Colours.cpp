@@ -18,10 +18,6 @@ void Colours::setText(QWidget* widget, const QColor& colour) {
     setRoles(widget, {QPalette::WindowText, QPalette::Text}, colour);
 }
 
-void Colours::setTextRole(QWidget* widget, QPalette::ColorRole role) {
-    widget->setForegroundRole(role);
-}
-
 void Colours::setBar(QWidget* bar, const QColor& colour) {
     setRoles(bar, {QPalette::Highlight}, colour);
 }

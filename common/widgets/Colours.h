@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 
 class QWidget;
 
@@ -15,8 +14,6 @@ inline const QColor kWrong{0xd2, 0x32, 0x32};
 
 // The widget's text in the colour (QPalette::WindowText and Text).
 void setText(QWidget* widget, const QColor& colour);
-// The widget's text in a role of the desktop's palette, such as Link.
-void setTextRole(QWidget* widget, QPalette::ColorRole role);
 // The filled part of a bar (QPalette::Highlight).
 void setBar(QWidget* bar, const QColor& colour);
 

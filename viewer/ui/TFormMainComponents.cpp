@@ -304,7 +304,7 @@ QWidget* TFormMain::createResultPanel() {
     // The totals in the desktop's accent for links: blue on a light theme,
     // a light blue on a dark one.
     for (QLabel* total : {LabelQQ, LabelqBalls, LabelResScore})
-        Colours::setTextRole(total, QPalette::Link);
+        total->setForegroundRole(QPalette::Link);
 
     auto* layout = new QVBoxLayout(panel);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelQQ, LabelOK, GaugeOK, LabelError,
