@@ -22,8 +22,9 @@ void shoot(const Screenshot::Folders& folders) {
     form.setDialogs(&about, &options, &answer);
     form.show();
     Screenshot::settle(1000); // the scan of the demo folder runs after the window shows
-    form.SGFiles->setRow(4);
-    form.SGFilesClick();
+    // The fifth result chosen as a click on it chooses it.
+    auto* list = form.findChild<StringGridView*>(QStringLiteral("SGFiles"));
+    list->setCurrentIndex(list->model()->index(3, 0));
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin.png")));
     about.show();
     Screenshot::save(&about, folders.out.filePath(QStringLiteral("quorbin-about.png")));

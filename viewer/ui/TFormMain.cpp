@@ -14,8 +14,7 @@
 #include "common/widgets/StringGridView.h"
 #include "common/widgets/WindowPlacement.h"
 #include "catalogue/CatalogueFields.h"
-#include "viewer/ui/ResultReport.h"
-#include "viewer/ui/ResultTexts.h"
+#include "viewer/ui/ResultPane.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
@@ -181,47 +180,19 @@ void TFormMain::OpenResult(const QString& fn) {
 }
 
 void TFormMain::ReshowResult() {
-    if (MyFilteredWFL.Count() == 0)
-        blankResult();
-    else
-        showResultHeader();
-    RezultLists.ResultToSG(SGTable->grid());
-    SGTable->refresh();
-}
-
-void TFormMain::blankResult() {
-    showTexts(ResultTexts::blank());
-    LabelTypeLesson->clear();
-    RezultLists.Clear();
-}
-
-void TFormMain::showResultHeader() { showTexts(ResultTexts::of(RezultLists)); }
-
-void TFormMain::showTexts(const ResultTexts& texts) {
-    LabelStudent->setText(texts.student);
-    LabelClass->setText(texts.classAndDate);
-    LabelSubject->setText(texts.subject);
-    LabelTheme->setText(texts.theme);
-    LabelLesson->setText(texts.lesson);
-    // An unknown lesson type leaves the label as it was; the printed page,
-    // made from the result alone, names none.
-    if (!texts.lessonType.isEmpty())
-        LabelTypeLesson->setText(texts.lessonType);
-    LabelVersion->setText(texts.version);
-    LabelOK->setText(texts.right);
-    LabelError->setText(texts.wrong);
-    LabelQQ->setText(texts.total);
-    GaugeOK->setValue(texts.rightPercent);
-    GaugeError->setValue(texts.wrongPercent);
-    LabelqBalls->setText(texts.balls);
-    LabelResScore->setText(texts.score);
+    if (MyFilteredWFL.Count() == 0) {
+        RezultLists.Clear();
+        resultPane_->showBlank();
+    } else {
+        resultPane_->showResult(RezultLists);
+    }
 }
 
 void TFormMain::PrepareAndShowCurAnsver() {
     if (ResultTable->Count() == 0 || !answer_)
         return;
     TResultRec r;
-    ResultTable->GetTResultRec(SGTable->row() - 1, r);
+    ResultTable->GetTResultRec(resultPane_->selectedQuestion(), r);
     answer_->PrepareAndShowModal(r);
 }
 
@@ -271,24 +242,7 @@ void TFormMain::ActionPrintExecute() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printResult(&printer);
-}
-
-void TFormMain::printResult(QPagedPaintDevice* device) const {
-    const ResultTexts texts = ResultTexts::of(RezultLists);
-    const auto withPercent = [](const QString& count, int percent) {
-        return count + QStringLiteral(" (%1%)").arg(percent);
-    };
-    StringGrid questions;
-    RezultLists.ResultToSG(questions);
-    ResultReport report;
-    report.student = texts.student;
-    report.header = {texts.classAndDate, texts.subject,    texts.theme,
-                     texts.lesson,       texts.lessonType, texts.version};
-    report.counts = {texts.total, withPercent(texts.right, texts.rightPercent),
-                     withPercent(texts.wrong, texts.wrongPercent), texts.balls, texts.score};
-    report.questions = &questions;
-    report.print(device);
+    ResultPane::print(RezultLists, &printer);
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {

@@ -11,14 +11,12 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QProgressBar;
-class QPagedPaintDevice;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
+class ResultPane;
 class RibbonBar;
 class StatusPanels;
 class StringGridView;
-struct ResultTexts;
 class TAboutDLG;
 class TFormShowStudentErrors;
 class TMyOptionsDialog;
@@ -37,15 +35,24 @@ public:
     // The dialogs are created after the window, once, and reused.
     void setDialogs(TAboutDLG* about, TMyOptionsDialog* options, TFormShowStudentErrors* answer);
 
-    QString curFN;
-    TRecOptions MyRecOptions;
-    TRezultListsKind RezultLists;
-    TMyAnswerListKind* MyAnswerList = &RezultLists.MyAnswerList;
-    TResultTableKind* ResultTable = &RezultLists.ResultTable;
-    TWorkFilesListKind MyWFL;
-    TWorkFilesListKind MyFilteredWFL;
-
+    // What the window holds, for whoever drives it.
+    const QString& shownFile() const { return curFN; }
+    const TRezultListsKind& shownResult() const { return RezultLists; }
+    const TWorkFilesListKind& catalogue() const { return MyWFL; }
+    const TRecOptions& recOptions() const { return MyRecOptions; }
     bool AllDates() const { return FAllDates; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // A result file dropped onto the window opens as "Открыть" opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // A test's way to a record that no file behind it could give.
+    friend class QuorbinTestAccess;
+
     void setAllDates(bool value);
 
     void ReshowAll();
@@ -61,8 +68,6 @@ public:
     void ActionOptionsExecute();
     void ActionExportCSVExecute();
     void ActionPrintExecute();
-    // The result held, header, counts and question table, on the device's pages.
-    void printResult(QPagedPaintDevice* device) const;
     void RibbonFormTableHelpButtonClick();
     void SBReshowAllClick() { ReshowAll(); }
     void SBSortAllBydateClick();
@@ -78,8 +83,33 @@ public:
     void DTPFilterFromChange() { ShowWithFilter(); }
     void DTPFilterToChange() { ShowWithFilter(); }
     void SGFilesClick();
-    void SBPrepareAndShowCurAnsverClick() { PrepareAndShowCurAnsver(); }
-    void SGTableDblClick() { PrepareAndShowCurAnsver(); }
+
+    void FormCreate();
+    void FormClose();
+    void startWithResults();
+
+    void createComponents();
+    QWidget* createRibbon();
+    QWidget* createLeftPage();
+    QWidget* createToolButtons();
+    QWidget* createFilterPanel();
+    QWidget* createRightPage();
+    void createStatusBar();
+    void connectEvents();
+    void assignShortcuts();
+
+    void fillFilterLists();
+    void setCommandsEnabled(bool enabled);
+    // The record of MyFilteredWFL in the selected row of the list, or -1.
+    int selectedRecord() const;
+    void openAndShow(const QString& fn);
+
+    QString curFN;
+    TRecOptions MyRecOptions;
+    TRezultListsKind RezultLists;
+    TResultTableKind* ResultTable = &RezultLists.ResultTable;
+    TWorkFilesListKind MyWFL;
+    TWorkFilesListKind MyFilteredWFL;
 
     RibbonBar* RibbonFormTable;
     QAction* ActionFileOpen;
@@ -106,55 +136,7 @@ public:
     QComboBox* CBFilterByFIO;
     StringGridView* SGFiles;
     QTabWidget* PageControlMain;
-    QLabel* LabelStudent;
-    QLabel* LabelClass;
-    QLabel* LabelSubject;
-    QLabel* LabelTheme;
-    QLabel* LabelLesson;
-    QLabel* LabelTypeLesson;
-    QLabel* LabelVersion;
-    QPushButton* SBPrepareAndShowCurAnsver;
-    QLabel* LabelQQ;
-    QLabel* LabelOK;
-    QProgressBar* GaugeOK;
-    QLabel* LabelError;
-    QProgressBar* GaugeError;
-    QLabel* LabelqBalls;
-    QLabel* LabelResScore;
-    StringGridView* SGTable;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    // A result file dropped onto the window opens as "Открыть" opens it.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    void FormCreate();
-    void FormClose();
-    void startWithResults();
-
-    void createComponents();
-    QWidget* createRibbon();
-    QWidget* createLeftPage();
-    QWidget* createToolButtons();
-    QWidget* createFilterPanel();
-    QWidget* createRightPage();
-    QWidget* createHeaderLabels();
-    QWidget* createResultPanel();
-    void createStatusBar();
-    void connectEvents();
-    void assignShortcuts();
-
-    void fillFilterLists();
-    void showResultHeader();
-    void showTexts(const ResultTexts& texts);
-    void blankResult();
-    void setCommandsEnabled(bool enabled);
-    // The record of MyFilteredWFL in the selected row of the list, or -1.
-    int selectedRecord() const;
-    void openAndShow(const QString& fn);
+    ResultPane* resultPane_;
 
     QString settingsFile_;
     bool FAllDates = true;

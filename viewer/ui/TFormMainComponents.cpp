@@ -1,8 +1,8 @@
 // The components of the viewer's window, laid out as its form declares them.
 
-#include "common/widgets/Colours.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/Named.h"
 #include "common/widgets/RibbonBar.h"
 #include "common/widgets/Shortcuts.h"
 #include "common/widgets/StatusPanels.h"
@@ -10,17 +10,17 @@
 #include "common/widgets/SvgPicture.h"
 #include "desktop/ProgramPictures.h"
 #include "viewer/ui/ProductVersion.h"
+#include "viewer/ui/ResultPane.h"
 #include "viewer/ui/TFormMain.h"
+#include "viewer/ui/ViewerParts.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -29,11 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // A hint shows as a tooltip and in the status bar's first panel.
 void setHint(QWidget* widget, const QString& hint) {
@@ -66,33 +61,6 @@ QDateEdit* datePicker(const char* name, QWidget* parent) {
     picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     setHint(picker, QStringLiteral("Фильтр выбора даты"));
     return picker;
-}
-
-QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold = false) {
-    auto* l = named(new QLabel(text, parent), name);
-    if (bold)
-        l->setFont(tahoma(8, true));
-    return l;
-}
-
-// A gauge shows its value as a coloured bar with the percentage in it.
-QProgressBar* gauge(const char* name, const QColor& colour, QWidget* parent) {
-    auto* bar = named(new QProgressBar(parent), name);
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setFormat(QStringLiteral("%p%"));
-    bar->setAlignment(Qt::AlignCenter);
-    Colours::setBar(bar, colour);
-    return bar;
-}
-
-StringGridView* resultGrid(const char* name, QWidget* parent) {
-    auto* grid = named(new StringGridView(parent), name);
-    grid->setFont(tahomaPixels(13)); // the 15-pixel cell height of the grid's design
-    grid->verticalHeader()->setDefaultSectionSize(22);
-    grid->grid().setColWidth(0, 48);
-    grid->hide();
-    return grid;
 }
 
 } // namespace
@@ -160,7 +128,7 @@ QWidget* TFormMain::createLeftPage() {
     toolsLayout->addWidget(createToolButtons());
     toolsLayout->addWidget(createFilterPanel());
 
-    SGFiles = resultGrid("SGFiles", page);
+    SGFiles = ViewerParts::resultGrid("SGFiles", page);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tools);
@@ -214,14 +182,14 @@ QWidget* TFormMain::createFilterPanel() {
     SBAllDates->setChecked(true);
     SBAllDates->setAutoRaise(true);
     setHint(SBAllDates, QStringLiteral("Отображать за все даты"));
-    LabelDateFrom = label("LabelDateFrom", QStringLiteral("от"), panel);
+    LabelDateFrom = ViewerParts::label("LabelDateFrom", QStringLiteral("от"), panel);
     DTPFilterFrom = datePicker("DTPFilterFrom", panel);
-    LabelDateTo = label("LabelDateTo", QStringLiteral("до"), panel);
+    LabelDateTo = ViewerParts::label("LabelDateTo", QStringLiteral("до"), panel);
     DTPFilterTo = datePicker("DTPFilterTo", panel);
 
     auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(label("Label1", QStringLiteral("Класс:"), panel, true), 0, 0);
+    layout->addWidget(ViewerParts::label("Label1", QStringLiteral("Класс:"), panel, true), 0, 0);
     auto* classRow = new QHBoxLayout;
     classRow->addWidget(ComboBoxMyClass);
     classRow->addWidget(ComboBoxMyLitera);
@@ -235,86 +203,19 @@ QWidget* TFormMain::createFilterPanel() {
     dateRow->addWidget(DTPFilterTo);
     dateRow->addStretch(1);
     layout->addLayout(dateRow, 1, 0, 1, 2);
-    layout->addWidget(label("Label3", QStringLiteral("Предмет"), panel), 2, 0);
+    layout->addWidget(ViewerParts::label("Label3", QStringLiteral("Предмет"), panel), 2, 0);
     layout->addWidget(ComboBoxFilterBySubject, 2, 1);
-    layout->addWidget(label("Label2", QStringLiteral("Ученик"), panel), 3, 0);
+    layout->addWidget(ViewerParts::label("Label2", QStringLiteral("Ученик"), panel), 3, 0);
     layout->addWidget(CBFilterByFIO, 3, 1);
     layout->setColumnStretch(1, 1);
     return panel;
 }
 
 QWidget* TFormMain::createRightPage() {
-    auto* page = named(new QWidget(this), "TabSheetOneLesson");
-    auto* title = named(new QSplitter(Qt::Horizontal, page), "Splitter2");
-    title->addWidget(createHeaderLabels());
-    title->addWidget(createResultPanel());
-    title->setStretchFactor(0, 1);
-    title->setObjectName(QStringLiteral("PanelTytle"));
-
-    SGTable = resultGrid("SGTable", page);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(title);
-    layout->addWidget(SGTable, 1);
-    layout->addStretch(0);
-
+    resultPane_ = new ResultPane(this);
     PageControlMain = named(new QTabWidget(this), "PageControlMain");
-    PageControlMain->addTab(page, QStringLiteral("Выбранный результат"));
+    PageControlMain->addTab(resultPane_, QStringLiteral("Выбранный результат"));
     return PageControlMain;
-}
-
-QWidget* TFormMain::createHeaderLabels() {
-    auto* panel = new QWidget(this);
-    LabelStudent = label("LabelStudent", QStringLiteral("Ученик"), panel, true);
-    LabelClass = label("LabelClass", QStringLiteral("Класс"), panel, true);
-    LabelSubject = label("LabelSubject", QStringLiteral("Предмет:"), panel, true);
-    LabelTheme = label("LabelTheme", QStringLiteral("Раздел:"), panel, true);
-    LabelLesson = label("LabelLesson", QStringLiteral("Название (тема) урока:"), panel, true);
-    LabelTypeLesson = label("LabelTypeLesson", QStringLiteral("Тип урока (задания):"), panel, true);
-    LabelVersion = label("LabelVersion", QStringLiteral("Версия"), panel);
-    SBPrepareAndShowCurAnsver =
-        named(new QPushButton(QStringLiteral("Посмотреть ответ в форме"), panel),
-              "SBPrepareAndShowCurAnsver");
-    SBPrepareAndShowCurAnsver->setFont(tahoma(8, true));
-    SBPrepareAndShowCurAnsver->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-
-    auto* layout = new QVBoxLayout(panel);
-    for (QLabel* l : {LabelStudent, LabelClass, LabelSubject, LabelTheme, LabelLesson,
-                      LabelTypeLesson, LabelVersion}) {
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->addWidget(l);
-    }
-    layout->addStretch(1);
-    layout->addWidget(SBPrepareAndShowCurAnsver, 0, Qt::AlignLeft);
-    panel->setFixedHeight(185);
-    return panel;
-}
-
-QWidget* TFormMain::createResultPanel() {
-    auto* panel = named(new QWidget(this), "PanelResult");
-    LabelQQ = label("LabelQQ", QStringLiteral("Всего тестов"), panel, true);
-    LabelOK = label("LabelOK", QStringLiteral("Правильных ответов "), panel, true);
-    GaugeOK = gauge("GaugeOK", Colours::kRight, panel);
-    LabelError = label("LabelError", QStringLiteral("Неправильных ответов"), panel, true);
-    GaugeError = gauge("GaugeError", Colours::kWrong, panel);
-    LabelqBalls = label("LabelqBalls", QStringLiteral("Баллов"), panel, true);
-    LabelResScore = label("LabelResScore", QStringLiteral("Оценка"), panel, true);
-    Colours::setText(LabelOK, Colours::kRight);
-    Colours::setText(LabelError, Colours::kWrong);
-    // The totals in the desktop's accent for links: blue on a light theme,
-    // a light blue on a dark one.
-    for (QLabel* total : {LabelQQ, LabelqBalls, LabelResScore})
-        total->setForegroundRole(QPalette::Link);
-
-    auto* layout = new QVBoxLayout(panel);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelQQ, LabelOK, GaugeOK, LabelError,
-                                                      GaugeError, LabelqBalls, LabelResScore})
-        layout->addWidget(w);
-    layout->addStretch(1);
-    panel->setFixedHeight(185);
-    panel->setMinimumWidth(100);
-    panel->resize(268, 185);
-    return panel;
 }
 
 void TFormMain::createStatusBar() {
@@ -351,21 +252,14 @@ void TFormMain::connectEvents() {
     on(DTPFilterFrom, &QDateEdit::dateChanged, &TFormMain::DTPFilterFromChange);
     on(DTPFilterTo, &QDateEdit::dateChanged, &TFormMain::DTPFilterToChange);
     on(SGFiles, &StringGridView::rowSelected, &TFormMain::SGFilesClick);
-    on(SBPrepareAndShowCurAnsver, &QPushButton::clicked,
-       &TFormMain::SBPrepareAndShowCurAnsverClick);
-    on(SGTable, &QTableView::doubleClicked, &TFormMain::SGTableDblClick);
+    on(resultPane_, &ResultPane::answerRequested, &TFormMain::PrepareAndShowCurAnsver);
     assignShortcuts();
 }
 
 void TFormMain::assignShortcuts() {
     Shortcuts::assign(SBReshowAll, Qt::Key_F5);
-    // Delete and Enter act on the list or the table that has the focus.
+    // Delete acts on the list only while it has the focus.
     const QKeySequence del(QKeySequence::Delete);
     Shortcuts::whileFocused(SGFiles, {del}, [this] { SBDelFile->click(); });
     Shortcuts::nameInToolTip(SBDelFile, del);
-    const QKeySequence enter(Qt::Key_Enter);
-    Shortcuts::whileFocused(SGTable, {enter, QKeySequence(Qt::Key_Return)},
-                            [this] { SBPrepareAndShowCurAnsver->click(); });
-    SBPrepareAndShowCurAnsver->setToolTip(
-        Shortcuts::hintWithKeys(QStringLiteral("Ответ ученика на выбранный вопрос"), enter));
 }

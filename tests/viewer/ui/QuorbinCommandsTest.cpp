@@ -77,17 +77,17 @@ TEST_F(QuorbinCommands, ShortcutsAreNamedInTheToolTips) {
         QString toolTip;
         const char* expected;
     } cases[] = {
-        {form->SBReshowAll->toolTip(), "Обновить (F5)"},
-        {form->ActionFileOpen->toolTip(), "Открыть (Ctrl+O)"},
-        {form->SBDelFile->toolTip(), "Удалить файл (Del)"},
-        {form->SBPrepareAndShowCurAnsver->toolTip(), "Ответ ученика на выбранный вопрос (Enter)"},
-        {form->ActionPrint->toolTip(),
+        {ui<QToolButton>("SBReshowAll")->toolTip(), "Обновить (F5)"},
+        {ui<QAction>("ActionFileOpen")->toolTip(), "Открыть (Ctrl+O)"},
+        {ui<QToolButton>("SBDelFile")->toolTip(), "Удалить файл (Del)"},
+        {ui<QPushButton>("SBPrepareAndShowCurAnsver")->toolTip(), "Ответ ученика на выбранный вопрос (Enter)"},
+        {ui<QAction>("ActionPrint")->toolTip(),
          "Напечатать выбранный результат или сохранить в PDF (Ctrl+P)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.toolTip, QString::fromUtf8(c.expected));
     // The status bar's hint stays without the keys.
-    EXPECT_EQ(form->SBReshowAll->statusTip(), QStringLiteral("Обновить"));
+    EXPECT_EQ(ui<QToolButton>("SBReshowAll")->statusTip(), QStringLiteral("Обновить"));
 }
 
 TEST_F(QuorbinCommands, F5RescansAndCtrlOOpens) {
@@ -96,38 +96,38 @@ TEST_F(QuorbinCommands, F5RescansAndCtrlOOpens) {
                 {u"Сидоров Олег", u"11", u"В", u"Химия", 2, 2, daysAgo(1)});
     QTest::keyClick(form.get(), Qt::Key_F5); // the button is shown pressed for a moment
     EXPECT_TRUE(QTest::qWaitFor([&] { return students().size() == 4; }));
-    EXPECT_EQ(items(form->ComboBoxMyClass).size(), 4); // the filter lists are filled anew
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyClass")).size(), 4); // the filter lists are filled anew
 
     dialogs.answers = {path("9А/Физика/a.rsl")};
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: a.rsl"));
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Иванов Кирилл"));
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Дальвента: a.rsl"));
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Иванов Кирилл"));
 }
 
 TEST_F(QuorbinCommands, DeleteInTheListAsksAsTheButtonDoes) {
     startActive();
-    clickCell(form->SGFiles, 1);
+    clickCell(ui<StringGridView>("SGFiles"), 1);
     messages.answers = {false};
-    QTest::keyClick(form->SGFiles, Qt::Key_Delete);
+    QTest::keyClick(ui<StringGridView>("SGFiles"), Qt::Key_Delete);
     ASSERT_EQ(messages.asked.size(), 1);
     EXPECT_TRUE(messages.asked[0].startsWith(
         QStringLiteral("Вы действительно желаете удалть резутьтат тестирования?\rАгеева Анна")));
     EXPECT_TRUE(QFile::exists(path("9Б/Химия/b.rsl")));
 
     messages.answers = {true};
-    QTest::keyClick(form->SGFiles, Qt::Key_Delete);
+    QTest::keyClick(ui<StringGridView>("SGFiles"), Qt::Key_Delete);
     EXPECT_FALSE(QFile::exists(path("9Б/Химия/b.rsl")));
     EXPECT_EQ(students().size(), 2);
 
     // Elsewhere in the window the key deletes nothing.
-    form->ComboBoxMyClass->setFocus();
-    QTest::keyClick(form->ComboBoxMyClass, Qt::Key_Delete);
+    ui<QComboBox>("ComboBoxMyClass")->setFocus();
+    QTest::keyClick(ui<QComboBox>("ComboBoxMyClass"), Qt::Key_Delete);
     EXPECT_EQ(messages.asked.size(), 2);
 }
 
 TEST_F(QuorbinCommands, EnterOnAQuestionRowShowsTheAnswer) {
     startActive();
-    clickCell(form->SGTable, 2);
+    clickCell(ui<StringGridView>("SGTable"), 2);
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
                                                               {Qt::Key_Enter, Qt::KeypadModifier}};
     for (const auto& [key, modifiers] : keys) {
@@ -137,7 +137,7 @@ TEST_F(QuorbinCommands, EnterOnAQuestionRowShowsTheAnswer) {
                 shown = modal->objectName();
                 modal->close();
             });
-            QTest::keyClick(form->SGTable, key, modifiers);
+            QTest::keyClick(ui<StringGridView>("SGTable"), key, modifiers);
         }
         EXPECT_EQ(shown, QStringLiteral("FormShowStudentErrors"));
     }
@@ -145,11 +145,11 @@ TEST_F(QuorbinCommands, EnterOnAQuestionRowShowsTheAnswer) {
 
 TEST_F(QuorbinCommands, ExportWritesTheListAsShown) {
     startWithResults();
-    choose(form->ComboBoxMyClass, QStringLiteral("9"));
-    QTest::mouseClick(form->SBSortAllBydate, Qt::LeftButton); // the older first
+    choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("9"));
+    QTest::mouseClick(ui<QToolButton>("SBSortAllBydate"), Qt::LeftButton); // the older first
     const QString csv = dir.filePath(QStringLiteral("9-е классы.csv"));
     dialogs.answers = {csv};
-    form->ActionExportCSV->trigger();
+    ui<QAction>("ActionExportCSV")->trigger();
     EXPECT_TRUE(dialogs.askedStarts.value(0).endsWith(QStringLiteral("/Результаты.csv")));
 
     const QByteArray bytes = readBytes(csv);
@@ -162,17 +162,17 @@ TEST_F(QuorbinCommands, ExportWritesTheListAsShown) {
     EXPECT_EQ(records[1][fio], QStringLiteral("Иванов Кирилл"));
     EXPECT_EQ(records[2][fio], QStringLiteral("Агеева Анна"));
     EXPECT_EQ(QFileInfo(records[2][fn]), QFileInfo(path("9Б/Химия/b.rsl")));
-    EXPECT_TRUE(form->StatusBar1->hint()->text().contains(csv));
+    EXPECT_TRUE(ui<QLabel>("StatusHint")->text().contains(csv));
 
     // Cancelled: nothing written.
     QFile::remove(csv);
-    form->ActionExportCSV->trigger();
+    ui<QAction>("ActionExportCSV")->trigger();
     EXPECT_FALSE(QFile::exists(csv));
 }
 
 TEST_F(QuorbinCommands, ExportOfAnEmptyListSaysSo) {
     start();
-    form->ActionExportCSV->trigger();
+    ui<QAction>("ActionExportCSV")->trigger();
     EXPECT_EQ(messages.shown.value(1), QStringLiteral("В списке нет результатов для экспорта."));
     EXPECT_TRUE(dialogs.askedStarts.isEmpty());
 }
@@ -195,18 +195,18 @@ TEST_F(QuorbinCommands, PrintGoesThroughThePrintDialogToPdf) {
 // result held, the pane, the caption and so the print all stay one result.
 TEST_F(QuorbinCommands, AResultThatFailsToReadLeavesTheShownOne) {
     startActive();
-    const QString shown = form->curFN;
+    const QString shown = form->shownFile();
     const QString unreadable = dir.filePath(QStringLiteral("сбой.rsl"));
     ASSERT_TRUE(QFile::link(QString::fromLatin1(kUnreadableFile), unreadable));
     dialogs.answers = {unreadable};
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
 
     EXPECT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(form->curFN, shown);
-    EXPECT_EQ(form->RezultLists.FIO(), wideToAnsi(u"Агеева Анна"));
-    EXPECT_EQ(form->ResultTable->Count(), 2);
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Агеева Анна"));
-    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: b.rsl"));
+    EXPECT_EQ(form->shownFile(), shown);
+    EXPECT_EQ(form->shownResult().FIO(), wideToAnsi(u"Агеева Анна"));
+    EXPECT_EQ(form->shownResult().ResultTable.Count(), 2);
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Агеева Анна"));
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Дальвента: b.rsl"));
     const QString text = printedText();
     EXPECT_TRUE(text.contains(QStringLiteral("Агеева Анна"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Правильных ответов 3 (38%)"))) << text.toStdString();
@@ -214,7 +214,7 @@ TEST_F(QuorbinCommands, AResultThatFailsToReadLeavesTheShownOne) {
 
 TEST_F(QuorbinCommands, PrintWithoutAResultSaysSo) {
     start();
-    form->ActionPrint->trigger();
+    ui<QAction>("ActionPrint")->trigger();
     EXPECT_EQ(messages.shown.value(1), QStringLiteral("Не выбран результат для печати."));
 }
 
@@ -223,10 +223,10 @@ TEST_F(QuorbinCommands, ADroppedResultFileOpensAsOpenDoes) {
     const QString notes = dir.filePath(QStringLiteral("заметки.txt"));
     writeBytes(notes, "text");
     EXPECT_FALSE(drop({notes}));
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Агеева Анна"));
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Агеева Анна"));
 
     EXPECT_TRUE(drop({notes, path("9А/Физика/a.rsl")}));
-    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: a.rsl"));
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Иванов Кирилл"));
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Дальвента: a.rsl"));
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Иванов Кирилл"));
     EXPECT_TRUE(messages.shown.isEmpty());
 }

@@ -3,7 +3,9 @@
 // The viewer's window on a results folder of three results, as the window
 // tests share it.
 
+#include "common/widgets/RibbonBar.h"
 #include "common/widgets/StringGridView.h"
+#include "tests/support/Child.h"
 #include "tests/support/FileDialogScript.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
@@ -12,7 +14,14 @@
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +79,9 @@ protected:
         settle();
     }
 
+    // The window's part of that name.
+    template <class T> T* ui(const char* name) const { return child<T>(form.get(), name); }
+
     // Lets the window run its start and lay itself out.
     static void settle() { QTest::qWait(20); }
 
@@ -87,7 +99,7 @@ protected:
     }
 
     QStringList students() const {
-        return form->SGFiles->isVisible() ? column(form->SGFiles, 1) : QStringList();
+        return ui<StringGridView>("SGFiles")->isVisible() ? column(ui<StringGridView>("SGFiles"), 1) : QStringList();
     }
 
     static QStringList items(QComboBox* combo) {

@@ -36,6 +36,16 @@
 
 #include <memory>
 
+// Plants in the catalogue a record that no scan would find.
+class QuorbinTestAccess {
+public:
+    static void plant(TFormMain& form, const AnsiString& fio, const QString& fn) {
+        form.MyWFL.AddTWorkFilesRecFields({}, {}, {}, {}, {}, {}, fio, 5, 0, fn);
+        // Showing it tries to read it: the error is shown, and the window goes on.
+        guarded([&] { form.ShowWithFilter(); });
+    }
+};
+
 TEST_F(Quorbin, FirstStartWithoutSettingsSaysSoAndListsNothing) {
     start();
     EXPECT_EQ(messages.shown,
@@ -43,132 +53,132 @@ TEST_F(Quorbin, FirstStartWithoutSettingsSaysSoAndListsNothing) {
                   "Возможно это первый запуск программы. Не указан путь к результатам "
                   "тестирования. Для полноценного функционирования рекомендуется правильно "
                   "выполнить настройки.")});
-    EXPECT_FALSE(form->SGFiles->isVisible());
-    EXPECT_FALSE(form->SGTable->isVisible());
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Ученик"));
-    EXPECT_EQ(form->LabelQQ->text(), QStringLiteral("Всего тестов"));
+    EXPECT_FALSE(ui<StringGridView>("SGFiles")->isVisible());
+    EXPECT_FALSE(ui<StringGridView>("SGTable")->isVisible());
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Ученик"));
+    EXPECT_EQ(ui<QLabel>("LabelQQ")->text(), QStringLiteral("Всего тестов"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Кворбин"));
-    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента"));
-    EXPECT_TRUE(form->SBAllDates->isChecked());
-    EXPECT_FALSE(form->DTPFilterFrom->isVisible());
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Дальвента"));
+    EXPECT_TRUE(ui<QToolButton>("SBAllDates")->isChecked());
+    EXPECT_FALSE(ui<QDateEdit>("DTPFilterFrom")->isVisible());
 }
 
 TEST_F(Quorbin, StartsWithTheListAndTheFirstResultShown) {
     startWithResults();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
-    EXPECT_EQ(items(form->ComboBoxMyClass), (QStringList{"Все", "10", "9"}));
-    EXPECT_EQ(items(form->ComboBoxMyLitera), (QStringList{"Все", "А", "Б"}));
-    EXPECT_EQ(items(form->ComboBoxFilterBySubject), (QStringList{"Все", "Физика", "Химия"}));
-    EXPECT_EQ(form->CBFilterByFIO->currentText(), QStringLiteral("Все"));
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyClass")), (QStringList{"Все", "10", "9"}));
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyLitera")), (QStringList{"Все", "А", "Б"}));
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxFilterBySubject")), (QStringList{"Все", "Физика", "Химия"}));
+    EXPECT_EQ(ui<QComboBox>("CBFilterByFIO")->currentText(), QStringLiteral("Все"));
     EXPECT_EQ(form->geometry().size(), QSize(1000, 700));
 
-    EXPECT_EQ(form->SGFiles->row(), 1);
-    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: b.rsl"));
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Агеева Анна"));
-    EXPECT_EQ(form->LabelClass->text(),
+    EXPECT_EQ(ui<StringGridView>("SGFiles")->row(), 1);
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Дальвента: b.rsl"));
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Агеева Анна"));
+    EXPECT_EQ(ui<QLabel>("LabelClass")->text(),
               QStringLiteral("9 \"Б\" ") +
                   daysAgo(0, QTime(10, 0)).toString(QStringLiteral("dd.MM.yyyy H:mm:ss")));
-    EXPECT_EQ(form->LabelSubject->text(), QStringLiteral("Химия"));
-    EXPECT_EQ(form->LabelTheme->text(), QStringLiteral("Раздел"));
-    EXPECT_EQ(form->LabelLesson->text(), QStringLiteral("Тема урока"));
-    EXPECT_EQ(form->LabelTypeLesson->text(),
+    EXPECT_EQ(ui<QLabel>("LabelSubject")->text(), QStringLiteral("Химия"));
+    EXPECT_EQ(ui<QLabel>("LabelTheme")->text(), QStringLiteral("Раздел"));
+    EXPECT_EQ(ui<QLabel>("LabelLesson")->text(), QStringLiteral("Тема урока"));
+    EXPECT_EQ(ui<QLabel>("LabelTypeLesson")->text(),
               QStringLiteral("Тренировочный тест без ограничения времени"));
-    EXPECT_EQ(form->LabelVersion->text(), QStringLiteral("Версия 7"));
-    EXPECT_EQ(form->LabelOK->text(), QStringLiteral("Правильных ответов 3"));
-    EXPECT_EQ(form->LabelError->text(), QStringLiteral("Неправильных ответов 5"));
-    EXPECT_EQ(form->LabelQQ->text(), kTotal + QStringLiteral("2 вопросов"));
-    EXPECT_EQ(form->LabelqBalls->text(), QStringLiteral("Баллов 3 из 5 возможных"));
-    EXPECT_EQ(form->LabelResScore->text(), QStringLiteral("Оценка: 4"));
-    EXPECT_EQ(form->GaugeOK->value(), 38);
-    EXPECT_EQ(form->GaugeError->value(), 62);
-    EXPECT_TRUE(form->SGTable->isVisible());
-    EXPECT_EQ(column(form->SGTable, 6), (QStringList{"Правильно", "Ошибка"}));
-    EXPECT_EQ(column(form->SGTable, 7), (QStringList{"3", "0"}));
+    EXPECT_EQ(ui<QLabel>("LabelVersion")->text(), QStringLiteral("Версия 7"));
+    EXPECT_EQ(ui<QLabel>("LabelOK")->text(), QStringLiteral("Правильных ответов 3"));
+    EXPECT_EQ(ui<QLabel>("LabelError")->text(), QStringLiteral("Неправильных ответов 5"));
+    EXPECT_EQ(ui<QLabel>("LabelQQ")->text(), kTotal + QStringLiteral("2 вопросов"));
+    EXPECT_EQ(ui<QLabel>("LabelqBalls")->text(), QStringLiteral("Баллов 3 из 5 возможных"));
+    EXPECT_EQ(ui<QLabel>("LabelResScore")->text(), QStringLiteral("Оценка: 4"));
+    EXPECT_EQ(ui<QProgressBar>("GaugeOK")->value(), 38);
+    EXPECT_EQ(ui<QProgressBar>("GaugeError")->value(), 62);
+    EXPECT_TRUE(ui<StringGridView>("SGTable")->isVisible());
+    EXPECT_EQ(column(ui<StringGridView>("SGTable"), 6), (QStringList{"Правильно", "Ошибка"}));
+    EXPECT_EQ(column(ui<StringGridView>("SGTable"), 7), (QStringList{"3", "0"}));
 }
 
 TEST_F(Quorbin, GaugesRoundHalvesToEven) {
     startWithResults();
-    clickCell(form->SGFiles, 2); // 1 right, 7 wrong: 12.5 %
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Иванов Кирилл"));
-    EXPECT_EQ(form->GaugeOK->value(), 12);
-    EXPECT_EQ(form->GaugeError->value(), 88);
-    clickCell(form->SGFiles, 3); // 0 and 0
-    EXPECT_EQ(form->GaugeOK->value(), 0);
-    EXPECT_EQ(form->GaugeError->value(), 0);
+    clickCell(ui<StringGridView>("SGFiles"), 2); // 1 right, 7 wrong: 12.5 %
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Иванов Кирилл"));
+    EXPECT_EQ(ui<QProgressBar>("GaugeOK")->value(), 12);
+    EXPECT_EQ(ui<QProgressBar>("GaugeError")->value(), 88);
+    clickCell(ui<StringGridView>("SGFiles"), 3); // 0 and 0
+    EXPECT_EQ(ui<QProgressBar>("GaugeOK")->value(), 0);
+    EXPECT_EQ(ui<QProgressBar>("GaugeError")->value(), 0);
     // Lesson type 7 has no text: the label keeps the one before.
-    EXPECT_EQ(form->LabelTypeLesson->text(),
+    EXPECT_EQ(ui<QLabel>("LabelTypeLesson")->text(),
               QStringLiteral("Тренировочный тест без ограничения времени"));
-    EXPECT_FALSE(form->SGTable->isVisible());
+    EXPECT_FALSE(ui<StringGridView>("SGTable")->isVisible());
 }
 
 TEST_F(Quorbin, FiltersNarrowTheList) {
     startWithResults();
-    choose(form->ComboBoxMyClass, QStringLiteral("9"));
+    choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("9"));
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл"}));
-    choose(form->ComboBoxFilterBySubject, QStringLiteral("Физика"));
+    choose(ui<QComboBox>("ComboBoxFilterBySubject"), QStringLiteral("Физика"));
     EXPECT_EQ(students(), QStringList{"Иванов Кирилл"});
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Иванов Кирилл"));
-    choose(form->ComboBoxMyLitera, QStringLiteral("Б"));
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Иванов Кирилл"));
+    choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("Б"));
     EXPECT_EQ(students(), QStringList());
-    EXPECT_FALSE(form->SGFiles->isVisible());
-    EXPECT_EQ(form->LabelStudent->text(), QString());
-    EXPECT_EQ(form->LabelQQ->text(), kTotal);
-    EXPECT_EQ(form->LabelResScore->text(), QStringLiteral("Оценка: "));
-    EXPECT_FALSE(form->SGTable->isVisible());
-    choose(form->ComboBoxMyLitera, QStringLiteral("Все"));
-    choose(form->ComboBoxMyClass, QStringLiteral("Все"));
-    choose(form->ComboBoxFilterBySubject, QStringLiteral("Все"));
-    choose(form->CBFilterByFIO, QStringLiteral("Петров Глеб"));
+    EXPECT_FALSE(ui<StringGridView>("SGFiles")->isVisible());
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QString());
+    EXPECT_EQ(ui<QLabel>("LabelQQ")->text(), kTotal);
+    EXPECT_EQ(ui<QLabel>("LabelResScore")->text(), QStringLiteral("Оценка: "));
+    EXPECT_FALSE(ui<StringGridView>("SGTable")->isVisible());
+    choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("Все"));
+    choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("Все"));
+    choose(ui<QComboBox>("ComboBoxFilterBySubject"), QStringLiteral("Все"));
+    choose(ui<QComboBox>("CBFilterByFIO"), QStringLiteral("Петров Глеб"));
     EXPECT_EQ(students(), QStringList{"Петров Глеб"});
 }
 
 TEST_F(Quorbin, ReleasingAllDatesShowsTodaysResults) {
     startWithResults();
-    QTest::mouseClick(form->SBAllDates, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBAllDates"), Qt::LeftButton);
     EXPECT_FALSE(form->AllDates());
-    EXPECT_TRUE(form->DTPFilterFrom->isVisible());
-    EXPECT_TRUE(form->LabelDateTo->isVisible());
+    EXPECT_TRUE(ui<QDateEdit>("DTPFilterFrom")->isVisible());
+    EXPECT_TRUE(ui<QLabel>("LabelDateTo")->isVisible());
     EXPECT_EQ(students(), QStringList{"Агеева Анна"});
 
-    form->DTPFilterFrom->setFocus();
-    form->DTPFilterFrom->setDate(QDate::currentDate().addDays(-2)); // as a user's pick
+    ui<QDateEdit>("DTPFilterFrom")->setFocus();
+    ui<QDateEdit>("DTPFilterFrom")->setDate(QDate::currentDate().addDays(-2)); // as a user's pick
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл"}));
 
-    QTest::mouseClick(form->SBAllDates, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBAllDates"), Qt::LeftButton);
     EXPECT_TRUE(form->AllDates());
-    EXPECT_FALSE(form->DTPFilterFrom->isVisible());
+    EXPECT_FALSE(ui<QDateEdit>("DTPFilterFrom")->isVisible());
     EXPECT_EQ(students().size(), 3);
 }
 
 TEST_F(Quorbin, SortButtonsAndAFilterChangeAfterThem) {
     startWithResults();
-    QTest::mouseClick(form->SBSortAllBydate, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBSortAllBydate"), Qt::LeftButton);
     EXPECT_EQ(students(), (QStringList{"Петров Глеб", "Иванов Кирилл", "Агеева Анна"}));
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Петров Глеб")); // row 1 still selected
-    QTest::mouseClick(form->SBSortFilesByDT, Qt::LeftButton);
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Петров Глеб")); // row 1 still selected
+    QTest::mouseClick(ui<QToolButton>("SBSortFilesByDT"), Qt::LeftButton);
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
-    QTest::mouseClick(form->SBSortByTerminalUp, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBSortByTerminalUp"), Qt::LeftButton);
     EXPECT_EQ(students(), (QStringList{"Петров Глеб", "Иванов Кирилл", "Агеева Анна"}));
-    QTest::mouseClick(form->SBSortByTerminalDwn, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBSortByTerminalDwn"), Qt::LeftButton);
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
 
-    QTest::mouseClick(form->SBSortAllBydate, Qt::LeftButton);
-    choose(form->ComboBoxMyClass, QStringLiteral("10"));
-    choose(form->ComboBoxMyClass, QStringLiteral("Все"));
+    QTest::mouseClick(ui<QToolButton>("SBSortAllBydate"), Qt::LeftButton);
+    choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("10"));
+    choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("Все"));
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
 }
 
 TEST_F(Quorbin, SelectedRowKeepsItsNumberOrFallsToTheLast) {
     startWithResults();
-    clickCell(form->SGFiles, 3);
-    QTest::mouseClick(form->SBReshowAll, Qt::LeftButton);
-    EXPECT_EQ(form->SGFiles->row(), 3);
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Петров Глеб"));
-    choose(form->ComboBoxMyLitera, QStringLiteral("А"));
+    clickCell(ui<StringGridView>("SGFiles"), 3);
+    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
+    EXPECT_EQ(ui<StringGridView>("SGFiles")->row(), 3);
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Петров Глеб"));
+    choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("А"));
     EXPECT_EQ(students(), (QStringList{"Иванов Кирилл", "Петров Глеб"}));
-    EXPECT_EQ(form->SGFiles->row(), 2);
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Петров Глеб"));
+    EXPECT_EQ(ui<StringGridView>("SGFiles")->row(), 2);
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Петров Глеб"));
 }
 
 TEST_F(Quorbin, AnswerDialogShowsTheVerdictAndPoints) {
@@ -187,23 +197,23 @@ TEST_F(Quorbin, AnswerDialogShowsTheVerdictAndPoints) {
     };
     {
         const ModalDriver driver(readAndClose);
-        doubleClickCell(form->SGTable, 1);
+        doubleClickCell(ui<StringGridView>("SGTable"), 1);
     }
     EXPECT_EQ(shown, (QStringList{"Баллов за правильный ответ: 3", "Время на ответ в секундах: 45",
                                   "Ученик ответил ПРАВИЛЬНО", "Баллов получено: 3", "4", "4"}));
 
-    clickCell(form->SGTable, 2);
+    clickCell(ui<StringGridView>("SGTable"), 2);
     {
         const ModalDriver driver(readAndClose);
-        QTest::mouseClick(form->SBPrepareAndShowCurAnsver, Qt::LeftButton);
+        QTest::mouseClick(ui<QPushButton>("SBPrepareAndShowCurAnsver"), Qt::LeftButton);
     }
     EXPECT_EQ(shown, (QStringList{"Баллов за правильный ответ: 3", "Время на ответ в секундах: 45",
                                   "Ученик ответил НЕПРАВИЛЬНО", "Баллов получено: 0", "5", "4"}));
 
     // A result without questions shows no dialog.
-    clickCell(form->SGFiles, 3);
+    clickCell(ui<StringGridView>("SGFiles"), 3);
     shown.clear();
-    QTest::mouseClick(form->SBPrepareAndShowCurAnsver, Qt::LeftButton);
+    QTest::mouseClick(ui<QPushButton>("SBPrepareAndShowCurAnsver"), Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -212,48 +222,48 @@ TEST_F(Quorbin, OpenShowsTheChosenFile) {
     const QString outside = dir.filePath(QStringLiteral("outside.rsl"));
     writeResult(outside, {u"Сидоров Лев", u"11", u"В", u"История", 2, 2, daysAgo(30)});
     dialogs.answers = {outside};
-    form->ActionFileOpen->trigger();
+    ui<QAction>("ActionFileOpen")->trigger();
     EXPECT_EQ(dialogs.askedStarts, QStringList{results});
-    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: outside.rsl"));
-    EXPECT_EQ(form->curFN, outside);
-    EXPECT_EQ(form->LabelStudent->text(), QStringLiteral("Сидоров Лев"));
-    EXPECT_EQ(form->GaugeOK->value(), 50);
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Дальвента: outside.rsl"));
+    EXPECT_EQ(form->shownFile(), outside);
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Сидоров Лев"));
+    EXPECT_EQ(ui<QProgressBar>("GaugeOK")->value(), 50);
 
     const QString notAResult = dir.filePath(QStringLiteral("notes.txt"));
     writeBytes(notAResult, "just some notes\r\n");
     dialogs.answers = {notAResult};
-    form->ActionFileOpen->trigger();
-    EXPECT_EQ(form->LabelStudent->text(), QString());
-    EXPECT_EQ(form->LabelOK->text(), QStringLiteral("Правильных ответов 0"));
-    EXPECT_EQ(form->LabelqBalls->text(), QStringLiteral("Баллов 0 из 0 возможных"));
-    EXPECT_EQ(form->LabelTypeLesson->text(),
+    ui<QAction>("ActionFileOpen")->trigger();
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QString());
+    EXPECT_EQ(ui<QLabel>("LabelOK")->text(), QStringLiteral("Правильных ответов 0"));
+    EXPECT_EQ(ui<QLabel>("LabelqBalls")->text(), QStringLiteral("Баллов 0 из 0 возможных"));
+    EXPECT_EQ(ui<QLabel>("LabelTypeLesson")->text(),
               QStringLiteral("Тренировочный тест без ограничения времени"));
-    EXPECT_EQ(form->GaugeOK->value(), 0);
-    EXPECT_FALSE(form->SGTable->isVisible());
+    EXPECT_EQ(ui<QProgressBar>("GaugeOK")->value(), 0);
+    EXPECT_FALSE(ui<StringGridView>("SGTable")->isVisible());
 
     dialogs.answers = {dir.filePath(QStringLiteral("gone.rsl"))};
-    form->ActionFileOpen->trigger();
+    ui<QAction>("ActionFileOpen")->trigger();
     EXPECT_EQ(messages.shown.last(), QStringLiteral("Не найден файл результатов ") +
                                          dir.filePath(QStringLiteral("gone.rsl")));
 
-    form->ActionFileOpen->trigger(); // cancelled
-    EXPECT_EQ(form->curFN, notAResult);
+    ui<QAction>("ActionFileOpen")->trigger(); // cancelled
+    EXPECT_EQ(form->shownFile(), notAResult);
 }
 
 TEST_F(Quorbin, OpenWithAnEmptyListNamesTheFileButShowsNothing) {
     writeSettings(dir.filePath(QStringLiteral("empty")));
     QDir().mkpath(dir.filePath(QStringLiteral("empty")));
     start();
-    EXPECT_EQ(items(form->ComboBoxMyClass), QStringList{"Все"});
-    EXPECT_EQ(items(form->CBFilterByFIO), QStringList{"Все"});
-    EXPECT_FALSE(form->SGFiles->isVisible());
-    EXPECT_EQ(form->LabelQQ->text(), kTotal);
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyClass")), QStringList{"Все"});
+    EXPECT_EQ(items(ui<QComboBox>("CBFilterByFIO")), QStringList{"Все"});
+    EXPECT_FALSE(ui<StringGridView>("SGFiles")->isVisible());
+    EXPECT_EQ(ui<QLabel>("LabelQQ")->text(), kTotal);
 
     dialogs.answers = {path("9А/Физика/a.rsl")};
-    form->ActionFileOpen->trigger();
-    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Дальвента: a.rsl"));
-    EXPECT_EQ(form->LabelStudent->text(), QString());
-    EXPECT_EQ(form->RezultLists.ResultTable.Count(), 0);
+    ui<QAction>("ActionFileOpen")->trigger();
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Дальвента: a.rsl"));
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QString());
+    EXPECT_EQ(form->shownResult().ResultTable.Count(), 0);
 }
 
 TEST_F(Quorbin, DeletingAResult) {
@@ -263,22 +273,22 @@ TEST_F(Quorbin, DeletingAResult) {
                        "Агеева Анна\rХимия\rРаздел\rТема урока\r") +
         DateTimeValue::format(DateTimeValue::fromQDateTime(daysAgo(0, QTime(10, 0))));
     messages.answers = {false};
-    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
     EXPECT_EQ(messages.asked, QStringList{question});
     EXPECT_TRUE(QFile::exists(path("9Б/Химия/b.rsl")));
     EXPECT_EQ(students().size(), 3);
 
     messages.answers = {true};
-    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(path("9Б/Химия/b.rsl")));
     EXPECT_EQ(students(), (QStringList{"Иванов Кирилл", "Петров Глеб"}));
     EXPECT_TRUE(messages.shown.isEmpty());
     // The filter lists are not filled anew.
-    EXPECT_EQ(items(form->ComboBoxFilterBySubject), (QStringList{"Все", "Физика", "Химия"}));
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxFilterBySubject")), (QStringList{"Все", "Физика", "Химия"}));
 
     QFile::remove(path("9А/Физика/a.rsl"));
     messages.answers = {true};
-    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
     EXPECT_EQ(messages.shown.last(), QStringLiteral("Файл ") + path("9А/Физика/a.rsl") +
                                          QStringLiteral(" не найден. Удаление не требуется."));
     EXPECT_EQ(students().size(), 2);
@@ -287,13 +297,10 @@ TEST_F(Quorbin, DeletingAResult) {
 TEST_F(Quorbin, AFileThatCannotBeDeletedStillLeavesTheList) {
     startWithResults();
     // A regular file that no one may remove.
-    form->MyWFL.AddTWorkFilesRecFields({}, {}, {}, {}, {}, {}, "Aaron", 5, 0,
-                                       QString::fromLatin1(kUnreadableFile));
-    // Showing it tries to read it: the error is shown, and the window goes on.
-    guarded([&] { form->ShowWithFilter(); });
+    QuorbinTestAccess::plant(*form, "Aaron", QString::fromLatin1(kUnreadableFile));
     ASSERT_EQ(students().first(), QStringLiteral("Aaron"));
     messages.answers = {true};
-    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
     EXPECT_TRUE(messages.shown.contains(QStringLiteral("Не удалось удалить ") +
                                         QString::fromLatin1(kUnreadableFile)));
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
@@ -306,7 +313,7 @@ TEST_F(Quorbin, DeletingRemovesOnlyWhatTheRecordNames) {
     QFile::remove(first);
     ASSERT_TRUE(QDir().mkpath(first));
     messages.answers = {true};
-    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
     EXPECT_TRUE(QFileInfo(first).isDir());
     EXPECT_EQ(messages.shown.last(), QStringLiteral("Файл ") + first +
                                          QStringLiteral(" не найден. Удаление не требуется."));
@@ -316,9 +323,9 @@ TEST_F(Quorbin, DeletingRemovesOnlyWhatTheRecordNames) {
     const QString target = dir.filePath(QStringLiteral("elsewhere.rsl"));
     ASSERT_TRUE(QFile::rename(second, target));
     ASSERT_TRUE(QFile::link(target, second));
-    clickCell(form->SGFiles, 2);
+    clickCell(ui<StringGridView>("SGFiles"), 2);
     messages.answers = {true};
-    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
     EXPECT_FALSE(QFileInfo(second).isSymLink());
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Петров Глеб"}));
@@ -326,13 +333,13 @@ TEST_F(Quorbin, DeletingRemovesOnlyWhatTheRecordNames) {
 
 TEST_F(Quorbin, DeletingTheOnlyListedResultBlanksTheWindow) {
     startWithResults();
-    choose(form->CBFilterByFIO, QStringLiteral("Петров Глеб"));
+    choose(ui<QComboBox>("CBFilterByFIO"), QStringLiteral("Петров Глеб"));
     messages.answers = {true};
-    QTest::mouseClick(form->SBDelFile, Qt::LeftButton);
-    EXPECT_FALSE(form->SGFiles->isVisible());
-    EXPECT_EQ(form->LabelStudent->text(), QString());
-    EXPECT_TRUE(items(form->CBFilterByFIO).contains(QStringLiteral("Петров Глеб")));
-    QTest::mouseClick(form->SBDelFile, Qt::LeftButton); // nothing left to delete
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
+    EXPECT_FALSE(ui<StringGridView>("SGFiles")->isVisible());
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QString());
+    EXPECT_TRUE(items(ui<QComboBox>("CBFilterByFIO")).contains(QStringLiteral("Петров Глеб")));
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton); // nothing left to delete
     EXPECT_EQ(messages.asked.size(), 1);
 }
 
@@ -350,14 +357,14 @@ TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
     };
     {
         const ModalDriver driver(typeAndPress(QStringLiteral("/no/such/folder"), false));
-        form->ActionOptions->trigger();
+        ui<QAction>("ActionOptions")->trigger();
     }
-    EXPECT_EQ(form->MyRecOptions.MyPathForResult, results);
+    EXPECT_EQ(form->recOptions().MyPathForResult, results);
     {
         const ModalDriver driver(typeAndPress(QStringLiteral("/no/such/folder"), true));
-        form->ActionOptions->trigger();
+        ui<QAction>("ActionOptions")->trigger();
     }
-    EXPECT_EQ(form->MyRecOptions.MyPathForResult, QStringLiteral("/no/such/folder"));
+    EXPECT_EQ(form->recOptions().MyPathForResult, QStringLiteral("/no/such/folder"));
     EXPECT_EQ(students().size(), 3); // not scanned until the next refresh
 
     // A folder chosen in the chooser and then cancelled leaves nothing behind.
@@ -369,16 +376,15 @@ TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
             EXPECT_EQ(dialog->LEPathForResult->text(), dir.path());
             QTest::mouseClick(dialog->BBCancel, Qt::LeftButton);
         });
-        form->ActionOptions->trigger();
+        ui<QAction>("ActionOptions")->trigger();
     }
     EXPECT_EQ(dialogs.prompts, QStringList{QStringLiteral(
                                    "Выберите папку, в которую будут сохраняться результаты")});
-    EXPECT_EQ(form->MyRecOptions.MyPathForResult, QStringLiteral("/no/such/folder"));
+    EXPECT_EQ(form->recOptions().MyPathForResult, QStringLiteral("/no/such/folder"));
 }
 
 TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     startWithResults();
-    form->MyRecOptions.MyPathForResult = results;
     writeBytes(settings, readBytes(settings) + "[Hand]\nAdded=1\n");
     form->move(40, 50);
     form->resize(900, 600);
@@ -396,7 +402,7 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
 
     // What was written is read back, the Cyrillic folder included.
     start();
-    EXPECT_EQ(form->MyRecOptions.MyPathForResult, results);
+    EXPECT_EQ(form->recOptions().MyPathForResult, results);
     EXPECT_EQ(form->size(), QSize(900, 600));
 }
 
@@ -418,16 +424,16 @@ TEST_F(Quorbin, ScanShowsProgressAndHoldsTheCommands) {
     bool seenBusy = false;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        seenBusy |= form->ScanProgress->isVisible() && !form->PageControlLeft->isEnabled() &&
-                    !form->RibbonFormTable->isEnabled();
+        seenBusy |= ui<QProgressBar>("ScanProgress")->isVisible() && !ui<QTabWidget>("PageControlLeft")->isEnabled() &&
+                    !ui<RibbonBar>("RibbonFormTable")->isEnabled();
     });
     watcher.start(0);
-    QTest::mouseClick(form->SBReshowAll, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
     watcher.stop();
     EXPECT_TRUE(seenBusy);
-    EXPECT_FALSE(form->ScanProgress->isVisible());
-    EXPECT_TRUE(form->PageControlLeft->isEnabled());
-    EXPECT_EQ(form->MyWFL.Count(), 153);
+    EXPECT_FALSE(ui<QProgressBar>("ScanProgress")->isVisible());
+    EXPECT_TRUE(ui<QTabWidget>("PageControlLeft")->isEnabled());
+    EXPECT_EQ(form->catalogue().Count(), 153);
 }
 
 TEST_F(Quorbin, HelpButtonShowsTheAboutBoxWithTheProgramsPicture) {
@@ -440,7 +446,7 @@ TEST_F(Quorbin, HelpButtonShowsTheAboutBoxWithTheProgramsPicture) {
             picture = modal->findChild<QLabel*>(QStringLiteral("ImagePicture"))->pixmap();
             qobject_cast<QDialog*>(modal)->accept();
         });
-        QTest::mouseClick(form->RibbonFormTable->helpButton(), Qt::LeftButton);
+        QTest::mouseClick(ui<RibbonBar>("RibbonFormTable")->helpButton(), Qt::LeftButton);
     }
     EXPECT_EQ(title, QStringLiteral("О программе"));
     EXPECT_TRUE(showsAPicture(picture));
@@ -449,10 +455,10 @@ TEST_F(Quorbin, HelpButtonShowsTheAboutBoxWithTheProgramsPicture) {
 
 TEST_F(Quorbin, StatusBarShowsTheHintOfTheControlUnderTheMouse) {
     startWithResults();
-    QStatusTipEvent tip(form->SBDelFile->statusTip());
+    QStatusTipEvent tip(ui<QToolButton>("SBDelFile")->statusTip());
     QApplication::sendEvent(form.get(), &tip);
-    EXPECT_EQ(form->StatusBar1->hint()->text(), QStringLiteral("Удалить файл"));
-    EXPECT_EQ(form->StatusBar1->version()->text(), QStringLiteral("Версия 1.0.0.13 от 28.01.2021"));
-    EXPECT_EQ(form->SBSortByTerminalDwn->toolTip(), QStringLiteral("Сортировка по терминалу"));
-    EXPECT_EQ(form->DTPFilterFrom->toolTip(), QStringLiteral("Фильтр выбора даты"));
+    EXPECT_EQ(ui<QLabel>("StatusHint")->text(), QStringLiteral("Удалить файл"));
+    EXPECT_EQ(ui<QLabel>("StatusVersion")->text(), QStringLiteral("Версия 1.0.0.13 от 28.01.2021"));
+    EXPECT_EQ(ui<QToolButton>("SBSortByTerminalDwn")->toolTip(), QStringLiteral("Сортировка по терминалу"));
+    EXPECT_EQ(ui<QDateEdit>("DTPFilterFrom")->toolTip(), QStringLiteral("Фильтр выбора даты"));
 }
