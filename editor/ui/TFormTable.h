@@ -27,12 +27,17 @@ public:
     // Unsaved changes, marked in the title bar.
     bool boFlagEdit() const { return boFlagEdit_; }
     void setFlagEdit(bool edited);
-    QString curFN;
-    TMyClassTableKind MyClassTable;
-    RecentFilesList MyFilesNames;
+
+    // What the window holds, for whoever drives it.
+    const QString& currentFile() const { return curFN; }
+    const TMyClassTableKind& classTable() const { return MyClassTable; }
 
     void LoadMyFile(const QString& fn);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     void ActionFileNewExecute();
     void ActionFileOpenExecute();
     void ActionFileSaveAsExecute();
@@ -66,10 +71,7 @@ public:
     StringGridView* SGTable;
     StatusPanels* StatusBar1;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
-private:
     void FormCreate();
     void LoadMyParam(const QString& fn);
     void SaveMyParam(const QString& fn);
@@ -93,6 +95,9 @@ private:
 
     void assignShortcuts();
 
+    QString curFN;
+    TMyClassTableKind MyClassTable;
+    RecentFilesList MyFilesNames;
     bool boFlagEdit_ = false;
     QString settingsFile_;
     QString recentFile_;

@@ -2,6 +2,7 @@
 #include "common/widgets/StringGridView.h"
 #include "editor/ui/TAboutDLG.h"
 #include "editor/ui/TFormTable.h"
+#include "tests/support/Child.h"
 #include "tests/support/FileDialogScript.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/MessageRecorder.h"
@@ -62,12 +63,15 @@ protected:
         return path;
     }
 
+    // The window's part of that name.
+    template <class T> T* ui(const char* name) const { return child<T>(form.get(), name); }
+
     // The title as the title bar shows it, unsaved changes marked.
     QString title() const { return form->windowHandle()->title(); }
 
     void open(const QString& path) {
         dialogs.answers = {path};
-        form->ActionFileOpen->trigger();
+        ui<QAction>("ActionFileOpen")->trigger();
     }
 
     // Starts with the class file open and the window active, taking keys.
@@ -80,7 +84,7 @@ protected:
 
     QStringList names() const {
         QStringList out;
-        for (const TMyStudentRec& r : form->MyClassTable.aTMyStudentRec())
+        for (const TMyStudentRec& r : form->classTable().aTMyStudentRec())
             out.append(ansiToWide(r.MyName));
         return out;
     }
@@ -96,7 +100,7 @@ protected:
 
     QStringList recentMenu() const {
         QStringList out;
-        for (QAction* a : form->RibbonFormTable->applicationMenuButton()->menu()->actions())
+        for (QAction* a : ui<RibbonBar>("RibbonFormTable")->applicationMenuButton()->menu()->actions())
             if (a->objectName().startsWith(QStringLiteral("RecentItem")))
                 out.append(a->text());
         return out;
@@ -105,7 +109,7 @@ protected:
     // Clicks entry i of the recent-files list in the application menu.
     void openRecent(int i) {
         const QString name = QStringLiteral("RecentItem%1").arg(i);
-        for (QAction* a : form->RibbonFormTable->applicationMenuButton()->menu()->actions())
+        for (QAction* a : ui<RibbonBar>("RibbonFormTable")->applicationMenuButton()->menu()->actions())
             if (a->objectName() == name) {
                 a->trigger();
                 QTest::qWait(10);
@@ -127,17 +131,17 @@ protected:
 TEST_F(Rolvane, FirstStart) {
     start();
     EXPECT_EQ(title(), QStringLiteral("Рольвейн"));
-    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Рольвейн"));
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Рольвейн"));
     EXPECT_EQ(form->size(), QSize(706, 497));
     EXPECT_TRUE(recentMenu().isEmpty());
-    EXPECT_FALSE(form->SGTable->isVisible());
-    EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("А"));
-    EXPECT_EQ(form->CBMyClass->count(), 11);
-    EXPECT_EQ(form->CBMyClassLitera->count(), 33);
-    EXPECT_EQ(form->CBMyClassLitera->itemText(6), QStringLiteral("Ё"));
-    EXPECT_EQ(form->MyClassTable.MyClassLitera, wideToAnsi(u"А"));
-    EXPECT_EQ(form->curFN, QStringLiteral("noname.cls"));
+    EXPECT_FALSE(ui<StringGridView>("SGTable")->isVisible());
+    EXPECT_EQ(ui<QComboBox>("CBMyClass")->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(ui<QComboBox>("CBMyClassLitera")->currentText(), QStringLiteral("А"));
+    EXPECT_EQ(ui<QComboBox>("CBMyClass")->count(), 11);
+    EXPECT_EQ(ui<QComboBox>("CBMyClassLitera")->count(), 33);
+    EXPECT_EQ(ui<QComboBox>("CBMyClassLitera")->itemText(6), QStringLiteral("Ё"));
+    EXPECT_EQ(form->classTable().MyClassLitera, wideToAnsi(u"А"));
+    EXPECT_EQ(form->currentFile(), QStringLiteral("noname.cls"));
     EXPECT_FALSE(form->boFlagEdit());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
@@ -146,14 +150,14 @@ TEST_F(Rolvane, SavingAtOnceAsksForANameAndWritesAnEmptyClass) {
     start();
     const QString target = dir.filePath(QStringLiteral("new.cls"));
     dialogs.answers = {target};
-    form->ActionFileSave->trigger();
+    ui<QAction>("ActionFileSave")->trigger();
     EXPECT_EQ(dialogs.askedStarts, QStringList{QStringLiteral("noname.cls")});
     EXPECT_EQ(readBytes(target), ansiLines({"cls", "1", "А", "0", "4"}));
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: new.cls"));
     EXPECT_EQ(recentMenu(), QStringList{target});
     EXPECT_FALSE(form->boFlagEdit());
 
-    form->ActionFileSave->trigger(); // a file now: no dialog
+    ui<QAction>("ActionFileSave")->trigger(); // a file now: no dialog
     EXPECT_EQ(dialogs.askedStarts.size(), 1);
 }
 
@@ -162,15 +166,15 @@ TEST_F(Rolvane, OpenThenSaveRewritesTheSameFile) {
     start();
     open(path);
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
-    EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("9"));
-    EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("Б"));
-    EXPECT_TRUE(form->SGTable->isVisible());
-    EXPECT_EQ(form->SGTable->grid().cell(1, 2), QStringLiteral("Борисов Пётр"));
+    EXPECT_EQ(ui<QComboBox>("CBMyClass")->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(ui<QComboBox>("CBMyClassLitera")->currentText(), QStringLiteral("Б"));
+    EXPECT_TRUE(ui<StringGridView>("SGTable")->isVisible());
+    EXPECT_EQ(ui<StringGridView>("SGTable")->grid().cell(1, 2), QStringLiteral("Борисов Пётр"));
     EXPECT_FALSE(form->boFlagEdit());
 
-    form->ActionAddRecord->trigger();
+    ui<QAction>("ActionAddRecord")->trigger();
     EXPECT_TRUE(form->boFlagEdit());
-    form->ActionFileSave->trigger();
+    ui<QAction>("ActionFileSave")->trigger();
     EXPECT_EQ(dialogs.askedStarts.size(), 1); // only the Open
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
     EXPECT_FALSE(form->boFlagEdit());
@@ -180,23 +184,23 @@ TEST_F(Rolvane, OpenThenSaveRewritesTheSameFile) {
 
     const QString copy = dir.filePath(QStringLiteral("copy.cls"));
     dialogs.answers = {copy};
-    form->ActionFileSaveAs->trigger();
+    ui<QAction>("ActionFileSaveAs")->trigger();
     EXPECT_EQ(dialogs.askedStarts.last(), QString());
-    EXPECT_EQ(form->curFN, copy);
+    EXPECT_EQ(form->currentFile(), copy);
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: copy.cls"));
     EXPECT_EQ(recentMenu(), (QStringList{copy, path}));
 }
 
 TEST_F(Rolvane, FailedSaveKeepsNameFlagAndTitle) {
     start();
-    form->ActionAddRecord->trigger();
+    ui<QAction>("ActionAddRecord")->trigger();
     dialogs.answers = {dir.filePath(QStringLiteral("no/such/folder/a.cls"))};
-    form->ActionFileSaveAs->trigger();
+    ui<QAction>("ActionFileSaveAs")->trigger();
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(form->boFlagEdit());
-    EXPECT_EQ(form->curFN, QStringLiteral("noname.cls"));
+    EXPECT_EQ(form->currentFile(), QStringLiteral("noname.cls"));
     EXPECT_EQ(title(), QStringLiteral("Рольвейн*")); // still unsaved
-    EXPECT_EQ(form->RibbonFormTable->caption(), QStringLiteral("Рольвейн"));
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Рольвейн"));
 }
 
 TEST_F(Rolvane, SaveFailingPartWayKeepsTheOldFileAndShowsTheError) {
@@ -204,11 +208,11 @@ TEST_F(Rolvane, SaveFailingPartWayKeepsTheOldFileAndShowsTheError) {
     start();
     open(path);
     for (int i = 0; i < 300; ++i)
-        form->ActionAddRecord->trigger();
+        ui<QAction>("ActionAddRecord")->trigger();
     const QByteArray before = readBytes(path);
     {
         FileSizeLimit limit(1024);
-        form->ActionFileSave->trigger();
+        ui<QAction>("ActionFileSave")->trigger();
     }
     EXPECT_EQ(readBytes(path), before);
     ASSERT_EQ(messages.shown.size(), 1);
@@ -220,29 +224,29 @@ TEST_F(Rolvane, UnsavedChangesAreAskedAboutBeforeNewAndOpen) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"Агеева Анна"});
     start();
     open(path);
-    form->ActionAddRecord->trigger();
+    ui<QAction>("ActionAddRecord")->trigger();
 
     messages.answers = {false};
-    form->ActionFileNew->trigger();
+    ui<QAction>("ActionFileNew")->trigger();
     EXPECT_EQ(messages.asked, QStringList{kUnsavedNew});
-    EXPECT_EQ(form->MyClassTable.Count(), 2);
+    EXPECT_EQ(form->classTable().Count(), 2);
 
     messages.answers = {false};
-    form->ActionFileOpen->trigger();
+    ui<QAction>("ActionFileOpen")->trigger();
     EXPECT_EQ(messages.asked.last(), kUnsavedOpen);
     EXPECT_EQ(dialogs.askedStarts.size(), 1); // no dialog after No
 
     messages.answers = {true};
-    form->ActionFileNew->trigger();
-    EXPECT_EQ(form->MyClassTable.Count(), 0);
-    EXPECT_FALSE(form->SGTable->isVisible());
-    EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("А"));
-    EXPECT_EQ(form->MyClassTable.MyClass, AnsiString("1"));
+    ui<QAction>("ActionFileNew")->trigger();
+    EXPECT_EQ(form->classTable().Count(), 0);
+    EXPECT_FALSE(ui<StringGridView>("SGTable")->isVisible());
+    EXPECT_EQ(ui<QComboBox>("CBMyClass")->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(ui<QComboBox>("CBMyClassLitera")->currentText(), QStringLiteral("А"));
+    EXPECT_EQ(form->classTable().MyClass, AnsiString("1"));
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: noname.cls"));
     EXPECT_FALSE(form->boFlagEdit());
 
-    form->ActionFileNew->trigger(); // nothing unsaved: no question
+    ui<QAction>("ActionFileNew")->trigger(); // nothing unsaved: no question
     EXPECT_EQ(messages.asked.size(), 3);
 }
 
@@ -250,30 +254,30 @@ TEST_F(Rolvane, AddInsertAndDelete) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B", "C"});
     start();
     open(path);
-    clickCell(form->SGTable, 2, 1);
-    form->ActionRecordInsert->trigger();
+    clickCell(ui<StringGridView>("SGTable"), 2, 1);
+    ui<QAction>("ActionRecordInsert")->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "", "B", "C"}));
     EXPECT_TRUE(form->boFlagEdit());
-    form->ActionAddRecord->trigger();
+    ui<QAction>("ActionAddRecord")->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "", "B", "C", ""}));
 
-    clickCell(form->SGTable, 3, 1);
+    clickCell(ui<StringGridView>("SGTable"), 3, 1);
     messages.answers = {false};
-    form->ActionRecordDel->trigger();
+    ui<QAction>("ActionRecordDel")->trigger();
     EXPECT_EQ(messages.asked.last(), QStringLiteral("Вы действительно решили удалить B?"));
     EXPECT_EQ(names().size(), 5);
     messages.answers = {true};
-    form->ActionRecordDel->trigger();
+    ui<QAction>("ActionRecordDel")->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "", "C", ""}));
 
     messages.answers = {true};
-    form->ActionFileNew->trigger();
+    ui<QAction>("ActionFileNew")->trigger();
     form->setFlagEdit(false);
     messages.answers = {true};
-    form->ActionRecordDel->trigger();
+    ui<QAction>("ActionRecordDel")->trigger();
     EXPECT_EQ(messages.asked.last(), QStringLiteral("Вы действительно решили удалить ?"));
     EXPECT_TRUE(form->boFlagEdit());
-    form->ActionRecordInsert->trigger();
+    ui<QAction>("ActionRecordInsert")->trigger();
     EXPECT_EQ(names(), QStringList{""});
 }
 
@@ -281,24 +285,24 @@ TEST_F(Rolvane, MovesStopAtBothEnds) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B", "C"});
     start();
     open(path);
-    clickCell(form->SGTable, 1, 2);
-    form->ActionMoveUp->trigger();
+    clickCell(ui<StringGridView>("SGTable"), 1, 2);
+    ui<QAction>("ActionMoveUp")->trigger();
     EXPECT_EQ(names(), (QStringList{"A", "B", "C"}));
     EXPECT_FALSE(form->boFlagEdit());
-    form->ActionMoveDown->trigger();
+    ui<QAction>("ActionMoveDown")->trigger();
     EXPECT_EQ(names(), (QStringList{"B", "A", "C"}));
-    EXPECT_EQ(form->SGTable->row(), 2);
-    EXPECT_EQ(form->SGTable->col(), 2);
-    form->ActionMoveDown->trigger();
+    EXPECT_EQ(ui<StringGridView>("SGTable")->row(), 2);
+    EXPECT_EQ(ui<StringGridView>("SGTable")->col(), 2);
+    ui<QAction>("ActionMoveDown")->trigger();
     EXPECT_EQ(names(), (QStringList{"B", "C", "A"}));
-    EXPECT_EQ(form->SGTable->row(), 3);
+    EXPECT_EQ(ui<StringGridView>("SGTable")->row(), 3);
     form->setFlagEdit(false);
-    form->ActionMoveDown->trigger();
+    ui<QAction>("ActionMoveDown")->trigger();
     EXPECT_EQ(names(), (QStringList{"B", "C", "A"}));
     EXPECT_FALSE(form->boFlagEdit());
-    form->ActionMoveUp->trigger();
+    ui<QAction>("ActionMoveUp")->trigger();
     EXPECT_EQ(names(), (QStringList{"B", "A", "C"}));
-    EXPECT_EQ(form->SGTable->row(), 2);
+    EXPECT_EQ(ui<StringGridView>("SGTable")->row(), 2);
     EXPECT_TRUE(form->boFlagEdit());
 }
 
@@ -306,39 +310,39 @@ TEST_F(Rolvane, ClassLetterAndCellEditsSetTheFlag) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B"});
     start();
     open(path);
-    form->CBMyClass->lineEdit()->selectAll();
-    QTest::keyClicks(form->CBMyClass->lineEdit(), QStringLiteral("10"));
-    EXPECT_EQ(form->MyClassTable.MyClass, AnsiString("10"));
+    ui<QComboBox>("CBMyClass")->lineEdit()->selectAll();
+    QTest::keyClicks(ui<QComboBox>("CBMyClass")->lineEdit(), QStringLiteral("10"));
+    EXPECT_EQ(form->classTable().MyClass, AnsiString("10"));
     EXPECT_TRUE(form->boFlagEdit());
 
     form->setFlagEdit(false);
-    form->CBMyClassLitera->setCurrentIndex(6); // the user picks "Ё"
-    EXPECT_EQ(form->MyClassTable.MyClassLitera, wideToAnsi(u"Ё"));
+    ui<QComboBox>("CBMyClassLitera")->setCurrentIndex(6); // the user picks "Ё"
+    EXPECT_EQ(form->classTable().MyClassLitera, wideToAnsi(u"Ё"));
     EXPECT_TRUE(form->boFlagEdit());
 
     form->setFlagEdit(false);
-    clickCell(form->SGTable, 2, 2);
-    QTest::keyClick(form->SGTable, Qt::Key_F2);
-    auto* editor = form->SGTable->viewport()->findChild<QLineEdit*>();
+    clickCell(ui<StringGridView>("SGTable"), 2, 2);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_F2);
+    auto* editor = ui<StringGridView>("SGTable")->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("secret"));
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::qWait(10); // the editor commits on the next turn of the event loop
-    EXPECT_EQ(form->MyClassTable.GetMyPassword(1), AnsiString("secret"));
+    EXPECT_EQ(form->classTable().GetMyPassword(1), AnsiString("secret"));
     EXPECT_TRUE(form->boFlagEdit());
 
     form->setFlagEdit(false);
     open(path); // set by the program: no change of the user's
     EXPECT_FALSE(form->boFlagEdit());
-    EXPECT_EQ(form->CBMyClass->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(ui<QComboBox>("CBMyClass")->currentText(), QStringLiteral("9"));
 }
 
 TEST_F(Rolvane, DoubleClickOnTheFolderColumnChoosesAFolder) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B"});
     start();
     open(path);
-    const auto doubleClick = [&](int row, int col) { doubleClickCell(form->SGTable, row, col); };
+    const auto doubleClick = [&](int row, int col) { doubleClickCell(ui<StringGridView>("SGTable"), row, col); };
     doubleClick(2, 1);
     EXPECT_TRUE(dialogs.prompts.isEmpty());
 
@@ -348,31 +352,32 @@ TEST_F(Rolvane, DoubleClickOnTheFolderColumnChoosesAFolder) {
 
     dialogs.answers = {QStringLiteral("/школа/ученики/B")};
     doubleClick(2, 3);
-    EXPECT_EQ(form->MyClassTable.GetStudentDir(1), QStringLiteral("/школа/ученики/B"));
-    EXPECT_EQ(form->SGTable->grid().cell(3, 2), QStringLiteral("/школа/ученики/B"));
+    EXPECT_EQ(form->classTable().GetStudentDir(1), QStringLiteral("/школа/ученики/B"));
+    EXPECT_EQ(ui<StringGridView>("SGTable")->grid().cell(3, 2), QStringLiteral("/школа/ученики/B"));
     EXPECT_TRUE(form->boFlagEdit());
 }
 
 TEST_F(Rolvane, ClosingAsksAboutChangesAndWritesSettings) {
     start();
-    form->ActionAddRecord->trigger();
+    const QString opened = classFile(QStringLiteral("a.cls"), {"Ан"});
+    open(opened);
+    ui<QAction>("ActionAddRecord")->trigger();
     messages.answers = {false};
     EXPECT_FALSE(form->close());
     EXPECT_EQ(messages.asked, QStringList{kUnsavedClose});
     EXPECT_FALSE(QFile::exists(settings));
 
-    form->MyFilesNames.add(QStringLiteral("/a.cls"));
     form->resize(800, 600);
     messages.answers = {true};
     EXPECT_TRUE(form->close());
     const QString ini = QString::fromUtf8(readBytes(settings));
     EXPECT_TRUE(ini.startsWith(QStringLiteral("[Form]\nTop=")));
     EXPECT_TRUE(ini.contains(QStringLiteral("\nWidth=800\nHeight=600\n")));
-    EXPECT_EQ(readBytes(recent), ansiLines({"/a.cls"}));
+    EXPECT_EQ(readBytes(recent), ansiLines({opened}));
 
     start();
     EXPECT_EQ(form->size(), QSize(800, 600));
-    EXPECT_EQ(recentMenu(), QStringList{"/a.cls"});
+    EXPECT_EQ(recentMenu(), QStringList{opened});
 }
 
 TEST_F(Rolvane, RecentFiles) {
@@ -395,7 +400,7 @@ TEST_F(Rolvane, RecentFiles) {
 
     // An entry opened from the list stays where it is.
     openRecent(2);
-    EXPECT_EQ(form->curFN, files[5]);
+    EXPECT_EQ(form->currentFile(), files[5]);
     EXPECT_EQ(recentMenu(), newest);
 }
 
@@ -412,18 +417,18 @@ TEST_F(Rolvane, MissingRecentEntryIsReportedAndRemoved) {
     EXPECT_EQ(messages.shown, QStringList{message});
     EXPECT_EQ(recentMenu(), QStringList{kept});
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: gone.cls"));
-    EXPECT_FALSE(form->SGTable->isVisible());
+    EXPECT_FALSE(ui<StringGridView>("SGTable")->isVisible());
 
     // With unsaved changes and No: the table stays, the entry still goes.
     writeBytes(recent, ansiLines({gone, kept}));
     start();
     open(kept);
-    form->ActionAddRecord->trigger();
+    ui<QAction>("ActionAddRecord")->trigger();
     messages.shown.clear();
     messages.answers = {false};
     openRecent(1); // gone, now second
     EXPECT_EQ(messages.asked.last(), kUnsavedRecent);
-    EXPECT_EQ(form->MyClassTable.Count(), 3);
+    EXPECT_EQ(form->classTable().Count(), 3);
     EXPECT_EQ(messages.shown, QStringList{message});
     EXPECT_EQ(recentMenu(), QStringList{kept});
 }
@@ -448,7 +453,7 @@ TEST_F(Rolvane, HelpButtonShowsTheAboutBoxWithTheProgramsPicture) {
             picture = modal->findChild<QLabel*>(QStringLiteral("ImagePicture"))->pixmap();
             qobject_cast<QDialog*>(modal)->accept();
         });
-        QTest::mouseClick(form->RibbonFormTable->helpButton(), Qt::LeftButton);
+        QTest::mouseClick(ui<RibbonBar>("RibbonFormTable")->helpButton(), Qt::LeftButton);
     }
     EXPECT_EQ(title, QStringLiteral("Рольвейн"));
     EXPECT_TRUE(showsAPicture(picture));
@@ -458,14 +463,14 @@ TEST_F(Rolvane, HelpButtonShowsTheAboutBoxWithTheProgramsPicture) {
 TEST_F(Rolvane, ShortcutsAreNamedInTheToolTips) {
     start();
     const std::pair<QAction*, const char*> cases[] = {
-        {form->ActionFileNew, "Новый (Ctrl+N)"},
-        {form->ActionFileOpen, "Открыть (Ctrl+O)"},
-        {form->ActionFileSave, "Сохранить (Ctrl+S)"},
-        {form->ActionFileSaveAs, "Сохранить как.. (Ctrl+Shift+S)"},
-        {form->ActionRecordInsert, "Вставить новую запись (Ins)"},
-        {form->ActionRecordDel, "Удалить запись (Del)"},
-        {form->ActionMoveUp, "Переместить вверх (Ctrl+Up)"},
-        {form->ActionMoveDown, "Переместить вниз (Ctrl+Down)"},
+        {ui<QAction>("ActionFileNew"), "Новый (Ctrl+N)"},
+        {ui<QAction>("ActionFileOpen"), "Открыть (Ctrl+O)"},
+        {ui<QAction>("ActionFileSave"), "Сохранить (Ctrl+S)"},
+        {ui<QAction>("ActionFileSaveAs"), "Сохранить как.. (Ctrl+Shift+S)"},
+        {ui<QAction>("ActionRecordInsert"), "Вставить новую запись (Ins)"},
+        {ui<QAction>("ActionRecordDel"), "Удалить запись (Del)"},
+        {ui<QAction>("ActionMoveUp"), "Переместить вверх (Ctrl+Up)"},
+        {ui<QAction>("ActionMoveDown"), "Переместить вниз (Ctrl+Down)"},
     };
     for (const auto& [action, toolTip] : cases)
         EXPECT_EQ(action->toolTip(), QString::fromUtf8(toolTip));
@@ -474,46 +479,46 @@ TEST_F(Rolvane, ShortcutsAreNamedInTheToolTips) {
 TEST_F(Rolvane, KeyboardEditsTheListAndTheTitleMarksUnsavedChanges) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря", "Вера"});
     startActiveOn(path);
-    clickCell(form->SGTable, 1);
+    clickCell(ui<StringGridView>("SGTable"), 1);
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
 
-    QTest::keyClick(form->SGTable, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(names(), (QStringList{"Боря", "Аня", "Вера"}));
-    EXPECT_EQ(form->SGTable->row(), 2); // the moved student stays selected
+    EXPECT_EQ(ui<StringGridView>("SGTable")->row(), 2); // the moved student stays selected
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls*"));
-    QTest::keyClick(form->SGTable, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(names(), (QStringList{"Аня", "Боря", "Вера"}));
 
-    QTest::keyClick(form->SGTable, Qt::Key_Insert);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_Insert);
     EXPECT_EQ(names(), (QStringList{"", "Аня", "Боря", "Вера"}));
     messages.answers = {true};
-    QTest::keyClick(form->SGTable, Qt::Key_Delete);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_Delete);
     EXPECT_EQ(messages.asked, QStringList{QStringLiteral("Вы действительно решили удалить ?")});
     EXPECT_EQ(names(), (QStringList{"Аня", "Боря", "Вера"}));
 
-    QTest::keyClick(form->SGTable, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
     EXPECT_FALSE(form->boFlagEdit());
 
     const QString copy = dir.filePath(QStringLiteral("copy.cls"));
     dialogs.answers = {copy};
-    QTest::keyClick(form->SGTable, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: copy.cls"));
 
-    QTest::keyClick(form->SGTable, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: noname.cls"));
     dialogs.answers = {path};
-    QTest::keyClick(form->SGTable, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(names(), (QStringList{"Аня", "Боря", "Вера"}));
 }
 
 TEST_F(Rolvane, DeleteWhileEditingACellDeletesText) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"Аня"});
     startActiveOn(path);
-    clickCell(form->SGTable, 1, 2);
-    QTest::keyClick(form->SGTable, Qt::Key_Left);
-    QTest::keyClick(form->SGTable, Qt::Key_F2);
-    auto* editor = form->SGTable->viewport()->findChild<QLineEdit*>();
+    clickCell(ui<StringGridView>("SGTable"), 1, 2);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_Left);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_F2);
+    auto* editor = ui<StringGridView>("SGTable")->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->setCursorPosition(0);
     QTest::keyClick(editor, Qt::Key_Delete);
@@ -542,13 +547,13 @@ TEST_F(Rolvane, FailedOpenLeavesTheDocumentAsItWas) {
         failedOpen();
         EXPECT_EQ(messages.shown.size(), 1);
         EXPECT_EQ(names(), (QStringList{"Аня", "Боря"}));
-        EXPECT_EQ(form->SGTable->grid().cell(1, 2), QStringLiteral("Боря"));
-        EXPECT_EQ(form->MyClassTable.MyClass, AnsiString("9"));
-        EXPECT_EQ(form->curFN, path);
+        EXPECT_EQ(ui<StringGridView>("SGTable")->grid().cell(1, 2), QStringLiteral("Боря"));
+        EXPECT_EQ(form->classTable().MyClass, AnsiString("9"));
+        EXPECT_EQ(form->currentFile(), path);
         EXPECT_EQ(title(), QStringLiteral("Рольвейн: 9b.cls"));
         EXPECT_FALSE(form->boFlagEdit());
 
-        form->ActionFileSave->trigger();
+        ui<QAction>("ActionFileSave")->trigger();
         EXPECT_EQ(readBytes(path), before);
     }
 }
@@ -558,16 +563,16 @@ TEST_F(Rolvane, FailedOpenLeavesTheDocumentAsItWas) {
 TEST_F(Rolvane, TextInTheOpenCellEditorIsNotLost) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря"});
     startActiveOn(path);
-    clickCell(form->SGTable, 2, 1); // Боря's name
-    QTest::keyClick(form->SGTable, Qt::Key_F2);
-    auto* editor = form->SGTable->viewport()->findChild<QLineEdit*>();
+    clickCell(ui<StringGridView>("SGTable"), 2, 1); // Боря's name
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_F2);
+    auto* editor = ui<StringGridView>("SGTable")->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     type(QStringLiteral("Борис"));
     EXPECT_TRUE(form->boFlagEdit());
     EXPECT_EQ(editor->cursorPosition(), 5); // the cursor stays where the typing is
 
-    form->ActionFileSave->trigger();
+    ui<QAction>("ActionFileSave")->trigger();
     TMyClassTableKind saved;
     saved.LoadFromFile(path);
     EXPECT_EQ(saved.GetMyName(1), wideToAnsi(u"Борис"));
@@ -582,22 +587,22 @@ TEST_F(Rolvane, TextInTheOpenCellEditorIsNotLost) {
 // grid has the keyboard, so the name typed next fills the new row.
 TEST_F(Rolvane, TypingAfterAddOrInsertFillsTheNewStudent) {
     struct Case {
-        QAction* TFormTable::*action;
+        const char* action;
         QStringList expected;
     };
     const Case cases[] = {
-        {&TFormTable::ActionAddRecord, {"Аня", "Боря", "Вика"}},
-        {&TFormTable::ActionRecordInsert, {"Аня", "Вика", "Боря"}},
+        {"ActionAddRecord", {"Аня", "Боря", "Вика"}},
+        {"ActionRecordInsert", {"Аня", "Вика", "Боря"}},
     };
     for (const Case& c : cases) {
         const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря"});
         startActiveOn(path);
-        clickCell(form->SGTable, 2, 1); // Боря's name
-        form->CBMyClassLitera->setFocus(); // where a teacher's last click may have left it
+        clickCell(ui<StringGridView>("SGTable"), 2, 1); // Боря's name
+        ui<QComboBox>("CBMyClassLitera")->setFocus(); // where a teacher's last click may have left it
 
-        (form.get()->*c.action)->trigger();
+        ui<QAction>(c.action)->trigger();
         type(QStringLiteral("Вика"));
         EXPECT_EQ(names(), c.expected);
-        EXPECT_EQ(form->CBMyClassLitera->currentText(), QStringLiteral("Б"));
+        EXPECT_EQ(ui<QComboBox>("CBMyClassLitera")->currentText(), QStringLiteral("Б"));
     }
 }
