@@ -2,10 +2,13 @@
 
 #include "common/widgets/FileDialogs.h"
 #include "formats/WaveFile.h"
+#include "recorder/ui/MediaPlayerControl.h"
 #include "recorder/ui/TFormMediaPlayer.h"
 #include "screenshots/Screenshot.h"
 
 #include <QDir>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -50,10 +53,14 @@ void shoot(const Screenshot::Folders& folders) {
     form.show();
     OpenRecording dialog(wave);
     FileDialogs::install(&dialog);
-    form.SBOpenSoundClick();
+    form.findChild<QToolButton*>(QStringLiteral("SBOpenSound"))->click();
     FileDialogs::install(nullptr);
-    form.Device.setPosition(700); // as if played for a while
-    form.TimerMonitMPTimer();
+    // As if played for a while: the window's timer shows the position.
+    form.findChild<MediaPlayerControl*>(QStringLiteral("MediaPlayerSound"))
+        ->device()
+        .setPosition(700);
+    form.findChild<QTimer*>(QStringLiteral("TimerMonitMP"))->start();
+    Screenshot::settle(300);
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("pellacor.png")));
 }
 

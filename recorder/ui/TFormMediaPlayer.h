@@ -21,6 +21,10 @@ public:
 
     bool unsavedChanges() const { return boFlagEdit; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     void SBNewSoundClick();
     void SBOpenSoundClick();
     void SBSaveSoundClick();
@@ -39,10 +43,6 @@ public:
     QProgressBar* ProgressBarSound;
     QTimer* TimerMonitMP;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void FormCreate() { boFlagEdit = false; }
     void createComponents();
     void assignShortcuts();

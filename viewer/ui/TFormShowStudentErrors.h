@@ -22,6 +22,7 @@ public:
     // The filling alone.
     void Prepare(const TResultRec& r);
 
+private:
     QPlainTextEdit* MemoMyTestText;
     QLabel* LabelWeightTest;
     QLabel* LabelSecondsTO;

@@ -23,6 +23,7 @@ public:
     static void CopyTRecOptions(const TRecOptions& source, TRecOptions& dest);
     void GetRecOptions(TRecOptions& dest) const { CopyTRecOptions(bufRecOptions, dest); }
 
+private:
     void LEPathForResultChange();
     void SBPathForResultClick();
 
@@ -31,7 +32,5 @@ public:
     QToolButton* SBPathForResult;
     QPushButton* BBOk;
     QPushButton* BBCancel;
-
-private:
     TRecOptions bufRecOptions;
 };

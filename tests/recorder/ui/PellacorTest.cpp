@@ -1,5 +1,6 @@
 #include "recorder/ui/MediaPlayerControl.h"
 #include "recorder/ui/TFormMediaPlayer.h"
+#include "tests/support/Child.h"
 #include "tests/support/FileDialogScript.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/PictureChecks.h"
@@ -48,16 +49,20 @@ protected:
         QTest::qWait(10);
     }
 
-    void press(SoundDevice::Button button) { form->MediaPlayerSound->press(button); }
+    // The window's part of that name.
+    template <class T> T* ui(const char* name) const { return child<T>(form.get(), name); }
+    SoundDevice& device() const { return ui<MediaPlayerControl>("MediaPlayerSound")->device(); }
+
+    void press(SoundDevice::Button button) { ui<MediaPlayerControl>("MediaPlayerSound")->press(button); }
 
     void newSound(const QString& path) {
         dialogs.answers = {path};
-        QTest::mouseClick(form->SBNewSound, Qt::LeftButton);
+        QTest::mouseClick(ui<QToolButton>("SBNewSound"), Qt::LeftButton);
     }
 
     void openSound(const QString& path) {
         dialogs.answers = {path};
-        QTest::mouseClick(form->SBOpenSound, Qt::LeftButton);
+        QTest::mouseClick(ui<QToolButton>("SBOpenSound"), Qt::LeftButton);
     }
 
     // Records about a second from the sine source into a new file and saves it.
@@ -67,7 +72,7 @@ protected:
         press(SoundDevice::Record);
         QTest::qWait(1000);
         press(SoundDevice::Stop);
-        QTest::mouseClick(form->SBSaveSound, Qt::LeftButton);
+        QTest::mouseClick(ui<QToolButton>("SBSaveSound"), Qt::LeftButton);
         return path;
     }
 
@@ -83,12 +88,12 @@ TEST_F(Pellacor, StartsWithNothingToPlay) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Сонвела"));
     EXPECT_TRUE(isAProgramIcon(form->windowIcon()));
     EXPECT_EQ(form->height(), 170);
-    EXPECT_FALSE(form->SBSaveSound->isEnabled());
+    EXPECT_FALSE(ui<QToolButton>("SBSaveSound")->isEnabled());
     for (auto button : {SoundDevice::Play, SoundDevice::Stop, SoundDevice::Record})
-        EXPECT_FALSE(form->MediaPlayerSound->button(button)->isEnabled());
-    EXPECT_EQ(form->ProgressBarSound->value(), 0);
-    EXPECT_GT(form->ProgressBarSound->maximum(), 0); // an empty bar, not a busy one
-    EXPECT_EQ(form->SBNewSound->toolTip(), QStringLiteral("Создать новый звуковой файл"));
+        EXPECT_FALSE(ui<MediaPlayerControl>("MediaPlayerSound")->button(button)->isEnabled());
+    EXPECT_EQ(ui<QProgressBar>("ProgressBarSound")->value(), 0);
+    EXPECT_GT(ui<QProgressBar>("ProgressBarSound")->maximum(), 0); // an empty bar, not a busy one
+    EXPECT_EQ(ui<QToolButton>("SBNewSound")->toolTip(), QStringLiteral("Создать новый звуковой файл"));
 }
 
 TEST_F(Pellacor, NewWritesTheEmptyWaveAndOpensIt) {
@@ -96,10 +101,10 @@ TEST_F(Pellacor, NewWritesTheEmptyWaveAndOpensIt) {
     writeBytes(path, "something older");
     newSound(path);
     EXPECT_EQ(readBytes(path), WaveFile::emptyWave());
-    EXPECT_EQ(form->EditFN->text(), path);
-    EXPECT_TRUE(form->SBSaveSound->isEnabled());
-    EXPECT_TRUE(form->Device.isOpen());
-    EXPECT_TRUE(form->MediaPlayerSound->button(SoundDevice::Record)->isEnabled());
+    EXPECT_EQ(ui<QLineEdit>("EditFN")->text(), path);
+    EXPECT_TRUE(ui<QToolButton>("SBSaveSound")->isEnabled());
+    EXPECT_TRUE(device().isOpen());
+    EXPECT_TRUE(ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Record)->isEnabled());
     EXPECT_FALSE(form->unsavedChanges());
 }
 
@@ -133,7 +138,7 @@ TEST_F(Pellacor, RecordingAfterPlayingANewSoundToItsEnd) {
     // A window that stops answering would hang the test for good.
     const Watchdog watchdog(std::chrono::seconds(20), "the recorder stopped answering");
     press(SoundDevice::Play);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Device.mode() == SoundDevice::Mode::Stopped; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device().mode() == SoundDevice::Mode::Stopped; }));
 
     int ticks = 0;
     QTimer answering;
@@ -143,7 +148,7 @@ TEST_F(Pellacor, RecordingAfterPlayingANewSoundToItsEnd) {
     QTest::qWait(1000);
     EXPECT_GE(ticks, 10) << "the event loop stalled while recording";
     press(SoundDevice::Stop);
-    QTest::mouseClick(form->SBSaveSound, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBSaveSound"), Qt::LeftButton);
     EXPECT_EQ(messages.shown.last(), QStringLiteral("Выполнено сохранение в файл ") + path);
 
     const QByteArray saved = readBytes(path);
@@ -160,38 +165,38 @@ TEST_F(Pellacor, PlayMovesThePositionAndStopRewinds) {
     form = std::make_unique<TFormMediaPlayer>();
     form->show();
     openSound(path);
-    EXPECT_EQ(form->EditFN->text(), path);
-    EXPECT_GT(form->ProgressBarSound->maximum(), 900);
-    EXPECT_TRUE(form->MediaPlayerSound->button(SoundDevice::Play)->isEnabled());
+    EXPECT_EQ(ui<QLineEdit>("EditFN")->text(), path);
+    EXPECT_GT(ui<QProgressBar>("ProgressBarSound")->maximum(), 900);
+    EXPECT_TRUE(ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Play)->isEnabled());
 
     press(SoundDevice::Play);
     QTest::qWait(400);
-    EXPECT_EQ(form->Device.mode(), SoundDevice::Mode::Playing);
-    EXPECT_GT(form->Device.position(), 0);
-    EXPECT_GT(form->ProgressBarSound->value(), 0);
-    EXPECT_LE(form->ProgressBarSound->value(), form->ProgressBarSound->maximum());
+    EXPECT_EQ(device().mode(), SoundDevice::Mode::Playing);
+    EXPECT_GT(device().position(), 0);
+    EXPECT_GT(ui<QProgressBar>("ProgressBarSound")->value(), 0);
+    EXPECT_LE(ui<QProgressBar>("ProgressBarSound")->value(), ui<QProgressBar>("ProgressBarSound")->maximum());
     // Play and Record stay usable after an open, also while playing.
-    EXPECT_TRUE(form->MediaPlayerSound->button(SoundDevice::Record)->isEnabled());
+    EXPECT_TRUE(ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Record)->isEnabled());
 
     press(SoundDevice::Stop);
-    EXPECT_EQ(form->Device.position(), 0);
-    EXPECT_EQ(form->ProgressBarSound->value(), 0);
-    EXPECT_FALSE(form->TimerMonitMP->isActive());
+    EXPECT_EQ(device().position(), 0);
+    EXPECT_EQ(ui<QProgressBar>("ProgressBarSound")->value(), 0);
+    EXPECT_FALSE(ui<QTimer>("TimerMonitMP")->isActive());
 }
 
 TEST_F(Pellacor, KeysRecordPlayStopAndSave) {
     const std::pair<QAbstractButton*, const char*> toolTips[] = {
-        {form->MediaPlayerSound->button(SoundDevice::Play), "Воспроизвести (Space)"},
-        {form->MediaPlayerSound->button(SoundDevice::Stop), "Остановить (Space)"},
-        {form->MediaPlayerSound->button(SoundDevice::Record), "Записать (R)"},
-        {form->SBSaveSound, "Сохранить как.. (Ctrl+S)"},
+        {ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Play), "Воспроизвести (Space)"},
+        {ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Stop), "Остановить (Space)"},
+        {ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Record), "Записать (R)"},
+        {ui<QToolButton>("SBSaveSound"), "Сохранить как.. (Ctrl+S)"},
     };
     for (const auto& [button, toolTip] : toolTips)
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(toolTip));
 
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    const auto mode = [&] { return form->Device.mode(); };
+    const auto mode = [&] { return device().mode(); };
     QTest::keyClick(form.get(), Qt::Key_Space); // nothing open: nothing to play
     EXPECT_EQ(mode(), SoundDevice::Mode::Closed);
 
@@ -210,10 +215,10 @@ TEST_F(Pellacor, KeysRecordPlayStopAndSave) {
     EXPECT_GT(soxOutput(QStringLiteral("soxi"), {QStringLiteral("-D"), path}).toDouble(), 0.4);
 
     // The space bar plays and stops even while a button has the focus.
-    form->SBOpenSound->setFocus();
-    QTest::keyClick(form->SBOpenSound, Qt::Key_Space);
+    ui<QToolButton>("SBOpenSound")->setFocus();
+    QTest::keyClick(ui<QToolButton>("SBOpenSound"), Qt::Key_Space);
     EXPECT_EQ(mode(), SoundDevice::Mode::Playing);
-    QTest::keyClick(form->SBOpenSound, Qt::Key_Space);
+    QTest::keyClick(ui<QToolButton>("SBOpenSound"), Qt::Key_Space);
     EXPECT_EQ(mode(), SoundDevice::Mode::Stopped);
     EXPECT_TRUE(dialogs.askedStarts.size() == 1) << "only New asked for a file";
 }
@@ -224,16 +229,16 @@ TEST_F(Pellacor, UnsavedRecordingIsAskedAbout) {
     QTest::qWait(100);
     press(SoundDevice::Stop);
     EXPECT_TRUE(form->unsavedChanges());
-    const qint64 length = form->Device.length();
+    const qint64 length = device().length();
 
     messages.answers = {false};
-    QTest::mouseClick(form->SBNewSound, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBNewSound"), Qt::LeftButton);
     EXPECT_EQ(messages.asked.last(),
               QStringLiteral("Не соxранены изменения. Всё равно создать новый файл?"));
     EXPECT_TRUE(dialogs.answers.isEmpty() || dialogs.askedStarts.size() == 1);
 
     messages.answers = {false};
-    QTest::mouseClick(form->SBOpenSound, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBOpenSound"), Qt::LeftButton);
     EXPECT_EQ(messages.asked.last(),
               QStringLiteral("Не соранены изменения. Всё равно открыть файл?"));
 
@@ -241,7 +246,7 @@ TEST_F(Pellacor, UnsavedRecordingIsAskedAbout) {
     EXPECT_FALSE(form->close());
     EXPECT_EQ(messages.asked.last(),
               QStringLiteral("Не сохранены изменения. Всё равно закрыть программу?"));
-    EXPECT_EQ(form->Device.length(), length);
+    EXPECT_EQ(device().length(), length);
     EXPECT_EQ(dialogs.askedStarts.size(), 1); // only the first New's dialog
 
     messages.answers = {true};
@@ -251,9 +256,9 @@ TEST_F(Pellacor, UnsavedRecordingIsAskedAbout) {
 TEST_F(Pellacor, SaveWithoutAFileSaysSo) {
     newSound(dir.filePath(QStringLiteral("a.wav")));
     dialogs.answers.clear(); // the next New is cancelled
-    QTest::mouseClick(form->SBNewSound, Qt::LeftButton);
-    EXPECT_EQ(form->EditFN->text(), QString());
-    QTest::mouseClick(form->SBSaveSound, Qt::LeftButton);
+    QTest::mouseClick(ui<QToolButton>("SBNewSound"), Qt::LeftButton);
+    EXPECT_EQ(ui<QLineEdit>("EditFN")->text(), QString());
+    QTest::mouseClick(ui<QToolButton>("SBSaveSound"), Qt::LeftButton);
     EXPECT_EQ(
         messages.shown.last(),
         QStringLiteral("Сохранение не выполнено. Некорректное имя файла или файл не существует: "));
@@ -267,11 +272,12 @@ TEST_F(Pellacor, OpeningWhatIsNoWaveFileKeepsTheWindowAsItWas) {
     openSound(text);
     ASSERT_FALSE(messages.shown.isEmpty());
     EXPECT_TRUE(messages.shown.last().contains(text)) << messages.shown.last().toStdString();
-    EXPECT_FALSE(form->Device.isOpen());
-    EXPECT_EQ(form->Device.fileName(), text);
-    EXPECT_EQ(form->EditFN->text(), sound);
-    EXPECT_TRUE(form->SBSaveSound->isEnabled());
+    EXPECT_FALSE(device().isOpen());
+    EXPECT_EQ(device().fileName(), text);
+    EXPECT_EQ(ui<QLineEdit>("EditFN")->text(), sound);
+    EXPECT_TRUE(ui<QToolButton>("SBSaveSound")->isEnabled());
     // Without an open sound the timer is quiet.
-    form->TimerMonitMPTimer();
+    ui<QTimer>("TimerMonitMP")->start();
+    QTest::qWait(250);
     EXPECT_EQ(messages.shown.size(), 1);
 }

@@ -187,13 +187,13 @@ TEST_F(Quorbin, AnswerDialogShowsTheVerdictAndPoints) {
     const auto readAndClose = [&](QWidget* modal) {
         auto* dialog = qobject_cast<TFormShowStudentErrors*>(modal);
         ASSERT_NE(dialog, nullptr);
-        shown = QStringList{dialog->LabelWeightTest->text(),
-                            dialog->LabelSecondsTO->text(),
-                            dialog->LabelVeryty->text(),
-                            dialog->LabelBall->text(),
-                            dialog->MemoStudentAnswer->toPlainText(),
-                            dialog->MemoVerytyAnswer->toPlainText()};
-        dialog->BitBtnOk->click();
+        shown = QStringList{child<QLabel>(dialog, "LabelWeightTest")->text(),
+                            child<QLabel>(dialog, "LabelSecondsTO")->text(),
+                            child<QLabel>(dialog, "LabelVeryty")->text(),
+                            child<QLabel>(dialog, "LabelBall")->text(),
+                            child<QPlainTextEdit>(dialog, "MemoStudentAnswer")->toPlainText(),
+                            child<QPlainTextEdit>(dialog, "MemoVerytyAnswer")->toPlainText()};
+        child<QPushButton>(dialog, "BitBtnOk")->click();
     };
     {
         const ModalDriver driver(readAndClose);
@@ -350,9 +350,9 @@ TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
             auto* dialog = qobject_cast<TMyOptionsDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Настройки"));
-            dialog->LEPathForResult->clear();
-            QTest::keyClicks(dialog->LEPathForResult, text);
-            QTest::mouseClick(ok ? dialog->BBOk : dialog->BBCancel, Qt::LeftButton);
+            child<QLineEdit>(dialog, "LEPathForResult")->clear();
+            QTest::keyClicks(child<QLineEdit>(dialog, "LEPathForResult"), text);
+            QTest::mouseClick(ok ? child<QPushButton>(dialog, "BBOk") : child<QPushButton>(dialog, "BBCancel"), Qt::LeftButton);
         };
     };
     {
@@ -372,9 +372,9 @@ TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
     {
         const ModalDriver driver([&](QWidget* modal) {
             auto* dialog = qobject_cast<TMyOptionsDialog*>(modal);
-            QTest::mouseClick(dialog->SBPathForResult, Qt::LeftButton);
-            EXPECT_EQ(dialog->LEPathForResult->text(), dir.path());
-            QTest::mouseClick(dialog->BBCancel, Qt::LeftButton);
+            QTest::mouseClick(child<QToolButton>(dialog, "SBPathForResult"), Qt::LeftButton);
+            EXPECT_EQ(child<QLineEdit>(dialog, "LEPathForResult")->text(), dir.path());
+            QTest::mouseClick(child<QPushButton>(dialog, "BBCancel"), Qt::LeftButton);
         });
         ui<QAction>("ActionOptions")->trigger();
     }
