@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRibbonHeight = 143;
@@ -35,7 +37,8 @@ QToolButton* largeButton(QAction* action, QWidget* parent) {
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(kLargeIcon, kLargeIcon));
     button->setAutoRaise(true);
-    button->setMinimumWidth(56);
+    // The ribbon's button width, or what the caption needs at a larger font.
+    button->setMinimumWidth(std::max(56, button->sizeHint().width()));
     return button;
 }
 
@@ -47,7 +50,9 @@ RibbonBar::RibbonBar(const QString& caption, QWidget* parent)
     , menuButton_(new QToolButton(this))
     , helpButton_(new QToolButton(this))
     , groups_(new QHBoxLayout) {
-    setFixedHeight(kRibbonHeight);
+    // The ribbon's height, or what its captions need at a larger font.
+    setMinimumHeight(kRibbonHeight);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAutoFillBackground(true);
 
     caption_->setAlignment(Qt::AlignCenter);

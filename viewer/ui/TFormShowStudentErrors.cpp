@@ -9,6 +9,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QPlainTextEdit* memo(const char* name, QWidget* parent) {
@@ -27,13 +29,18 @@ QLabel* boldLabel(const char* name, const QString& text, QWidget* parent) {
     return label;
 }
 
+// As high as the content needs at the desktop's font, and no higher.
+void heightOfContent(QWidget* widget) {
+    widget->setSizePolicy(widget->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+}
+
 // A captioned part: a heading strip over a text area.
 QWidget* headedPart(const QString& heading, QWidget* body, QWidget* parent) {
     auto* part = new QWidget(parent);
     auto* title = new QLabel(heading, part);
     title->setFont(tahoma(12, true));
     title->setAlignment(Qt::AlignCenter);
-    title->setFixedHeight(25);
+    heightOfContent(title);
     title->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(part);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +82,7 @@ TFormShowStudentErrors::TFormShowStudentErrors(QWidget* parent)
     panelTop->setSizes({268, 451});
 
     auto* okRow = new QWidget(this);
-    okRow->setFixedHeight(41);
+    heightOfContent(okRow);
     auto* okLayout = new QHBoxLayout(okRow);
     okLayout->addStretch(1);
     okLayout->addWidget(BitBtnOk);
@@ -96,7 +103,9 @@ TFormShowStudentErrors::TFormShowStudentErrors(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    panelTop->setFixedHeight(113);
+    // The text area would ask for more than the design's height; the
+    // labels beside it need it at a larger font.
+    panelTop->setFixedHeight(std::max(113, panel5->sizeHint().height()));
     layout->addWidget(panelTop);
     layout->addWidget(middleAndBottom, 1);
     resize(724, 482);

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -132,7 +133,9 @@ TEST_F(Rolvane, FirstStart) {
     start();
     EXPECT_EQ(title(), QStringLiteral("Рольвейн"));
     EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Рольвейн"));
-    EXPECT_EQ(form->size(), QSize(706, 497));
+    // The design's size, wider only where the ribbon's captions need it in
+    // the machine's font.
+    EXPECT_EQ(form->size(), QSize(std::max(706, form->minimumSizeHint().width()), 497));
     EXPECT_TRUE(recentMenu().isEmpty());
     EXPECT_FALSE(ui<StringGridView>("SGTable")->isVisible());
     EXPECT_EQ(ui<QComboBox>("CBMyClass")->currentText(), QStringLiteral("1"));

@@ -1,0 +1,34 @@
+#include "tests/looks/LargerFont.h"
+#include "tests/viewer/ui/QuorbinFixture.h"
+
+namespace {
+
+class QuorbinLargerFont : public Quorbin {
+protected:
+    void SetUp() override {
+        expectLargerFonts();
+        Quorbin::SetUp();
+    }
+};
+
+TEST_F(QuorbinLargerFont, TheWindowShowsWholeTexts) {
+    startWithResults();
+    settle();
+    expectWholeTexts(form.get());
+}
+
+TEST_F(QuorbinLargerFont, TheAnswerDialogShowsWholeTexts) {
+    startWithResults();
+    TResultRec r;
+    r.MyTestText = wideToAnsi(u"Сколько будет 2 + 2?");
+    r.WeightTest = 3;
+    r.SecondsTO = 120;
+    answer->Prepare(r);
+    answer->show();
+    settle();
+    for (QWidget* w : answer->findChildren<QWidget*>()) qDebug() << w << w->geometry() << w->minimumSizeHint() << w->minimumSize();
+    qDebug() << answer->size() << answer->minimumSize() << answer->minimumSizeHint();
+    expectWholeTexts(answer);
+}
+
+} // namespace
