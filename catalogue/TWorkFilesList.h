@@ -1,9 +1,9 @@
 #pragma once
 
+#include "catalogue/TWorkFilesRec.h"
 #include "common/ChoiceList.h"
 #include "common/RecordList.h"
 #include "common/StringGrid.h"
-#include "catalogue/TWorkFilesRec.h"
 
 // The catalogue of result files: one summary per file found on disk, with
 // the filter choice lists, sorts and selections the viewer works with. A

@@ -1,8 +1,8 @@
 #include "catalogue/TWorkFilesListKind.h"
 
+#include "catalogue/FolderListing.h"
 #include "common/DateTimeValue.h"
 #include "common/Messages.h"
-#include "catalogue/FolderListing.h"
 #include "formats/TResultTableKind.h"
 
 #include <QSet>

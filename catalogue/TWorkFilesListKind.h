@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/StringGrid.h"
 #include "catalogue/TWorkFilesList.h"
+#include "common/StringGrid.h"
 
 #include <functional>
 

@@ -2,6 +2,28 @@
 
 #include <QCommandLineParser>
 
+namespace {
+
+// The parser's own error texts are English: what it found wrong with a
+// value, said in Russian. Words after "--" are file names.
+QString valueProblem(const QStringList& words, const QStringList& optionNames,
+                     const QStringList& switches) {
+    for (int i = 0; i < words.size() && words[i] != QStringLiteral("--"); ++i) {
+        const QString word = words[i];
+        if (!word.startsWith(u'-'))
+            continue;
+        const QString name = word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1)
+                                 .section(u'=', 0, 0);
+        if (switches.contains(name) && word.contains(u'='))
+            return QStringLiteral("Параметр --%1 не принимает значения").arg(name);
+        if (optionNames.contains(name) && !word.contains(u'=') && i + 1 == words.size())
+            return QStringLiteral("Не указано значение параметра --%1").arg(name);
+    }
+    return QStringLiteral("Неверно заданы параметры: %1").arg(words.join(u' '));
+}
+
+} // namespace
+
 Arguments::Arguments(const QStringList& words, const QStringList& optionNames,
                      const QStringList& flagNames) {
     // One parser for the subcommand's own options: "--name value" and
@@ -14,14 +36,10 @@ Arguments::Arguments(const QStringList& words, const QStringList& optionNames,
     for (const QString& name : switches)
         parser.addOption(QCommandLineOption(name));
 
-    // Only the last word can lack the value it needs.
-    const QString last = words.value(words.size() - 1);
-    if (last.startsWith(QStringLiteral("--")) && optionNames.contains(last.mid(2)))
-        throw UsageError(QStringLiteral("Не указано значение параметра %1").arg(last));
     if (!parser.parse(QStringList{QStringLiteral("dalventa")} + words)) {
         const QStringList unknown = parser.unknownOptionNames();
         throw UsageError(unknown.isEmpty()
-                             ? parser.errorText()
+                             ? valueProblem(words, optionNames, switches)
                              : QStringLiteral("Неизвестный параметр --%1").arg(unknown.first()));
     }
 

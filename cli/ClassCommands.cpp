@@ -51,7 +51,9 @@ struct NamedValue {
 QList<NamedValue> studentFields(const TMyStudentRec& s, bool withPassword) {
     QList<NamedValue> fields;
     forEachField(s, [&](const char* name, const auto& field) {
-        if (withPassword || qstrcmp(name, "MyPassword") != 0)
+        // By the field itself, so that no renaming can show a password.
+        const bool isPassword = static_cast<const void*>(&field) == &s.MyPassword;
+        if (withPassword || !isPassword)
             fields.append({QString::fromLatin1(name), jsonValue(field), fieldText(field)});
     });
     return fields;
@@ -164,7 +166,8 @@ int runClassImport(const QStringList& words) {
     }
     const QString myClass = args.option(QStringLiteral("class"));
     const QString letter = args.option(QStringLiteral("letter"));
-    for (const auto& [option, value] : {std::pair{"--class", myClass}, std::pair{"--letter", letter}})
+    for (const auto& [option, value] :
+         {std::pair{"--class", myClass}, std::pair{"--letter", letter}})
         if (!fitsAnsiCodePage(value)) {
             err(unfitMessage(QStringLiteral("Параметр %1").arg(QLatin1String(option)), value));
             return 1;

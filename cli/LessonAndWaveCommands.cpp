@@ -4,8 +4,8 @@
 #include "cli/Commands.h"
 #include "cli/TextOutput.h"
 #include "common/LineReader.h"
-#include "formats/WaveFile.h"
 #include "formats/TMyTestListKind.h"
+#include "formats/WaveFile.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,7 @@
 // scan and show: the catalogue and one result, as the viewer reads them.
 
+#include "catalogue/CatalogueFields.h"
+#include "catalogue/TWorkFilesListKind.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/TextOutput.h"
@@ -7,8 +9,6 @@
 #include "common/DateTimeValue.h"
 #include "common/LineReader.h"
 #include "common/NamedFields.h"
-#include "catalogue/CatalogueFields.h"
-#include "catalogue/TWorkFilesListKind.h"
 #include "formats/TRezultListsKind.h"
 
 #include <QFileInfo>

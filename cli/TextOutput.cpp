@@ -5,7 +5,8 @@
 #include <cstring>
 
 TextOutput::OutputError::OutputError(int error)
-    : std::runtime_error("output"), error_(error) {}
+    : std::runtime_error("output")
+    , error_(error) {}
 
 QString TextOutput::OutputError::message() const {
     return QStringLiteral("Не удалось вывести результат: %1")

@@ -26,6 +26,6 @@ struct TAnswerRec {
     }
     // The fields' names, in the order of dataFields.
     static constexpr std::array<const char*, 8> fieldNames = {
-        "TestID", "MyAnswerType", "Text", "ImageFN", "SoundFN", "MovieFN", "VerytyAnswer",
-        "MyScript"};
+        "TestID",  "MyAnswerType", "Text",         "ImageFN",
+        "SoundFN", "MovieFN",      "VerytyAnswer", "MyScript"};
 };

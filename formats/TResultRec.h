@@ -33,8 +33,18 @@ struct TResultRec {
                         r.Veryty);
     }
     // The fields' names, in the order of dataFields.
-    static constexpr std::array<const char*, 14> fieldNames = {
-        "TestID",      "MyTestType", "MyTestText", "TestImageFN",       "TestSoundFN",
-        "TestMovieFN", "AnswersType", "WeightTest", "SecondsTO",         "MyScript",
-        "StudentAnsverText", "VerytyAnswerText", "VerytyAnswerNumberInList", "Veryty"};
+    static constexpr std::array<const char*, 14> fieldNames = {"TestID",
+                                                               "MyTestType",
+                                                               "MyTestText",
+                                                               "TestImageFN",
+                                                               "TestSoundFN",
+                                                               "TestMovieFN",
+                                                               "AnswersType",
+                                                               "WeightTest",
+                                                               "SecondsTO",
+                                                               "MyScript",
+                                                               "StudentAnsverText",
+                                                               "VerytyAnswerText",
+                                                               "VerytyAnswerNumberInList",
+                                                               "Veryty"};
 };

@@ -44,9 +44,9 @@ public:
     }
     // The header fields' names, in the order of headerFields.
     static constexpr std::array<const char*, 14> headerFieldNames = {
-        "MyClass", "MyClassLitera", "MyTheme", "MySubTheme", "MyScript",       "MyLessonType",
-        "qOks",    "qErrors",       "qBalls",  "ResScore",   "FIO",            "MyTestDateTime",
-        "MySubject", "qMaxBalls"};
+        "MyClass",      "MyClassLitera",  "MyTheme",   "MySubTheme", "MyScript",
+        "MyLessonType", "qOks",           "qErrors",   "qBalls",     "ResScore",
+        "FIO",          "MyTestDateTime", "MySubject", "qMaxBalls"};
 
     // Empties the header as well as the rows.
     void Clear();

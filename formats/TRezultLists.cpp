@@ -4,7 +4,6 @@
 #include "common/LineReader.h"
 #include "common/LineWriter.h"
 
-#include <algorithm>
 
 void TRezultLists::Clear() {
     ResultTable.Clear();

@@ -1,6 +1,5 @@
 // The whole result read and both header-only reads of a result file.
 
-#include "common/IoError.h"
 #include "formats/TRezultListsKind.h"
 #include "fuzzing/FuzzInput.h"
 

@@ -33,6 +33,13 @@ rule_for() {
 }
 
 broken=0
+# Outside a git checkout (an exported tree) every source file counts.
+sources=$(git ls-files '*.h' '*.cpp' 2>/dev/null || find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||')
+if [ -z "$sources" ]; then
+    echo "layers: no source files found" >&2
+    exit 1
+fi
+
 while IFS= read -r file; do
     rule=$(rule_for "$file")
     [ -n "$rule" ] || continue
@@ -46,7 +53,7 @@ while IFS= read -r file; do
             broken=1
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files '*.h' '*.cpp')
+done <<<"$sources"
 
 if [ "$broken" -eq 0 ]; then
     echo "layers: every include within its layer"

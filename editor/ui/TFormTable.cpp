@@ -1,7 +1,6 @@
 #include "editor/ui/TFormTable.h"
 
 #include "common/FileExists.h"
-#include "formats/IniFile.h"
 #include "common/Messages.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/RibbonBar.h"
@@ -9,6 +8,7 @@
 #include "common/widgets/StringGridView.h"
 #include "common/widgets/WindowPlacement.h"
 #include "editor/ui/TAboutDLG.h"
+#include "formats/IniFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -255,7 +255,8 @@ void TFormTable::LoadMyParam(const QString& fn) {
 }
 
 void TFormTable::SaveMyParam(const QString& fn) {
-    SettingsFile::save("SaveMyParam", fn, [this](IniFile& ini) { WindowPlacement::write(this, ini); });
+    SettingsFile::save("SaveMyParam", fn,
+                       [this](IniFile& ini) { WindowPlacement::write(this, ini); });
 }
 
 void TFormTable::LoadMyFilesNames(const QString& fn) {

@@ -71,7 +71,6 @@ private:
     StringGridView* SGTable;
     StatusPanels* StatusBar1;
 
-
     void FormCreate();
     void LoadMyParam(const QString& fn);
     void SaveMyParam(const QString& fn);

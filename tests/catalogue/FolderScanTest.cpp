@@ -1,9 +1,9 @@
-#include "common/DateTimeValue.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/TestFiles.h"
 #include "catalogue/FolderListing.h"
 #include "catalogue/TWorkFilesListKind.h"
+#include "common/DateTimeValue.h"
 #include "formats/TRezultListsKind.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

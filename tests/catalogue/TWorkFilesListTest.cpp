@@ -1,6 +1,6 @@
+#include "catalogue/TWorkFilesListKind.h"
 #include "common/TextCollation.h"
 #include "tests/support/MessageRecorder.h"
-#include "catalogue/TWorkFilesListKind.h"
 
 #include <QRandomGenerator>
 

@@ -1,9 +1,9 @@
 #include "common/CsvText.h"
 #include "common/DateTimeValue.h"
 #include "formats/TMyClassTableKind.h"
+#include "formats/TRezultListsKind.h"
 #include "formats/WaveFile.h"
 #include "tests/support/TestFiles.h"
-#include "formats/TRezultListsKind.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -297,7 +297,8 @@ TEST_F(Companion, ClassImportRefusesTextTheClassFileCannotHold) {
             const Outcome refused = dalventa(
                 {"class-import", csv, cls, "--class", "9", "--letter", c.letter, "--force"});
             EXPECT_EQ(refused.exitCode, 1);
-            EXPECT_TRUE(refused.err.startsWith(QString::fromUtf8(c.told))) << refused.err.toStdString();
+            EXPECT_TRUE(refused.err.startsWith(QString::fromUtf8(c.told)))
+                << refused.err.toStdString();
             EXPECT_EQ(QFile::exists(cls), existing);
             if (existing) {
                 EXPECT_EQ(readBytes(cls), QByteArray("older"));
@@ -348,8 +349,22 @@ TEST_F(Companion, HelpIsInRussian) {
     EXPECT_EQ(dalventa({"scan", results, "--colour", "red"}).exitCode, 2);
     EXPECT_TRUE(dalventa({"scan", results, "--colour=red"})
                     .err.startsWith(QStringLiteral("Неизвестный параметр --colour")));
-    EXPECT_TRUE(dalventa({"scan", results, "--format"})
-                    .err.startsWith(QStringLiteral("Не указано значение параметра --format")));
+    // Every complaint about the options is in Russian, whatever the form.
+    const struct {
+        QStringList words;
+        const char16_t* error;
+    } wrong[] = {
+        {{"scan", results, "--format"}, u"Не указано значение параметра --format"},
+        {{"scan", results, "-class"}, u"Не указано значение параметра --class"},
+        {{"class-import", "a.csv", "9.cls", "--force=yes"}, u"Параметр --force не принимает значения"},
+        {{"show", "--", "--format"}, u"Файл --format не найден"},
+    };
+    for (const auto& w : wrong) {
+        const Outcome outcome = dalventa(w.words);
+        EXPECT_NE(outcome.exitCode, 0) << w.words.join(u' ').toStdString();
+        EXPECT_TRUE(outcome.err.startsWith(QString::fromUtf16(w.error)))
+            << outcome.err.toStdString();
+    }
 }
 
 // Options take their value after a blank or after "=", in any order.

@@ -1,11 +1,11 @@
 #include "tests/faults/FaultOperations.h"
 
-#include "formats/IniFile.h"
 #include "common/IoError.h"
+#include "formats/IniFile.h"
 #include "formats/RecentFilesList.h"
 #include "formats/TMyClassTableKind.h"
-#include "formats/WaveFile.h"
 #include "formats/TRezultListsKind.h"
+#include "formats/WaveFile.h"
 
 #include <QFile>
 
@@ -135,7 +135,9 @@ const QList<FileFormat>& fileFormats() {
          }},
         {"wave file", "w.wav",
          [](const QString& path, Version version) { WaveFile::write(path, wave(version)); },
-         [](const QString& path) { return WaveFile::read(path).samples == wave(Version::Old).samples; }},
+         [](const QString& path) {
+             return WaveFile::read(path).samples == wave(Version::Old).samples;
+         }},
         {"settings", "Quorbin.ini",
          [](const QString& path, Version version) { settings(version).save(path); },
          [](const QString& path) { return same(IniFile::load(path), settings(Version::Old)); }},
@@ -152,7 +154,8 @@ const QList<FileFormat>& fileFormats() {
 
 // A library operation's name: the format's, then "save" or "load".
 QString operationName(const FileFormat& format, bool saves) {
-    return QString::fromUtf8(format.name) + (saves ? QStringLiteral(" save") : QStringLiteral(" load"));
+    return QString::fromUtf8(format.name) +
+           (saves ? QStringLiteral(" save") : QStringLiteral(" load"));
 }
 
 QList<FaultOperation> companionOperations() {
@@ -172,15 +175,21 @@ QList<FaultOperation> companionOperations() {
          {"results/9А/a.rsl", "results/10Б/b.rsl", "results/c.rsl"},
          {}},
         {"dalventa show",
-         [](const QDir& d) { return QStringList{"show", d.filePath("results/9А/a.rsl")}; },
+         [](const QDir& d) {
+             return QStringList{"show", d.filePath("results/9А/a.rsl")};
+         },
          results,
          {"results/9А/a.rsl"},
          {}},
         {"dalventa class-import",
          [](const QDir& d) {
-             return QStringList{"class-import", d.filePath("9А.csv"), d.filePath("9А.cls"),
-                                "--class",      "9",
-                                "--letter",     "А",
+             return QStringList{"class-import",
+                                d.filePath("9А.csv"),
+                                d.filePath("9А.cls"),
+                                "--class",
+                                "9",
+                                "--letter",
+                                "А",
                                 "--force"};
          },
          [](const QDir& d) {
@@ -193,7 +202,9 @@ QList<FaultOperation> companionOperations() {
          {"9А.csv"},
          "9А.cls"},
         {"dalventa new-wave",
-         [](const QDir& d) { return QStringList{"new-wave", d.filePath("w.wav"), "--force"}; },
+         [](const QDir& d) {
+             return QStringList{"new-wave", d.filePath("w.wav"), "--force"};
+         },
          [](const QDir& d) { WaveFile::write(d.filePath("w.wav"), wave(Version::Old)); },
          {},
          "w.wav"},
@@ -207,11 +218,14 @@ const QList<FaultOperation>& faultOperations() {
         QList<FaultOperation> operations = companionOperations();
         for (const FileFormat& format : fileFormats()) {
             const QString file = QString::fromUtf8(format.file);
-            const auto prepare = [format, file](const QDir& d) { format.write(d.filePath(file), Version::Old); };
+            const auto prepare = [format, file](const QDir& d) {
+                format.write(d.filePath(file), Version::Old);
+            };
             // A load's file must come through untouched; a save's is replaced.
             operations.append(
                 {.name = operationName(format, false), .prepare = prepare, .inputs = {file}});
-            operations.append({.name = operationName(format, true), .prepare = prepare, .target = file});
+            operations.append(
+                {.name = operationName(format, true), .prepare = prepare, .target = file});
         }
         return operations;
     }();

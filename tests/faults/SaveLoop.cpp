@@ -2,8 +2,8 @@
 // contents, until it is killed.
 
 #include "formats/TMyClassTableKind.h"
-#include "tests/faults/SavedContents.h"
 #include "formats/TRezultListsKind.h"
+#include "tests/faults/SavedContents.h"
 
 #include <QString>
 

@@ -56,12 +56,14 @@ TEST(ReadersOverBytes, ReadAsFromTheFile) {
     lessonFromFile.LoadCFFromFile(lesson, u"lesson_v1");
     lessonFromBytes.LoadCFFromBytes(readBytes(lesson), u"lesson_v1");
     EXPECT_FALSE(lessonFromBytes.MySubject.isEmpty());
-    EXPECT_EQ(TMyTestList::headerFields(lessonFromFile), TMyTestList::headerFields(lessonFromBytes));
+    EXPECT_EQ(TMyTestList::headerFields(lessonFromFile),
+              TMyTestList::headerFields(lessonFromBytes));
 
     EXPECT_EQ(WaveFile::bytesOf(WaveFile::read(wave)),
               WaveFile::bytesOf(WaveFile::fromBytes(readBytes(wave), wave)));
-    EXPECT_EQ(savedBytes([&](const QString& p) { IniFile::load(settings).save(p); }),
-              savedBytes([&](const QString& p) { IniFile::fromBytes(readBytes(settings)).save(p); }));
+    EXPECT_EQ(
+        savedBytes([&](const QString& p) { IniFile::load(settings).save(p); }),
+        savedBytes([&](const QString& p) { IniFile::fromBytes(readBytes(settings)).save(p); }));
     RecentFilesList recentFromFile;
     RecentFilesList recentFromBytes;
     recentFromFile.load(recent);

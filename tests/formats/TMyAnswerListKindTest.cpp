@@ -1,6 +1,6 @@
 #include "formats/TMyAnswerListKind.h"
-#include "tests/support/MessageRecorder.h"
 #include "formats/AnswerTextParts.h"
+#include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "common/IoError.h"
+#include "formats/TResultTableKind.h"
+#include "tests/formats/SampleResult.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
-#include "tests/formats/SampleResult.h"
-#include "formats/TResultTableKind.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "common/IoError.h"
-#include "tests/support/TestFiles.h"
 #include "tests/formats/SampleResult.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
 

@@ -26,8 +26,6 @@ TEST_F(QuorbinLargerFont, TheAnswerDialogShowsWholeTexts) {
     answer->Prepare(r);
     answer->show();
     settle();
-    for (QWidget* w : answer->findChildren<QWidget*>()) qDebug() << w << w->geometry() << w->minimumSizeHint() << w->minimumSize();
-    qDebug() << answer->size() << answer->minimumSize() << answer->minimumSizeHint();
     expectWholeTexts(answer);
 }
 

@@ -102,7 +102,6 @@ QWidget* ResultPane::createCounts() {
                                                       GaugeError, LabelqBalls, LabelResScore})
         layout->addWidget(w);
     layout->addStretch(1);
-    panel->resize(268, panel->sizeHint().height());
     return panel;
 }
 

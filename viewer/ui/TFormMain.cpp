@@ -1,8 +1,8 @@
 #include "viewer/ui/TFormMain.h"
 
+#include "catalogue/CatalogueFields.h"
 #include "common/DateTimeValue.h"
 #include "common/FileExists.h"
-#include "formats/IniFile.h"
 #include "common/Messages.h"
 #include "common/RegularFile.h"
 #include "common/widgets/ChoiceCombo.h"
@@ -13,7 +13,7 @@
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/StringGridView.h"
 #include "common/widgets/WindowPlacement.h"
-#include "catalogue/CatalogueFields.h"
+#include "formats/IniFile.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
@@ -36,7 +36,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
-
 
 namespace {
 

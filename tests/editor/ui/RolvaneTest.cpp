@@ -101,7 +101,8 @@ protected:
 
     QStringList recentMenu() const {
         QStringList out;
-        for (QAction* a : ui<RibbonBar>("RibbonFormTable")->applicationMenuButton()->menu()->actions())
+        for (QAction* a :
+             ui<RibbonBar>("RibbonFormTable")->applicationMenuButton()->menu()->actions())
             if (a->objectName().startsWith(QStringLiteral("RecentItem")))
                 out.append(a->text());
         return out;
@@ -110,7 +111,8 @@ protected:
     // Clicks entry i of the recent-files list in the application menu.
     void openRecent(int i) {
         const QString name = QStringLiteral("RecentItem%1").arg(i);
-        for (QAction* a : ui<RibbonBar>("RibbonFormTable")->applicationMenuButton()->menu()->actions())
+        for (QAction* a :
+             ui<RibbonBar>("RibbonFormTable")->applicationMenuButton()->menu()->actions())
             if (a->objectName() == name) {
                 a->trigger();
                 QTest::qWait(10);
@@ -345,7 +347,9 @@ TEST_F(Rolvane, DoubleClickOnTheFolderColumnChoosesAFolder) {
     const QString path = classFile(QStringLiteral("9b.cls"), {"A", "B"});
     start();
     open(path);
-    const auto doubleClick = [&](int row, int col) { doubleClickCell(ui<StringGridView>("SGTable"), row, col); };
+    const auto doubleClick = [&](int row, int col) {
+        doubleClickCell(ui<StringGridView>("SGTable"), row, col);
+    };
     doubleClick(2, 1);
     EXPECT_TRUE(dialogs.prompts.isEmpty());
 
@@ -505,7 +509,8 @@ TEST_F(Rolvane, KeyboardEditsTheListAndTheTitleMarksUnsavedChanges) {
 
     const QString copy = dir.filePath(QStringLiteral("copy.cls"));
     dialogs.answers = {copy};
-    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_S,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(title(), QStringLiteral("Рольвейн: copy.cls"));
 
     QTest::keyClick(ui<StringGridView>("SGTable"), Qt::Key_N, Qt::ControlModifier);
@@ -537,7 +542,7 @@ TEST_F(Rolvane, FailedOpenLeavesTheDocumentAsItWas) {
     ASSERT_TRUE(QFile::link(QString::fromLatin1(kUnreadableFile), unreadable));
     const std::function<void()> failedOpens[] = {
         [&] { open(unreadable); }, // through the file dialog
-        [&] { openRecent(1); }, // below the file opened last
+        [&] { openRecent(1); },    // below the file opened last
     };
     for (const auto& failedOpen : failedOpens) {
         const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря"});
@@ -601,7 +606,8 @@ TEST_F(Rolvane, TypingAfterAddOrInsertFillsTheNewStudent) {
         const QString path = classFile(QStringLiteral("9b.cls"), {"Аня", "Боря"});
         startActiveOn(path);
         clickCell(ui<StringGridView>("SGTable"), 2, 1); // Боря's name
-        ui<QComboBox>("CBMyClassLitera")->setFocus(); // where a teacher's last click may have left it
+        ui<QComboBox>("CBMyClassLitera")
+            ->setFocus(); // where a teacher's last click may have left it
 
         ui<QAction>(c.action)->trigger();
         type(QStringLiteral("Вика"));

@@ -53,7 +53,9 @@ protected:
     template <class T> T* ui(const char* name) const { return child<T>(form.get(), name); }
     SoundDevice& device() const { return ui<MediaPlayerControl>("MediaPlayerSound")->device(); }
 
-    void press(SoundDevice::Button button) { ui<MediaPlayerControl>("MediaPlayerSound")->press(button); }
+    void press(SoundDevice::Button button) {
+        ui<MediaPlayerControl>("MediaPlayerSound")->press(button);
+    }
 
     void newSound(const QString& path) {
         dialogs.answers = {path};
@@ -93,7 +95,8 @@ TEST_F(Pellacor, StartsWithNothingToPlay) {
         EXPECT_FALSE(ui<MediaPlayerControl>("MediaPlayerSound")->button(button)->isEnabled());
     EXPECT_EQ(ui<QProgressBar>("ProgressBarSound")->value(), 0);
     EXPECT_GT(ui<QProgressBar>("ProgressBarSound")->maximum(), 0); // an empty bar, not a busy one
-    EXPECT_EQ(ui<QToolButton>("SBNewSound")->toolTip(), QStringLiteral("Создать новый звуковой файл"));
+    EXPECT_EQ(ui<QToolButton>("SBNewSound")->toolTip(),
+              QStringLiteral("Создать новый звуковой файл"));
 }
 
 TEST_F(Pellacor, NewWritesTheEmptyWaveAndOpensIt) {
@@ -104,7 +107,8 @@ TEST_F(Pellacor, NewWritesTheEmptyWaveAndOpensIt) {
     EXPECT_EQ(ui<QLineEdit>("EditFN")->text(), path);
     EXPECT_TRUE(ui<QToolButton>("SBSaveSound")->isEnabled());
     EXPECT_TRUE(device().isOpen());
-    EXPECT_TRUE(ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Record)->isEnabled());
+    EXPECT_TRUE(
+        ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Record)->isEnabled());
     EXPECT_FALSE(form->unsavedChanges());
 }
 
@@ -174,9 +178,11 @@ TEST_F(Pellacor, PlayMovesThePositionAndStopRewinds) {
     EXPECT_EQ(device().mode(), SoundDevice::Mode::Playing);
     EXPECT_GT(device().position(), 0);
     EXPECT_GT(ui<QProgressBar>("ProgressBarSound")->value(), 0);
-    EXPECT_LE(ui<QProgressBar>("ProgressBarSound")->value(), ui<QProgressBar>("ProgressBarSound")->maximum());
+    EXPECT_LE(ui<QProgressBar>("ProgressBarSound")->value(),
+              ui<QProgressBar>("ProgressBarSound")->maximum());
     // Play and Record stay usable after an open, also while playing.
-    EXPECT_TRUE(ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Record)->isEnabled());
+    EXPECT_TRUE(
+        ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Record)->isEnabled());
 
     press(SoundDevice::Stop);
     EXPECT_EQ(device().position(), 0);
@@ -186,8 +192,10 @@ TEST_F(Pellacor, PlayMovesThePositionAndStopRewinds) {
 
 TEST_F(Pellacor, KeysRecordPlayStopAndSave) {
     const std::pair<QAbstractButton*, const char*> toolTips[] = {
-        {ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Play), "Воспроизвести (Space)"},
-        {ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Stop), "Остановить (Space)"},
+        {ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Play),
+         "Воспроизвести (Space)"},
+        {ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Stop),
+         "Остановить (Space)"},
         {ui<MediaPlayerControl>("MediaPlayerSound")->button(SoundDevice::Record), "Записать (R)"},
         {ui<QToolButton>("SBSaveSound"), "Сохранить как.. (Ctrl+S)"},
     };

@@ -1,6 +1,7 @@
 // The viewer's keyboard shortcuts, its export and print, and files dropped
 // onto its window.
 
+#include "catalogue/CatalogueFields.h"
 #include "common/CsvText.h"
 #include "common/widgets/RibbonBar.h"
 #include "common/widgets/StatusPanels.h"
@@ -8,7 +9,6 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TestFiles.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
-#include "catalogue/CatalogueFields.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -80,7 +80,8 @@ TEST_F(QuorbinCommands, ShortcutsAreNamedInTheToolTips) {
         {ui<QToolButton>("SBReshowAll")->toolTip(), "Обновить (F5)"},
         {ui<QAction>("ActionFileOpen")->toolTip(), "Открыть (Ctrl+O)"},
         {ui<QToolButton>("SBDelFile")->toolTip(), "Удалить файл (Del)"},
-        {ui<QPushButton>("SBPrepareAndShowCurAnsver")->toolTip(), "Ответ ученика на выбранный вопрос (Enter)"},
+        {ui<QPushButton>("SBPrepareAndShowCurAnsver")->toolTip(),
+         "Ответ ученика на выбранный вопрос (Enter)"},
         {ui<QAction>("ActionPrint")->toolTip(),
          "Напечатать выбранный результат или сохранить в PDF (Ctrl+P)"},
     };
@@ -96,7 +97,8 @@ TEST_F(QuorbinCommands, F5RescansAndCtrlOOpens) {
                 {u"Сидоров Олег", u"11", u"В", u"Химия", 2, 2, daysAgo(1)});
     QTest::keyClick(form.get(), Qt::Key_F5); // the button is shown pressed for a moment
     EXPECT_TRUE(QTest::qWaitFor([&] { return students().size() == 4; }));
-    EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyClass")).size(), 4); // the filter lists are filled anew
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyClass")).size(),
+              4); // the filter lists are filled anew
 
     dialogs.answers = {path("9А/Физика/a.rsl")};
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);

@@ -17,14 +17,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QDateTime>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,8 @@ protected:
     }
 
     QStringList students() const {
-        return ui<StringGridView>("SGFiles")->isVisible() ? column(ui<StringGridView>("SGFiles"), 1) : QStringList();
+        return ui<StringGridView>("SGFiles")->isVisible() ? column(ui<StringGridView>("SGFiles"), 1)
+                                                          : QStringList();
     }
 
     static QStringList items(QComboBox* combo) {

@@ -69,7 +69,8 @@ TEST_F(Quorbin, StartsWithTheListAndTheFirstResultShown) {
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
     EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyClass")), (QStringList{"Все", "10", "9"}));
     EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyLitera")), (QStringList{"Все", "А", "Б"}));
-    EXPECT_EQ(items(ui<QComboBox>("ComboBoxFilterBySubject")), (QStringList{"Все", "Физика", "Химия"}));
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxFilterBySubject")),
+              (QStringList{"Все", "Физика", "Химия"}));
     EXPECT_EQ(ui<QComboBox>("CBFilterByFIO")->currentText(), QStringLiteral("Все"));
     EXPECT_EQ(form->geometry().size(), QSize(1000, 700));
 
@@ -155,7 +156,8 @@ TEST_F(Quorbin, SortButtonsAndAFilterChangeAfterThem) {
     startWithResults();
     QTest::mouseClick(ui<QToolButton>("SBSortAllBydate"), Qt::LeftButton);
     EXPECT_EQ(students(), (QStringList{"Петров Глеб", "Иванов Кирилл", "Агеева Анна"}));
-    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Петров Глеб")); // row 1 still selected
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(),
+              QStringLiteral("Петров Глеб")); // row 1 still selected
     QTest::mouseClick(ui<QToolButton>("SBSortFilesByDT"), Qt::LeftButton);
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
     QTest::mouseClick(ui<QToolButton>("SBSortByTerminalUp"), Qt::LeftButton);
@@ -224,7 +226,8 @@ TEST_F(Quorbin, OpenShowsTheChosenFile) {
     dialogs.answers = {outside};
     ui<QAction>("ActionFileOpen")->trigger();
     EXPECT_EQ(dialogs.askedStarts, QStringList{results});
-    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Дальвента: outside.rsl"));
+    EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(),
+              QStringLiteral("Дальвента: outside.rsl"));
     EXPECT_EQ(form->shownFile(), outside);
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Сидоров Лев"));
     EXPECT_EQ(ui<QProgressBar>("GaugeOK")->value(), 50);
@@ -284,7 +287,8 @@ TEST_F(Quorbin, DeletingAResult) {
     EXPECT_EQ(students(), (QStringList{"Иванов Кирилл", "Петров Глеб"}));
     EXPECT_TRUE(messages.shown.isEmpty());
     // The filter lists are not filled anew.
-    EXPECT_EQ(items(ui<QComboBox>("ComboBoxFilterBySubject")), (QStringList{"Все", "Физика", "Химия"}));
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxFilterBySubject")),
+              (QStringList{"Все", "Физика", "Химия"}));
 
     QFile::remove(path("9А/Физика/a.rsl"));
     messages.answers = {true};
@@ -352,7 +356,9 @@ TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Настройки"));
             child<QLineEdit>(dialog, "LEPathForResult")->clear();
             QTest::keyClicks(child<QLineEdit>(dialog, "LEPathForResult"), text);
-            QTest::mouseClick(ok ? child<QPushButton>(dialog, "BBOk") : child<QPushButton>(dialog, "BBCancel"), Qt::LeftButton);
+            QTest::mouseClick(ok ? child<QPushButton>(dialog, "BBOk")
+                                 : child<QPushButton>(dialog, "BBCancel"),
+                              Qt::LeftButton);
         };
     };
     {
@@ -424,7 +430,8 @@ TEST_F(Quorbin, ScanShowsProgressAndHoldsTheCommands) {
     bool seenBusy = false;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        seenBusy |= ui<QProgressBar>("ScanProgress")->isVisible() && !ui<QTabWidget>("PageControlLeft")->isEnabled() &&
+        seenBusy |= ui<QProgressBar>("ScanProgress")->isVisible() &&
+                    !ui<QTabWidget>("PageControlLeft")->isEnabled() &&
                     !ui<RibbonBar>("RibbonFormTable")->isEnabled();
     });
     watcher.start(0);
@@ -459,6 +466,7 @@ TEST_F(Quorbin, StatusBarShowsTheHintOfTheControlUnderTheMouse) {
     QApplication::sendEvent(form.get(), &tip);
     EXPECT_EQ(ui<QLabel>("StatusHint")->text(), QStringLiteral("Удалить файл"));
     EXPECT_EQ(ui<QLabel>("StatusVersion")->text(), QStringLiteral("Версия 1.0.0.13 от 28.01.2021"));
-    EXPECT_EQ(ui<QToolButton>("SBSortByTerminalDwn")->toolTip(), QStringLiteral("Сортировка по терминалу"));
+    EXPECT_EQ(ui<QToolButton>("SBSortByTerminalDwn")->toolTip(),
+              QStringLiteral("Сортировка по терминалу"));
     EXPECT_EQ(ui<QDateEdit>("DTPFilterFrom")->toolTip(), QStringLiteral("Фильтр выбора даты"));
 }
