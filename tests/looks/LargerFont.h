@@ -8,8 +8,11 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // Set before the application object exists, which reads them; a test
 // executable of its own therefore.
@@ -24,22 +27,34 @@ inline void expectLargerFonts() {
     ASSERT_GE(QFontInfo(QFont(QStringLiteral("Tahoma"), 8)).pixelSize(), 15);
 }
 
-// Every label and button shown in the window has the room its text needs
-// (buttons showing an icon alone keep their size).
-inline void expectWholeTexts(QWidget* window) {
-    int checked = 0;
+// The labels and text buttons shown in the window (buttons showing an icon
+// alone keep their size).
+inline QList<QWidget*> textsShown(QWidget* window) {
+    QList<QWidget*> shown;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
-            continue;
-        const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                      : qobject_cast<QAbstractButton*>(w)->text();
-        if (text.isEmpty())
-            continue;
-        const QSize needed = w->minimumSizeHint();
-        const std::string what = w->objectName().toStdString() + " \"" + text.toStdString() + '"';
-        ++checked;
-        EXPECT_GE(w->width(), needed.width()) << what;
-        EXPECT_GE(w->height(), needed.height()) << what;
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        if (w->isVisible() && !text.isEmpty())
+            shown.append(w);
     }
-    EXPECT_GT(checked, 5);
+    return shown;
+}
+
+inline bool fits(const QWidget* w) {
+    const QSize needed = w->minimumSizeHint();
+    return w->width() >= needed.width() && w->height() >= needed.height();
+}
+
+// Every label and text button shown has the room its text needs, once the
+// window has laid itself out (slow under the sanitizers).
+inline void expectWholeTexts(QWidget* window) {
+    const QList<QWidget*> shown = textsShown(window);
+    EXPECT_GT(shown.size(), 5);
+    // The failures below name what does not fit.
+    (void)QTest::qWaitFor([&] { return std::all_of(shown.begin(), shown.end(), fits); }, 3000);
+    for (const QWidget* w : shown)
+        EXPECT_TRUE(fits(w)) << w->objectName().toStdString() << ' ' << w->size().width() << 'x'
+                             << w->size().height() << " for " << w->minimumSizeHint().width() << 'x'
+                             << w->minimumSizeHint().height();
 }
