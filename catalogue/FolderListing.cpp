@@ -85,7 +85,8 @@ struct FolderIdHash {
 
 class FolderWalk {
 public:
-    explicit FolderWalk(const QString& root) {
+    FolderWalk(const QString& root, const std::function<bool()>& goOn)
+        : goOn_(goOn) {
         FolderId id;
         if (folderId(root, id))
             entered_.insert(id);
@@ -94,6 +95,10 @@ public:
     // Depth first, each folder just before the folders inside it; false when
     // a listing broke off.
     bool collectBelow(const QString& folder, QStringList& folders) {
+        if (goOn_ && !goOn_()) {
+            stopped_ = true;
+            return false;
+        }
         std::vector<FolderEntry> entries;
         const Listing listing = listFolder(folder, entries);
         if (listing == Listing::BrokeOff)
@@ -117,8 +122,11 @@ public:
 
     // A folder failed to open, and what lies below it was passed over.
     bool incomplete() const { return incomplete_; }
+    bool stopped() const { return stopped_; }
 
 private:
+    std::function<bool()> goOn_;
+    bool stopped_ = false;
     std::unordered_set<FolderId, FolderIdHash> entered_;
     bool incomplete_ = false;
 };
@@ -150,7 +158,8 @@ bool AllFilesInDirToSL(const QString& path, const QString& ext, QStringList* lis
     return listing == Listing::Whole || listing == Listing::Closed;
 }
 
-bool AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* list) {
+bool AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* list,
+                        const std::function<bool()>& goOn) {
     if (!list || !isFolder(path)) {
         Messages::show(QStringLiteral("AllFilesByPathToSL\rПапка ") + path +
                        QStringLiteral(" не сущеcтвует\rПроверьте настройки приложения."));
@@ -158,13 +167,17 @@ bool AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* li
     }
     list->clear();
     QStringList folders;
-    FolderWalk walk(path);
+    FolderWalk walk(path, goOn);
     if (!walk.collectBelow(path, folders)) {
-        Messages::show(listingProblemMessage(QStringLiteral("AllFilesByPathToSL"), path));
+        if (!walk.stopped())
+            Messages::show(listingProblemMessage(QStringLiteral("AllFilesByPathToSL"), path));
         return false;
     }
     bool whole = !walk.incomplete();
-    for (const QString& folder : folders)
+    for (const QString& folder : folders) {
+        if (goOn && !goOn())
+            return false;
         whole &= AllFilesInDirToSL(folder, ext, list);
+    }
     return whole;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Appends to list the full path of every entry directly in the folder whose
 // name ends in ext, letter case included ("B.RSL" is no ".rsl"). Regular
 // files and folders count, links followed; pipes and devices never do.
@@ -17,8 +19,10 @@ bool AllFilesInDirToSL(const QString& path, const QString& ext, QStringList* lis
 // is entered once. A missing folder is reported and leaves list as it was.
 // False when the list may lack files: a missing folder, or one below that
 // could not be listed whole, whether reported or passed over in silence (as
-// AllFilesInDirToSL counts them).
-bool AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* list);
+// AllFilesInDirToSL counts them), or goOn, asked before each folder, said
+// no.
+bool AllFilesByPathToSL(const QString& path, const QString& ext, QStringList* list,
+                        const std::function<bool()>& goOn = {});
 
 // The message of a listing that failed part-way, naming where it came from.
 QString listingProblemMessage(const QString& where, const QString& path);

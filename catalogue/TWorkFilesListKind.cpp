@@ -30,13 +30,16 @@ double headerDateTime(const AnsiString& text) {
 bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgress& progress) {
     Clear();
     const QString ext = QStringLiteral(".rsl");
+    const auto goOn = [&progress] { return !progress || progress(0, 0); };
     QStringList paths;
-    bool whole = AllFilesByPathToSL(mypath, ext, &paths);
+    bool whole = AllFilesByPathToSL(mypath, ext, &paths, goOn);
+    if (!goOn())
+        return false;
     whole &= AllFilesInDirToSL(mypath, ext, &paths);
     if (paths.isEmpty())
         return whole;
     try {
-        addFromHeaders(paths, progress);
+        whole &= addFromHeaders(paths, progress);
     } catch (const std::exception&) {
         Messages::show(
             listingProblemMessage(QStringLiteral("TWorkFilesListKind.SearchRSLByPath"), mypath));
@@ -45,14 +48,14 @@ bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgre
     return whole;
 }
 
-void TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress) {
+bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress) {
     constexpr int kProgressEvery = 64;
     reserveMore(paths.size());
     QSet<QString> listed;
     TResultTableKind header;
     for (int done = 0; done < paths.size(); ++done) {
-        if (progress && done % kProgressEvery == 0)
-            progress(done, int(paths.size()));
+        if (progress && done % kProgressEvery == 0 && !progress(done, int(paths.size())))
+            return false;
         const QString& path = paths[done];
         if (listed.contains(path))
             continue;
@@ -71,6 +74,7 @@ void TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
         record.FN = path;
         AddTWorkFilesRec(std::move(record));
     }
+    return true;
 }
 
 void TWorkFilesListKind::ToSGMain(StringGrid& sg) const { toGrid(sg, kMainColumns); }

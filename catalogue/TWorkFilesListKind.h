@@ -10,17 +10,18 @@
 // date.
 class TWorkFilesListKind : public TWorkFilesList {
 public:
-    // Told now and then how many of the listed files have been read, so a
-    // window can show the scan's progress and keep painting.
-    using ScanProgress = std::function<void(int done, int total)>;
+    // Told now and then how many of the listed files have been read (a total
+    // of 0 while the folders are still being listed), so a window can show
+    // the scan's progress; false stops the scan there.
+    using ScanProgress = std::function<bool(int done, int total)>;
 
     // Rebuilds the catalogue from the headers of the result files in every
     // folder below mypath, then of those directly in it. A file that is no
     // result still gets a record, dated with the time of the scan. Problems
     // are reported and end the scan with the records read so far; nothing is
     // raised. True when every result file there was listed and read; false
-    // when the catalogue may lack some, so that a caller that must not
-    // pass off a part as the whole can tell.
+    // when the catalogue may lack some (a problem, or a stop), so that a
+    // caller that must not pass off a part as the whole can tell.
     bool SearchRSLByPath(const QString& mypath, const ScanProgress& progress = {});
 
     // The viewer's list of results: student, lesson, mark, subject, section.
@@ -33,5 +34,6 @@ public:
     }
 
 private:
-    void addFromHeaders(const QStringList& paths, const ScanProgress& progress);
+    // False when stopped.
+    bool addFromHeaders(const QStringList& paths, const ScanProgress& progress);
 };

@@ -20,12 +20,27 @@ public:
 
 StderrMessages defaultHandler;
 MessageHandler* current = &defaultHandler;
+thread_local MessageHandler* threadHandler = nullptr;
+
+MessageHandler* handler() { return threadHandler ? threadHandler : current; }
 
 } // namespace
 
-void Messages::show(const QString& text) { current->showMessage(text); }
+void Messages::show(const QString& text) { handler()->showMessage(text); }
 
-bool Messages::ask(const QString& text) { return current->askYesNo(text); }
+bool Messages::ask(const QString& text) { return handler()->askYesNo(text); }
+
+Messages::KeptOnThisThread::KeptOnThisThread()
+    : outer_(threadHandler) {
+    threadHandler = this;
+}
+
+Messages::KeptOnThisThread::~KeptOnThisThread() { threadHandler = outer_; }
+
+bool Messages::KeptOnThisThread::askYesNo(const QString& text) {
+    messages_.append(text);
+    return false;
+}
 
 MessageHandler* Messages::install(MessageHandler* handler) {
     MessageHandler* previous = current;

@@ -1,4 +1,5 @@
 #include "catalogue/FolderListing.h"
+#include "catalogue/ScanOutcome.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "common/DateTimeValue.h"
 #include "formats/TRezultListsKind.h"
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -230,5 +234,41 @@ TEST_F(ResultsFolder, EmptyFolderGivesAnEmptyCatalogueWithoutMessage) {
     TWorkFilesListKind list;
     list.SearchRSLByPath(root());
     EXPECT_EQ(list.Count(), 0);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A scan stopped while listing or while reading keeps what it read, says it
+// is not whole, and shows nothing: the stop was the user's.
+TEST_F(ResultsFolder, AStoppedScanKeepsWhatItReadAndIsNotWhole) {
+    for (int i = 0; i < 200; ++i)
+        result(QStringLiteral("%1.rsl").arg(i));
+    const struct {
+        const char* when;
+        std::function<bool(int, int)> progress;
+        qsizetype expected;
+    } cases[] = {
+        {"while listing", [](int, int total) { return total > 0; }, 0},
+        {"after the first 64 read", [](int done, int) { return done < 64; }, 64},
+    };
+    for (const auto& c : cases) {
+        TWorkFilesListKind list;
+        EXPECT_FALSE(list.SearchRSLByPath(root(), c.progress)) << c.when;
+        EXPECT_EQ(list.Count(), c.expected) << c.when;
+    }
+    TWorkFilesListKind whole;
+    EXPECT_TRUE(whole.SearchRSLByPath(root(), [](int, int) { return true; }));
+    EXPECT_EQ(whole.Count(), 200);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// Messages of a scan on a worker thread are kept, in order, for the caller.
+TEST_F(ResultsFolder, AScanOnAWorkerKeepsItsMessages) {
+    const QString missing = root() + QStringLiteral("/нет такой");
+    ScanOutcome outcome;
+    std::thread worker([&] { outcome = scanKeepingMessages(missing, {}); });
+    worker.join();
+    EXPECT_FALSE(outcome.whole);
+    ASSERT_EQ(outcome.messages.size(), 1);
+    EXPECT_TRUE(outcome.messages[0].contains(missing));
     EXPECT_TRUE(messages.shown.isEmpty());
 }

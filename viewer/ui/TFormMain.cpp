@@ -1,6 +1,7 @@
 #include "viewer/ui/TFormMain.h"
 
 #include "catalogue/CatalogueFields.h"
+#include "catalogue/ScanOutcome.h"
 #include "common/DateTimeValue.h"
 #include "common/FileExists.h"
 #include "common/Messages.h"
@@ -21,21 +22,23 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -62,7 +65,12 @@ TFormMain::TFormMain(const QString& settingsFile, QWidget* parent)
     FormCreate();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    // The worker uses the window's stop flag until it ends.
+    stopScan_ = true;
+    if (scanning_)
+        scanWatcher_->waitForFinished();
+}
 
 void TFormMain::setDialogs(TAboutDLG* about, TMyOptionsDialog* options,
                            TFormShowStudentErrors* answer) {
@@ -110,21 +118,54 @@ void TFormMain::setCommandsEnabled(bool enabled) {
 }
 
 void TFormMain::ReshowAll() {
-    scanning_ = true;
-    setCommandsEnabled(false);
-    ScanProgress->setRange(0, 0);
-    ScanProgress->show();
-    MyWFL.SearchRSLByPath(MyRecOptions.MyPathForResult, [this](int done, int total) {
-        ScanProgress->setRange(0, total);
-        ScanProgress->setValue(done);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    ScanProgress->hide();
-    setCommandsEnabled(true);
-    scanning_ = false;
+    if (scanning_)
+        return; // one scan at a time; a second F5 is not queued
+    stopScan_ = false;
+    showScanRunning(true);
+    const QString folder = MyRecOptions.MyPathForResult;
+    QProgressBar* bar = ScanProgress;
+    // The worker reads only the folder, the flag and the bar's address; the
+    // window waits for it before it goes (the destructor).
+    scanWatcher_->setFuture(QtConcurrent::run([this, folder, bar] {
+        return scanKeepingMessages(folder, [this, bar](int done, int total) {
+            if (total > 0)
+                QMetaObject::invokeMethod(
+                    bar,
+                    [bar, done, total] {
+                        bar->setRange(0, total);
+                        bar->setValue(done);
+                    },
+                    Qt::QueuedConnection);
+            return !stopScan_.load();
+        });
+    }));
+}
 
+void TFormMain::finishScan() {
+    ScanOutcome outcome = scanWatcher_->future().takeResult();
+    showScanRunning(false);
+    for (const QString& message : outcome.messages)
+        Messages::show(message);
+    MyWFL = std::move(outcome.catalogue);
+    if (stopScan_)
+        StatusBar1->hint()->setText(
+            QStringLiteral("Просмотр папки остановлен: в списке %1 результатов, прочитанных до "
+                           "остановки")
+                .arg(MyWFL.Count()));
+    if (closeAfterScan_) {
+        close();
+        return;
+    }
     fillFilterLists();
     ShowWithFilter();
+}
+
+void TFormMain::showScanRunning(bool running) {
+    scanning_ = running;
+    setCommandsEnabled(!running);
+    ScanProgress->setRange(0, 0); // busy until the files are counted
+    ScanProgress->setVisible(running);
+    SBStopScan->setVisible(running);
 }
 
 void TFormMain::fillFilterLists() {
@@ -347,8 +388,10 @@ void TFormMain::SaveMyParam(const QString& fn) {
 void TFormMain::FormClose() { SaveMyParam(settingsFile_); }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-    // Nothing may run inside a scan; the window closes once it has ended.
+    // A scan is stopped first; the window closes when it has ended.
     if (scanning_) {
+        stopScan_ = true;
+        closeAfterScan_ = true;
         event->ignore();
         return;
     }

@@ -6,11 +6,16 @@
 
 #include <QMainWindow>
 
+#include <atomic>
+
 class QAction;
 class QComboBox;
 class QDateEdit;
+template <typename T> class QFutureWatcher;
+struct ScanOutcome;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 class ResultPane;
@@ -41,6 +46,8 @@ public:
     const TWorkFilesListKind& catalogue() const { return MyWFL; }
     const TRecOptions& recOptions() const { return MyRecOptions; }
     bool AllDates() const { return FAllDates; }
+    // The results folder is being scanned; the catalogue's commands wait.
+    bool isScanning() const { return scanning_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +63,8 @@ private:
     void setAllDates(bool value);
 
     void ReshowAll();
+    void finishScan();
+    void showScanRunning(bool running);
     void ShowWithFilter();
     void ShowSimpleCur();
     void OpenResult(const QString& fn);
@@ -118,6 +127,7 @@ private:
     QAction* ActionPrint;
     StatusPanels* StatusBar1;
     QProgressBar* ScanProgress;
+    QPushButton* SBStopScan;
     QTabWidget* PageControlLeft;
     QToolButton* SBReshowAll;
     QToolButton* SBSortAllBydate;
@@ -142,6 +152,9 @@ private:
     bool FAllDates = true;
     bool started_ = false;
     bool scanning_ = false;
+    bool closeAfterScan_ = false;
+    std::atomic_bool stopScan_ = false;
+    QFutureWatcher<ScanOutcome>* scanWatcher_;
     TAboutDLG* about_ = nullptr;
     TMyOptionsDialog* options_ = nullptr;
     TFormShowStudentErrors* answer_ = nullptr;

@@ -1,5 +1,6 @@
 // The components of the viewer's window, laid out as its form declares them.
 
+#include "catalogue/ScanOutcome.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/Named.h"
@@ -17,10 +18,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -224,6 +227,15 @@ void TFormMain::createStatusBar() {
     ScanProgress->setMaximumWidth(200);
     ScanProgress->hide();
     statusBar()->addWidget(ScanProgress);
+    SBStopScan = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopScan");
+    SBStopScan->setToolTip(
+        QStringLiteral("Остановить просмотр папки; найденное останется в списке"));
+    SBStopScan->hide();
+    statusBar()->addWidget(SBStopScan);
+    connect(SBStopScan, &QPushButton::clicked, this, [this] { stopScan_ = true; });
+    scanWatcher_ = new QFutureWatcher<ScanOutcome>(this);
+    connect(scanWatcher_, &QFutureWatcherBase::finished, this,
+            [this] { guarded([this] { finishScan(); }); });
 }
 
 void TFormMain::connectEvents() {

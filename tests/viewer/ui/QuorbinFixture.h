@@ -82,8 +82,17 @@ protected:
     // The window's part of that name.
     template <class T> T* ui(const char* name) const { return child<T>(form.get(), name); }
 
-    // Lets the window run its start and lay itself out.
-    static void settle() { QTest::qWait(20); }
+    // Lets the window run its start, lay itself out and end its scan.
+    void settle() const {
+        QTest::qWait(20);
+        waitForScan();
+    }
+
+    void waitForScan() const {
+        if (form) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isScanning(); }, 20000));
+        }
+    }
 
     void startWithResults() {
         writeSettings(results);

@@ -175,6 +175,7 @@ TEST_F(Quorbin, SelectedRowKeepsItsNumberOrFallsToTheLast) {
     startWithResults();
     clickCell(ui<StringGridView>("SGFiles"), 3);
     QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
+    waitForScan();
     EXPECT_EQ(ui<StringGridView>("SGFiles")->row(), 3);
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Петров Глеб"));
     choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("А"));
@@ -422,25 +423,58 @@ TEST_F(Quorbin, SettingsDefaults) {
     EXPECT_EQ(form->height(), form->minimumHeight());
 }
 
-TEST_F(Quorbin, ScanShowsProgressAndHoldsTheCommands) {
+// The scan runs beside the window: it paints and takes input, and the
+// commands that touch the catalogue wait until the scan ends.
+TEST_F(Quorbin, ScanRunsBesideTheWindowAndHoldsTheCommands) {
     for (int i = 0; i < 150; ++i)
         writeResult(path("many/") + QStringLiteral("%1.rsl").arg(i),
                     {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, 1});
     startWithResults();
-    bool seenBusy = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        seenBusy |= ui<QProgressBar>("ScanProgress")->isVisible() &&
-                    !ui<QTabWidget>("PageControlLeft")->isEnabled() &&
-                    !ui<RibbonBar>("RibbonFormTable")->isEnabled();
-    });
-    watcher.start(0);
     QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
-    watcher.stop();
-    EXPECT_TRUE(seenBusy);
+    EXPECT_TRUE(form->isScanning());
+    EXPECT_TRUE(ui<QProgressBar>("ScanProgress")->isVisible());
+    EXPECT_TRUE(ui<QPushButton>("SBStopScan")->isVisible());
+    EXPECT_FALSE(ui<QTabWidget>("PageControlLeft")->isEnabled());
+    EXPECT_FALSE(ui<RibbonBar>("RibbonFormTable")->isEnabled());
+    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton); // nothing queued
+    waitForScan();
     EXPECT_FALSE(ui<QProgressBar>("ScanProgress")->isVisible());
+    EXPECT_FALSE(ui<QPushButton>("SBStopScan")->isVisible());
     EXPECT_TRUE(ui<QTabWidget>("PageControlLeft")->isEnabled());
     EXPECT_EQ(form->catalogue().Count(), 153);
+    EXPECT_EQ(students().size(), 153);
+    QTest::qWait(50);
+    EXPECT_FALSE(form->isScanning()) << "a second scan was queued";
+}
+
+TEST_F(Quorbin, StoppingAScanKeepsWhatWasReadAndSaysSo) {
+    for (int i = 0; i < 3000; ++i)
+        writeResult(path("many/") + QStringLiteral("%1.rsl").arg(i),
+                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, 0});
+    startWithResults();
+    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
+    QTest::mouseClick(ui<QPushButton>("SBStopScan"), Qt::LeftButton);
+    waitForScan();
+    EXPECT_LT(form->catalogue().Count(), 3003);
+    EXPECT_EQ(students().size(), form->catalogue().Count());
+    EXPECT_TRUE(ui<QLabel>("StatusHint")
+                    ->text()
+                    .startsWith(QStringLiteral("Просмотр папки остановлен: в списке ")));
+    EXPECT_TRUE(ui<QTabWidget>("PageControlLeft")->isEnabled());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(Quorbin, ClosingDuringAScanStopsItAndCloses) {
+    for (int i = 0; i < 3000; ++i)
+        writeResult(path("many/") + QStringLiteral("%1.rsl").arg(i),
+                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, 0});
+    startWithResults();
+    QFile::remove(settings);
+    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
+    form->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 20000));
+    EXPECT_FALSE(form->isScanning());
+    EXPECT_TRUE(QFile::exists(settings)); // closed as a close does
 }
 
 TEST_F(Quorbin, HelpButtonShowsTheAboutBoxWithTheProgramsPicture) {
