@@ -1,12 +1,34 @@
 #include "catalogue/ScanOutcome.h"
 
+#include "catalogue/HeaderCache.h"
 #include "common/Messages.h"
 
+bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
+                      const TWorkFilesListKind::ScanProgress& progress) {
+    const QString cacheFile = HeaderCache::fileFor(folder);
+    HeaderCache cache = HeaderCache::load(cacheFile, folder);
+    bool stopped = false;
+    const bool whole = catalogue.SearchRSLByPath(
+        folder,
+        [&](int done, int total) {
+            stopped = progress && !progress(done, total);
+            return !stopped;
+        },
+        &cache);
+    // A stopped scan kept only part of the folder; the last cache knows more.
+    if (!stopped)
+        cache.save(cacheFile);
+    return whole;
+}
+
 ScanOutcome scanKeepingMessages(const QString& folder,
-                                const TWorkFilesListKind::ScanProgress& progress) {
+                                const TWorkFilesListKind::ScanProgress& progress,
+                                HeaderCacheUse cacheUse) {
     const Messages::KeptOnThisThread kept;
     ScanOutcome outcome;
-    outcome.whole = outcome.catalogue.SearchRSLByPath(folder, progress);
+    outcome.whole = cacheUse == HeaderCacheUse::On
+                        ? scanThroughCache(outcome.catalogue, folder, progress)
+                        : outcome.catalogue.SearchRSLByPath(folder, progress);
     outcome.messages = kept.messages();
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "catalogue/TWorkFilesListKind.h"
 
 #include "catalogue/FolderListing.h"
+#include "catalogue/HeaderCache.h"
 #include "common/DateTimeValue.h"
 #include "common/Messages.h"
 #include "formats/TResultTableKind.h"
@@ -25,9 +26,26 @@ double headerDateTime(const AnsiString& text) {
     return parsed ? *parsed : DateTimeValue::now();
 }
 
+TWorkFilesRec recordFromHeader(TResultTableKind& header, const QString& path) {
+    header.LoadCFFromFile(path);
+    TWorkFilesRec record;
+    record.MyClass = header.MyClass;
+    record.MyClassLitera = header.MyClassLitera;
+    record.MySubject = header.MySubject;
+    record.MyTheme = header.MyTheme;
+    record.MySubTheme = header.MySubTheme;
+    record.FIO = header.FIO;
+    record.ResScore = header.ResScore;
+    record.MyScript = ansiToWide(header.MyScript);
+    record.MyDateTime = headerDateTime(header.MyTestDateTime);
+    record.FN = path;
+    return record;
+}
+
 } // namespace
 
-bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgress& progress) {
+bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgress& progress,
+                                         HeaderCache* cache) {
     Clear();
     const QString ext = QStringLiteral(".rsl");
     const auto goOn = [&progress] { return !progress || progress(0, 0); };
@@ -39,7 +57,7 @@ bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgre
     if (paths.isEmpty())
         return whole;
     try {
-        whole &= addFromHeaders(paths, progress);
+        whole &= addFromHeaders(paths, progress, cache);
     } catch (const std::exception&) {
         Messages::show(
             listingProblemMessage(QStringLiteral("TWorkFilesListKind.SearchRSLByPath"), mypath));
@@ -48,7 +66,8 @@ bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgre
     return whole;
 }
 
-bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress) {
+bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress,
+                                        HeaderCache* cache) {
     constexpr int kProgressEvery = 64;
     reserveMore(paths.size());
     QSet<QString> listed;
@@ -60,18 +79,14 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
         if (listed.contains(path))
             continue;
         listed.insert(path);
-        header.LoadCFFromFile(path);
-        TWorkFilesRec record;
-        record.MyClass = header.MyClass;
-        record.MyClassLitera = header.MyClassLitera;
-        record.MySubject = header.MySubject;
-        record.MyTheme = header.MyTheme;
-        record.MySubTheme = header.MySubTheme;
-        record.FIO = header.FIO;
-        record.ResScore = header.ResScore;
-        record.MyScript = ansiToWide(header.MyScript);
-        record.MyDateTime = headerDateTime(header.MyTestDateTime);
-        record.FN = path;
+        // Stamped before the read: a file changed meanwhile is read again
+        // next time.
+        const std::optional<HeaderCache::Stamp> stamp =
+            cache ? HeaderCache::stampOf(path) : std::nullopt;
+        std::optional<TWorkFilesRec> kept = stamp ? cache->take(path, *stamp) : std::nullopt;
+        TWorkFilesRec record = kept ? std::move(*kept) : recordFromHeader(header, path);
+        if (stamp)
+            cache->put(record, *stamp);
         AddTWorkFilesRec(std::move(record));
     }
     return true;

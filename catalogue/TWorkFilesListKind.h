@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class HeaderCache;
+
 // The catalogue the viewer keeps: built by scanning the results folder, shown
 // in the list of results, filtered with two zero date bounds meaning every
 // date.
@@ -22,7 +24,9 @@ public:
     // raised. True when every result file there was listed and read; false
     // when the catalogue may lack some (a problem, or a stop), so that a
     // caller that must not pass off a part as the whole can tell.
-    bool SearchRSLByPath(const QString& mypath, const ScanProgress& progress = {});
+    // With a cache, a file it holds with the same stamp is not opened.
+    bool SearchRSLByPath(const QString& mypath, const ScanProgress& progress = {},
+                         HeaderCache* cache = nullptr);
 
     // The viewer's list of results: student, lesson, mark, subject, section.
     void ToSGMain(StringGrid& sg) const;
@@ -35,5 +39,5 @@ public:
 
 private:
     // False when stopped.
-    bool addFromHeaders(const QStringList& paths, const ScanProgress& progress);
+    bool addFromHeaders(const QStringList& paths, const ScanProgress& progress, HeaderCache* cache);
 };

@@ -1,6 +1,7 @@
 // scan and show: the catalogue and one result, as the viewer reads them.
 
 #include "catalogue/CatalogueFields.h"
+#include "catalogue/ScanOutcome.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
@@ -129,8 +130,9 @@ QString resultCsv(const TRezultListsKind& result) {
 } // namespace
 
 int runScan(const QStringList& words) {
-    const Arguments args(
-        words, {"class", "letter", "subject", "student", "from", "to", "sort", "format"}, {});
+    const Arguments args(words,
+                         {"class", "letter", "subject", "student", "from", "to", "sort", "format"},
+                         {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const auto [from, to] = dateRange(args);
     const QString order = args.option(QStringLiteral("sort"), QStringLiteral("student"));
@@ -139,7 +141,8 @@ int runScan(const QStringList& words) {
     const QString outputFormat = format(args, QStringLiteral("csv"));
 
     TWorkFilesListKind catalogue;
-    const bool whole = catalogue.SearchRSLByPath(folder);
+    const bool whole = args.has(QStringLiteral("no-cache")) ? catalogue.SearchRSLByPath(folder)
+                                                            : scanThroughCache(catalogue, folder);
     if (!QFileInfo(folder).isDir())
         return 2;
     if (!whole) {

@@ -41,6 +41,11 @@ Outcome dalventa(const QStringList& arguments, Output output = Output::Read) {
         ::close(pipeEnds[0]);
         process.setChildProcessModifier([&] { ::dup2(pipeEnds[1], STDOUT_FILENO); });
     }
+    // The header cache of the tests' own, not the user's.
+    static const QTemporaryDir cacheHome;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome.path());
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(DALVENTA_CLI), arguments);
     if (pipeEnds[1] >= 0)
         ::close(pipeEnds[1]);
@@ -356,7 +361,8 @@ TEST_F(Companion, HelpIsInRussian) {
     } wrong[] = {
         {{"scan", results, "--format"}, u"Не указано значение параметра --format"},
         {{"scan", results, "-class"}, u"Не указано значение параметра --class"},
-        {{"class-import", "a.csv", "9.cls", "--force=yes"}, u"Параметр --force не принимает значения"},
+        {{"class-import", "a.csv", "9.cls", "--force=yes"},
+         u"Параметр --force не принимает значения"},
         {{"show", "--", "--format"}, u"Файл --format не найден"},
     };
     for (const auto& w : wrong) {
@@ -365,6 +371,16 @@ TEST_F(Companion, HelpIsInRussian) {
         EXPECT_TRUE(outcome.err.startsWith(QString::fromUtf16(w.error)))
             << outcome.err.toStdString();
     }
+}
+
+// The second scan reads the headers from the cache and gives the same list;
+// --no-cache reads every file.
+TEST_F(Companion, ScanThroughTheCacheGivesTheSameList) {
+    const QStringList scan = {"scan", results, "--format", "json"};
+    const Outcome cold = dalventa(scan);
+    ASSERT_EQ(cold.exitCode, 0);
+    EXPECT_EQ(dalventa(scan).out, cold.out);
+    EXPECT_EQ(dalventa(scan + QStringList{"--no-cache"}).out, cold.out);
 }
 
 // Options take their value after a blank or after "=", in any order.

@@ -12,8 +12,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
-#include <QSet>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -75,7 +75,8 @@ public:
         const QString counts = QDir(countsFolder_.path()).filePath(QStringLiteral("counts"));
         const Run reference = execute({}, counts);
         if (!reference.finished || reference.crashed || reference.exitCode != 0) {
-            countAndReport(tally.silent, {}, QStringLiteral("fails with nothing failed on purpose"));
+            countAndReport(tally.silent, {},
+                           QStringLiteral("fails with nothing failed on purpose"));
             return tally;
         }
         reference_ = reference.out;
@@ -105,16 +106,15 @@ private:
         inputs_.clear();
         for (const QString& input : operation_.inputs)
             inputs_.append(contentOf(folder_.filePath(input)));
-        oldTarget_ = operation_.target.isEmpty()
-                         ? std::nullopt
-                         : contentOf(folder_.filePath(operation_.target));
+        oldTarget_ = operation_.target.isEmpty() ? std::nullopt
+                                                 : contentOf(folder_.filePath(operation_.target));
     }
 
     Run execute(const Failure& failure, const QString& countsFile) const {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(DALVENTA_FIU_POSIX_PRELOAD ":"
-                                                                DALVENTA_FAIL_NTH_CALL));
+        env.insert(QStringLiteral("LD_PRELOAD"),
+                   QStringLiteral(DALVENTA_FIU_POSIX_PRELOAD ":" DALVENTA_FAIL_NTH_CALL));
         if (!failure.point.isEmpty()) {
             env.insert(QStringLiteral("DALVENTA_FAIL_POINT"), failure.point);
             env.insert(QStringLiteral("DALVENTA_FAIL_AT"), QString::number(failure.call));
@@ -122,6 +122,9 @@ private:
         }
         if (!countsFile.isEmpty())
             env.insert(QStringLiteral("DALVENTA_FAIL_COUNTS"), countsFile);
+        // A cold header cache on every run, so that every result file is read
+        // and the cache written each time.
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), work_.filePath(QStringLiteral("cache")));
         process.setProcessEnvironment(env);
         if (operation_.companionArguments)
             process.start(QStringLiteral(DALVENTA_CLI), operation_.companionArguments(folder_));
@@ -162,9 +165,11 @@ private:
             const auto target = contentOf(folder_.filePath(operation_.target));
             const bool whole = target == newTarget_ || target == oldTarget_;
             if (!whole)
-                countAndReport(lostNow, failure, operation_.target + QStringLiteral(" neither old nor new"));
+                countAndReport(lostNow, failure,
+                               operation_.target + QStringLiteral(" neither old nor new"));
             else if (run.finished && !run.crashed && run.exitCode == 0 && target != newTarget_)
-                countAndReport(tally.silent, failure, QStringLiteral("success, but the file not written"));
+                countAndReport(tally.silent, failure,
+                               QStringLiteral("success, but the file not written"));
         }
         tally.lost += lostNow;
         if (!run.finished)
@@ -172,7 +177,8 @@ private:
         else if (run.crashed)
             countAndReport(tally.silent, failure, QStringLiteral("crashed"));
         else if (run.exitCode == 3)
-            countAndReport(tally.silent, failure, QStringLiteral("read other data without an error"));
+            countAndReport(tally.silent, failure,
+                           QStringLiteral("read other data without an error"));
         else if (run.exitCode == 0 && run.out != reference_)
             countAndReport(tally.silent, failure, QStringLiteral("success, but other output"));
         else if (run.exitCode != 0 && run.err.trimmed().isEmpty())

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "catalogue/TWorkFilesRec.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// What a scan read of each result file's header, kept between scans in a
+// file of the user's cache folder (one per results folder, never in the
+// results folder itself), so that a scan of a large or remote folder opens
+// only the files that are new or changed. A cache file that is missing, of
+// another version, cut or corrupt counts as empty, without a message.
+//
+// One cache serves one scan: it answers from what the last scan kept, and
+// keeps what this one finds, so files gone from the folder leave it.
+class HeaderCache {
+public:
+    // A file as the disk knows it; a header is read anew when any part
+    // differs (a file replaced by one of the same size and time has another
+    // inode).
+    struct Stamp {
+        qint64 size = -1;
+        qint64 modified = 0; // nanoseconds since the epoch
+        quint64 inode = 0;
+        quint64 device = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static std::optional<Stamp> stampOf(const QString& path);
+
+    // The cache file of a results folder in the user's cache folder.
+    static QString fileFor(const QString& resultsFolder);
+
+    HeaderCache() = default;
+    // What the cache file holds for the folder; empty when unusable.
+    static HeaderCache load(const QString& cacheFile, const QString& resultsFolder);
+    // Written whole through a temporary file; false when it could not be.
+    bool save(const QString& cacheFile) const;
+
+    // The record kept for path when it still has that stamp.
+    std::optional<TWorkFilesRec> take(const QString& path, const Stamp& stamp) const;
+    // Kept for the next scan.
+    void put(const TWorkFilesRec& record, const Stamp& stamp);
+
+    int previousCount() const { return int(previous_.size()); }
+
+private:
+    struct Entry {
+        Stamp stamp;
+        TWorkFilesRec record;
+    };
+
+    QString folder_;
+    QHash<QString, Entry> previous_;
+    QHash<QString, Entry> current_;
+};

@@ -1,0 +1,182 @@
+// The header cache: whatever happened to the folder or to the cache file
+// between two scans, the scan through the cache gives the catalogue a scan
+// without it gives, in the same order.
+
+#include "catalogue/HeaderCache.h"
+#include "catalogue/TWorkFilesListKind.h"
+#include "formats/TRezultListsKind.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestFiles.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+class HeaderCacheTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        for (const char* name : {"9А/a.rsl", "9А/b.rsl", "10Б/c.rsl", "d.rsl"})
+            result(QString::fromUtf8(name), QStringLiteral("Ученик ") + QString::fromUtf8(name));
+    }
+
+    QString at(const QString& relative) const { return results.filePath(relative); }
+
+    void result(const QString& relative, const QString& fio,
+                const QByteArray& dateTime = "15.12.2026 9:05:00") const {
+        QDir().mkpath(QFileInfo(at(relative)).path());
+        TRezultListsKind r;
+        r.setFIO(wideToAnsi(fio));
+        r.setMyClass("9");
+        r.setMySubject(wideToAnsi(u"Физика"));
+        r.setResScore(4);
+        r.setMyTestDateTime(dateTime);
+        r.SaveToFile(at(relative));
+    }
+
+    // A scan through the cache file, which it then writes anew.
+    TWorkFilesListKind cachedScan() const {
+        HeaderCache cache = HeaderCache::load(cacheFile, results.path());
+        TWorkFilesListKind catalogue;
+        catalogue.SearchRSLByPath(results.path(), {}, &cache);
+        EXPECT_TRUE(cache.save(cacheFile));
+        return catalogue;
+    }
+
+    TWorkFilesListKind coldScan() const {
+        TWorkFilesListKind catalogue;
+        catalogue.SearchRSLByPath(results.path());
+        return catalogue;
+    }
+
+    static QList<QStringList> rows(const TWorkFilesListKind& catalogue) {
+        QList<QStringList> out;
+        for (const TWorkFilesRec& r : catalogue.aTWorkFilesRec())
+            out.append({r.FN, ansiToWide(r.FIO), ansiToWide(r.MyClass), r.MyScript,
+                        QString::number(r.ResScore), QString::number(r.MyDateTime, 'g', 17)});
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QDir results{dir.filePath(QStringLiteral("Результаты"))};
+    QString cacheFile = dir.filePath(QStringLiteral("cache/results.cache"));
+    MessageRecorder messages;
+};
+
+// A file's modification time to the nanosecond, and set back to it.
+timespec modifiedAt(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    return info.st_mtim;
+}
+
+void setModified(const QString& path, const timespec& when) {
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+TEST_F(HeaderCacheTest, WhatChangedBetweenScansIsReadAnew) {
+    const struct {
+        const char* change;
+        std::function<void(HeaderCacheTest&)> apply;
+    } changes[] = {
+        {"a file rewritten",
+         [](HeaderCacheTest& t) {
+             t.result(QStringLiteral("9А/a.rsl"), QStringLiteral("Другой"));
+         }},
+        {"a file added",
+         [](HeaderCacheTest& t) {
+             t.result(QStringLiteral("10Б/e.rsl"), QStringLiteral("Новый"));
+         }},
+        {"a file removed", [](HeaderCacheTest& t) { QFile::remove(t.at("9А/b.rsl")); }},
+        {"a file renamed",
+         [](HeaderCacheTest& t) { QFile::rename(t.at("d.rsl"), t.at("9А/z.rsl")); }},
+        {"a file replaced by one of the same size and time",
+         [](HeaderCacheTest& t) {
+             const QString path = t.at("10Б/c.rsl");
+             const timespec when = modifiedAt(path);
+             // The same length of name, so the same size; another inode.
+             t.result(QStringLiteral("10Б/new.tmp"), QStringLiteral("Ученик 10Б/X.rsl"));
+             setModified(t.at("10Б/new.tmp"), when);
+             ASSERT_EQ(QFileInfo(t.at("10Б/new.tmp")).size(), QFileInfo(path).size());
+             QFile::remove(path);
+             QFile::rename(t.at("10Б/new.tmp"), path);
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        cachedScan();
+        c.apply(*this);
+        EXPECT_EQ(rows(cachedScan()), rows(coldScan()));
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// An unchanged file is not opened again: rewritten in place with its size,
+// time and inode kept, the cache still gives what the first scan read.
+TEST_F(HeaderCacheTest, AnUnchangedFileIsNotReadAgain) {
+    cachedScan();
+    const QString path = at("d.rsl");
+    const timespec when = modifiedAt(path);
+    QByteArray bytes = readBytes(path);
+    bytes.replace(wideToAnsi(u"Ученик d.rsl"), wideToAnsi(u"Ученица d.rs"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    setModified(path, when);
+    EXPECT_EQ(rows(cachedScan()).last()[1],
+              QStringLiteral("Ученик d.rsl")); // the root's files come last
+    EXPECT_EQ(rows(coldScan()).last()[1], QStringLiteral("Ученица d.rs"));
+}
+
+// A date that does not read as one takes the time of the first scan and
+// keeps it, where a scan without the cache takes its own time.
+TEST_F(HeaderCacheTest, AnUnreadableDateKeepsTheTimeOfTheFirstScan) {
+    result(QStringLiteral("bad.rsl"), QStringLiteral("Без даты"), "вчера");
+    const QList<QStringList> first = rows(cachedScan());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(rows(cachedScan()), first);
+}
+
+TEST_F(HeaderCacheTest, ACacheFileCutOrOfAnotherVersionIsRebuilt) {
+    cachedScan();
+    const QByteArray whole = readBytes(cacheFile);
+    ASSERT_GT(whole.size(), 200);
+    const QList<QStringList> expected = rows(coldScan());
+    for (qsizetype cut = 0; cut < whole.size(); cut += 97) {
+        writeBytes(cacheFile, whole.first(cut));
+        EXPECT_EQ(rows(cachedScan()), expected) << "cut at " << cut;
+    }
+    // The version, after the magic number, one up, and the digest made anew.
+    const qsizetype digest = QCryptographicHash::hashLength(QCryptographicHash::Sha256);
+    QByteArray otherVersion = whole.first(whole.size() - digest);
+    otherVersion[7] = char(otherVersion[7] + 1);
+    otherVersion += QCryptographicHash::hash(otherVersion, QCryptographicHash::Sha256);
+    writeBytes(cacheFile, otherVersion);
+    EXPECT_EQ(HeaderCache::load(cacheFile, results.path()).previousCount(), 0);
+    EXPECT_EQ(rows(cachedScan()), expected);
+    EXPECT_GT(HeaderCache::load(cacheFile, results.path()).previousCount(), 0);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(HeaderCacheTest, TheCacheLivesOutsideTheResultsFolder) {
+    const QString file = HeaderCache::fileFor(results.path());
+    EXPECT_FALSE(file.startsWith(results.path()));
+    EXPECT_EQ(file, HeaderCache::fileFor(results.path() + QStringLiteral("/")));
+    EXPECT_NE(file, HeaderCache::fileFor(dir.path()));
+}
+
+} // namespace
