@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -15,7 +17,8 @@ namespace {
 constexpr quint32 kMagic = 0x444c5643; // "DLVC"
 constexpr quint32 kVersion = 1;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
-constexpr auto kDigest = QCryptographicHash::Sha256;
+// Finds a cut or damaged file; nothing here is secret, so the quickest.
+constexpr auto kDigest = QCryptographicHash::Md5;
 
 QDataStream& operator<<(QDataStream& out, const HeaderCache::Stamp& s) {
     return out << s.size << s.modified << s.inode << s.device;
@@ -82,6 +85,8 @@ HeaderCache HeaderCache::load(const QString& cacheFile, const QString& resultsFo
     if (magic != kMagic || version != kVersion || folder != cache.folder_)
         return cache;
     QHash<QString, Entry> entries;
+    // An entry takes more than 16 bytes: no count the file cannot hold.
+    entries.reserve(qsizetype(std::min<qint64>(count, payload.size() / 16)));
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         Entry entry;
         in >> entry.stamp;
@@ -108,10 +113,12 @@ bool HeaderCache::save(const QString& cacheFile) const {
            file.write(QCryptographicHash::hash(payload, kDigest)) > 0 && file.commit();
 }
 
-std::optional<TWorkFilesRec> HeaderCache::take(const QString& path, const Stamp& stamp) const {
+std::optional<TWorkFilesRec> HeaderCache::take(const QString& path, const Stamp& stamp) {
     const auto found = previous_.constFind(path);
-    if (found == previous_.constEnd() || !(found->stamp == stamp))
+    if (found == previous_.constEnd() || !(found->stamp == stamp)) {
+        allTaken_ = false;
         return std::nullopt;
+    }
     return found->record;
 }
 

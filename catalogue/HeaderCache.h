@@ -37,9 +37,12 @@ public:
     static HeaderCache load(const QString& cacheFile, const QString& resultsFolder);
     // Written whole through a temporary file; false when it could not be.
     bool save(const QString& cacheFile) const;
+    // This scan found the folder as the last one left it: the cache file
+    // already says what a save would write.
+    bool unchanged() const { return current_.size() == previous_.size() && allTaken_; }
 
     // The record kept for path when it still has that stamp.
-    std::optional<TWorkFilesRec> take(const QString& path, const Stamp& stamp) const;
+    std::optional<TWorkFilesRec> take(const QString& path, const Stamp& stamp);
     // Kept for the next scan.
     void put(const TWorkFilesRec& record, const Stamp& stamp);
 
@@ -54,4 +57,5 @@ private:
     QString folder_;
     QHash<QString, Entry> previous_;
     QHash<QString, Entry> current_;
+    bool allTaken_ = true;
 };

@@ -16,7 +16,7 @@ bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
         },
         &cache);
     // A stopped scan kept only part of the folder; the last cache knows more.
-    if (!stopped)
+    if (!stopped && !cache.unchanged())
         cache.save(cacheFile);
     return whole;
 }

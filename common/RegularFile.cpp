@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <atomic>
+
 #include <cerrno>
 #include <cstring>
 
@@ -33,7 +35,11 @@ private:
     int fd_;
 };
 
+std::atomic<qint64> opened{0};
+
 } // namespace
+
+qint64 regularFilesOpened() { return opened.load(); }
 
 std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLimit) {
     if (path.isEmpty())
@@ -53,6 +59,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLim
         raise("Не удалось открыть файл", path);
     }
     const FileDescriptor file(fd);
+    opened.fetch_add(1, std::memory_order_relaxed);
     if (::fstat(fd, &info) != 0)
         raise("Не удалось открыть файл", path);
     if (!S_ISREG(info.st_mode))

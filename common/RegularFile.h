@@ -16,6 +16,10 @@
 // header read costs the same for a file of any size.
 std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLimit = -1);
 
+// How many files readRegularFile has opened in this process: what a scan
+// through a cache saves is counted by it.
+qint64 regularFilesOpened();
+
 // Replaces the file at path with bytes, whole or not at all: IoError when
 // that fails, and then the earlier file stays as it was.
 void writeWholeFile(const QString& path, const QByteArray& bytes);

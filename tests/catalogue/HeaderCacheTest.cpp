@@ -161,10 +161,10 @@ TEST_F(HeaderCacheTest, ACacheFileCutOrOfAnotherVersionIsRebuilt) {
         EXPECT_EQ(rows(cachedScan()), expected) << "cut at " << cut;
     }
     // The version, after the magic number, one up, and the digest made anew.
-    const qsizetype digest = QCryptographicHash::hashLength(QCryptographicHash::Sha256);
+    const qsizetype digest = QCryptographicHash::hashLength(QCryptographicHash::Md5);
     QByteArray otherVersion = whole.first(whole.size() - digest);
     otherVersion[7] = char(otherVersion[7] + 1);
-    otherVersion += QCryptographicHash::hash(otherVersion, QCryptographicHash::Sha256);
+    otherVersion += QCryptographicHash::hash(otherVersion, QCryptographicHash::Md5);
     writeBytes(cacheFile, otherVersion);
     EXPECT_EQ(HeaderCache::load(cacheFile, results.path()).previousCount(), 0);
     EXPECT_EQ(rows(cachedScan()), expected);
