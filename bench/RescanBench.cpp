@@ -12,9 +12,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int kRuns = 3;
+
+// What a cold scan's catalogue keeps on the heap once the scan is over.
+double catalogueHeapMB(const QString& results) {
+    const size_t before = mallinfo2().uordblks;
+    TWorkFilesListKind catalogue;
+    catalogue.SearchRSLByPath(results);
+    return double(mallinfo2().uordblks - before) / (1024.0 * 1024.0);
+}
 
 } // namespace
 
@@ -39,6 +49,7 @@ int main(int argc, char* argv[]) {
         kRuns, [&] { scanThroughCache(cached, results); }, [&] { cold.SearchRSLByPath(results); });
     std::printf("%d result files; rescan %.1f ms, cold scan %.1f ms (best of %d, warm)\n",
                 cold.Count(), t.subject, t.baseline, kRuns);
+    std::printf("heap held by the catalogue: %.1f MB\n", catalogueHeapMB(results));
     std::printf("files opened by the rescan: %lld\n", openedByRescan);
     std::printf("rescan/cold ratio: %.2f\n", t.subject / t.baseline);
     return cold.Count() == files && cached.Count() == files ? 0 : 1;

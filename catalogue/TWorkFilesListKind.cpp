@@ -26,6 +26,23 @@ double headerDateTime(const AnsiString& text) {
     return parsed ? *parsed : DateTimeValue::now();
 }
 
+// A school's results repeat a few texts over and over (class, letter,
+// subject, section, lesson, version, and each student many times): the
+// records share one copy of each instead of holding their own.
+class SharedTexts {
+public:
+    void share(TWorkFilesRec& r) {
+        for (AnsiString* text :
+             {&r.MyClass, &r.MyClassLitera, &r.MySubject, &r.MyTheme, &r.MySubTheme, &r.FIO})
+            *text = *ansi_.insert(*text);
+        r.MyScript = *wide_.insert(r.MyScript);
+    }
+
+private:
+    QSet<AnsiString> ansi_;
+    QSet<QString> wide_;
+};
+
 TWorkFilesRec recordFromHeader(TResultTableKind& header, const QString& path) {
     header.LoadCFFromFile(path);
     TWorkFilesRec record;
@@ -69,6 +86,7 @@ bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgre
 bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress,
                                         HeaderCache* cache) {
     constexpr int kProgressEvery = 64;
+    SharedTexts shared;
     reserveMore(paths.size());
     QSet<QString> listed;
     TResultTableKind header;
@@ -85,6 +103,7 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
             cache ? HeaderCache::stampOf(path) : std::nullopt;
         std::optional<TWorkFilesRec> kept = stamp ? cache->take(path, *stamp) : std::nullopt;
         TWorkFilesRec record = kept ? std::move(*kept) : recordFromHeader(header, path);
+        shared.share(record);
         if (stamp)
             cache->put(record, *stamp);
         AddTWorkFilesRec(std::move(record));
