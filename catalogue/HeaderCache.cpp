@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,17 +16,19 @@
 namespace {
 
 constexpr quint32 kMagic = 0x444c5643; // "DLVC"
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
+// A coarse file clock's tick: FAT keeps times to 2 s.
+constexpr qint64 kRacyNanoseconds = 2'000'000'000;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 // Finds a cut or damaged file; nothing here is secret, so the quickest.
 constexpr auto kDigest = QCryptographicHash::Md5;
 
 QDataStream& operator<<(QDataStream& out, const HeaderCache::Stamp& s) {
-    return out << s.size << s.modified << s.inode << s.device;
+    return out << s.size << s.modified << s.changed << s.inode << s.device;
 }
 
 QDataStream& operator>>(QDataStream& in, HeaderCache::Stamp& s) {
-    return in >> s.size >> s.modified >> s.inode >> s.device;
+    return in >> s.size >> s.modified >> s.changed >> s.inode >> s.device;
 }
 
 void writeRecord(QDataStream& out, const TWorkFilesRec& r) {
@@ -48,8 +51,10 @@ std::optional<HeaderCache::Stamp> HeaderCache::stampOf(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
-    return Stamp{qint64(info.st_size),
-                 qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+    const auto nanoseconds = [](const timespec& t) {
+        return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return Stamp{qint64(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim),
                  quint64(info.st_ino), quint64(info.st_dev)};
 }
 
@@ -58,14 +63,17 @@ QString HeaderCache::fileFor(const QString& resultsFolder) {
         QCryptographicHash::hash(canonicalFolder(resultsFolder).toUtf8(), QCryptographicHash::Sha1)
             .toHex();
     // Shared by the viewer and the companion, which scan the same folders.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-           QStringLiteral("/dalventa/results-") + QString::fromLatin1(key) +
+    const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (caches.isEmpty())
+        return {}; // no cache folder: no cache
+    return caches + QStringLiteral("/dalventa/results-") + QString::fromLatin1(key) +
            QStringLiteral(".cache");
 }
 
 HeaderCache HeaderCache::load(const QString& cacheFile, const QString& resultsFolder) {
     HeaderCache cache;
     cache.folder_ = canonicalFolder(resultsFolder);
+    cache.scanStart_ = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
     QFile file(cacheFile);
     if (!file.open(QIODevice::ReadOnly))
         return cache;
@@ -113,15 +121,26 @@ bool HeaderCache::save(const QString& cacheFile) const {
            file.write(QCryptographicHash::hash(payload, kDigest)) > 0 && file.commit();
 }
 
-std::optional<TWorkFilesRec> HeaderCache::take(const QString& path, const Stamp& stamp) {
+std::optional<TWorkFilesRec> HeaderCache::lookup(const QString& path, const Stamp& stamp) {
     const auto found = previous_.constFind(path);
     if (found == previous_.constEnd() || !(found->stamp == stamp)) {
-        allTaken_ = false;
+        ++misses_;
         return std::nullopt;
     }
     return found->record;
 }
 
 void HeaderCache::put(const TWorkFilesRec& record, const Stamp& stamp) {
+    const qint64 racy = scanStart_ - kRacyNanoseconds;
+    if (stamp.modified >= racy || stamp.changed >= racy) {
+        ++misses_; // read again next time
+        return;
+    }
     current_.insert(record.FN, Entry{stamp, record});
+}
+
+void HeaderCache::keepUnreached() {
+    for (auto it = previous_.cbegin(); it != previous_.cend(); ++it)
+        if (!current_.contains(it.key()))
+            current_.insert(it.key(), it.value());
 }

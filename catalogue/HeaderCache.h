@@ -19,17 +19,20 @@ class HeaderCache {
 public:
     // A file as the disk knows it; a header is read anew when any part
     // differs (a file replaced by one of the same size and time has another
-    // inode).
+    // inode; one rewritten with its time put back, or whose rights changed,
+    // has another status-change time).
     struct Stamp {
         qint64 size = -1;
         qint64 modified = 0; // nanoseconds since the epoch
+        qint64 changed = 0;  // status change, nanoseconds since the epoch
         quint64 inode = 0;
         quint64 device = 0;
         bool operator==(const Stamp&) const = default;
     };
     static std::optional<Stamp> stampOf(const QString& path);
 
-    // The cache file of a results folder in the user's cache folder.
+    // The cache file of a results folder in the user's cache folder; empty
+    // when the user has none.
     static QString fileFor(const QString& resultsFolder);
 
     HeaderCache() = default;
@@ -39,11 +42,18 @@ public:
     bool save(const QString& cacheFile) const;
     // This scan found the folder as the last one left it: the cache file
     // already says what a save would write.
-    bool unchanged() const { return current_.size() == previous_.size() && allTaken_; }
+    bool unchanged() const { return current_.size() == previous_.size() && misses_ == 0; }
+    // After a scan that did not reach every file (a folder or share that
+    // failed): what the last scan knew of the files this one did not reach
+    // is kept, so that the next scan need not read them all again.
+    void keepUnreached();
 
-    // The record kept for path when it still has that stamp.
-    std::optional<TWorkFilesRec> take(const QString& path, const Stamp& stamp);
-    // Kept for the next scan.
+    // The record kept for path when it still has that stamp; a miss is
+    // counted.
+    std::optional<TWorkFilesRec> lookup(const QString& path, const Stamp& stamp);
+    // Kept for the next scan, unless the file changed so shortly before this
+    // scan began that a change within the same tick of a coarse clock (a
+    // FAT or SMB share) could not show in its stamp.
     void put(const TWorkFilesRec& record, const Stamp& stamp);
 
     int previousCount() const { return int(previous_.size()); }
@@ -57,5 +67,6 @@ private:
     QString folder_;
     QHash<QString, Entry> previous_;
     QHash<QString, Entry> current_;
-    bool allTaken_ = true;
+    int misses_ = 0;
+    qint64 scanStart_ = 0; // nanoseconds since the epoch
 };

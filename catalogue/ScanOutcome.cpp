@@ -6,6 +6,8 @@
 bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
                       const TWorkFilesListKind::ScanProgress& progress) {
     const QString cacheFile = HeaderCache::fileFor(folder);
+    if (cacheFile.isEmpty())
+        return catalogue.SearchRSLByPath(folder, progress);
     HeaderCache cache = HeaderCache::load(cacheFile, folder);
     bool stopped = false;
     const bool whole = catalogue.SearchRSLByPath(
@@ -16,7 +18,11 @@ bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
         },
         &cache);
     // A stopped scan kept only part of the folder; the last cache knows more.
-    if (!stopped && !cache.unchanged())
+    if (stopped)
+        return whole;
+    if (!whole)
+        cache.keepUnreached();
+    if (!cache.unchanged())
         cache.save(cacheFile);
     return whole;
 }
@@ -26,9 +32,14 @@ ScanOutcome scanKeepingMessages(const QString& folder,
                                 HeaderCacheUse cacheUse) {
     const Messages::KeptOnThisThread kept;
     ScanOutcome outcome;
+    const auto watched = [&](int done, int total) {
+        const bool goOn = !progress || progress(done, total);
+        outcome.stopped |= !goOn;
+        return goOn;
+    };
     outcome.whole = cacheUse == HeaderCacheUse::On
-                        ? scanThroughCache(outcome.catalogue, folder, progress)
-                        : outcome.catalogue.SearchRSLByPath(folder, progress);
+                        ? scanThroughCache(outcome.catalogue, folder, watched)
+                        : outcome.catalogue.SearchRSLByPath(folder, watched);
     outcome.messages = kept.messages();
     return outcome;
 }

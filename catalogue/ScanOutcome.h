@@ -9,6 +9,8 @@
 // written anew after a scan that ran to its end (one that could not be
 // written only costs the next scan time). The catalogue is the one a scan
 // without the cache gives, in the same order.
+// A scan that did not reach every file keeps what the cache knew of the
+// others.
 bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
                       const TWorkFilesListKind::ScanProgress& progress = {});
 
@@ -19,6 +21,7 @@ struct ScanOutcome {
     TWorkFilesListKind catalogue;
     QStringList messages;
     bool whole = false;
+    bool stopped = false; // by the progress function, at a check the worker made
 };
 
 enum class HeaderCacheUse { On, Off };

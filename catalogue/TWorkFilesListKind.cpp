@@ -101,7 +101,7 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
         // next time.
         const std::optional<HeaderCache::Stamp> stamp =
             cache ? HeaderCache::stampOf(path) : std::nullopt;
-        std::optional<TWorkFilesRec> kept = stamp ? cache->take(path, *stamp) : std::nullopt;
+        std::optional<TWorkFilesRec> kept = stamp ? cache->lookup(path, *stamp) : std::nullopt;
         TWorkFilesRec record = kept ? std::move(*kept) : recordFromHeader(header, path);
         shared.share(record);
         if (stamp)

@@ -4,6 +4,7 @@
 
 #include "catalogue/HeaderCache.h"
 #include "catalogue/TWorkFilesListKind.h"
+#include "common/RegularFile.h"
 #include "formats/TRezultListsKind.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
@@ -33,6 +34,10 @@ public:
     }
 
     QString at(const QString& relative) const { return results.filePath(relative); }
+
+    // Files changed within a coarse clock's tick before a scan are not kept:
+    // a test of what the cache keeps waits that long after writing them.
+    static void ageTheFiles() { std::this_thread::sleep_for(std::chrono::milliseconds(2100)); }
 
     void result(const QString& relative, const QString& fio,
                 const QByteArray& dateTime = "15.12.2026 9:05:00") const {
@@ -124,10 +129,16 @@ TEST_F(HeaderCacheTest, WhatChangedBetweenScansIsReadAnew) {
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-// An unchanged file is not opened again: rewritten in place with its size,
-// time and inode kept, the cache still gives what the first scan read.
-TEST_F(HeaderCacheTest, AnUnchangedFileIsNotReadAgain) {
+// Files older than a coarse clock's tick are kept: a second scan opens
+// none of them, and one rewritten in place with its time put back is opened
+// again (its status-change time moved).
+TEST_F(HeaderCacheTest, OnlyTouchedFilesAreOpenedAgain) {
+    ageTheFiles();
     cachedScan();
+    qint64 before = regularFilesOpened();
+    cachedScan();
+    EXPECT_EQ(regularFilesOpened() - before, 0);
+
     const QString path = at("d.rsl");
     const timespec when = modifiedAt(path);
     QByteArray bytes = readBytes(path);
@@ -137,21 +148,46 @@ TEST_F(HeaderCacheTest, AnUnchangedFileIsNotReadAgain) {
     ASSERT_EQ(file.write(bytes), bytes.size());
     file.close();
     setModified(path, when);
-    EXPECT_EQ(rows(cachedScan()).last()[1],
-              QStringLiteral("Ученик d.rsl")); // the root's files come last
-    EXPECT_EQ(rows(coldScan()).last()[1], QStringLiteral("Ученица d.rs"));
+    before = regularFilesOpened();
+    const QList<QStringList> cached = rows(cachedScan());
+    EXPECT_EQ(regularFilesOpened() - before, 1);
+    EXPECT_EQ(cached, rows(coldScan()));
+    EXPECT_EQ(cached.last()[1], QStringLiteral("Ученица d.rs")); // the root's files come last
+}
+
+// A scan that could not reach the folder (a share gone away) keeps what the
+// cache knew: with the folder back, nothing is opened again.
+TEST_F(HeaderCacheTest, AFolderThatWentAwayLeavesTheCacheAsItWas) {
+    ageTheFiles();
+    const auto scanThroughFile = [this] {
+        HeaderCache cache = HeaderCache::load(cacheFile, results.path());
+        TWorkFilesListKind catalogue;
+        if (!catalogue.SearchRSLByPath(results.path(), {}, &cache))
+            cache.keepUnreached();
+        cache.save(cacheFile);
+    };
+    scanThroughFile();
+    const QString away = dir.filePath(QStringLiteral("away"));
+    ASSERT_TRUE(QDir().rename(results.path(), away));
+    scanThroughFile();
+    ASSERT_TRUE(QDir().rename(away, results.path()));
+    const qint64 before = regularFilesOpened();
+    scanThroughFile();
+    EXPECT_EQ(regularFilesOpened() - before, 0);
+    EXPECT_EQ(messages.shown.size(), 1); // the missing folder, said once
 }
 
 // A date that does not read as one takes the time of the first scan and
 // keeps it, where a scan without the cache takes its own time.
 TEST_F(HeaderCacheTest, AnUnreadableDateKeepsTheTimeOfTheFirstScan) {
     result(QStringLiteral("bad.rsl"), QStringLiteral("Без даты"), "вчера");
+    ageTheFiles();
     const QList<QStringList> first = rows(cachedScan());
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(rows(cachedScan()), first);
 }
 
 TEST_F(HeaderCacheTest, ACacheFileCutOrOfAnotherVersionIsRebuilt) {
+    ageTheFiles();
     cachedScan();
     const QByteArray whole = readBytes(cacheFile);
     ASSERT_GT(whole.size(), 200);

@@ -2,16 +2,18 @@
 // offscreen platform unless told otherwise.
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // A cache folder of the tests' own, gone after them.
+    const QTemporaryDir caches;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(caches.path()));
     QApplication app(argc, argv);
-    // Caches and settings of the tests' own, not the user's.
-    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

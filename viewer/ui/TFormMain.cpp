@@ -121,6 +121,7 @@ void TFormMain::ReshowAll() {
     if (scanning_)
         return; // one scan at a time; a second F5 is not queued
     stopScan_ = false;
+    StatusBar1->hint()->clear();
     showScanRunning(true);
     const QString folder = MyRecOptions.MyPathForResult;
     QProgressBar* bar = ScanProgress;
@@ -142,22 +143,23 @@ void TFormMain::ReshowAll() {
 }
 
 void TFormMain::finishScan() {
-    ScanOutcome outcome = scanWatcher_->future().takeResult();
+    // The window is free again whatever the worker left.
     showScanRunning(false);
+    ScanOutcome outcome = scanWatcher_->future().takeResult();
+    MyWFL = std::move(outcome.catalogue);
+    if (outcome.stopped)
+        StatusBar1->hint()->setText(
+            QStringLiteral("Просмотр папки остановлен; прочитано результатов: %1")
+                .arg(MyWFL.Count()));
+    if (!closeAfterScan_) {
+        fillFilterLists();
+        ShowWithFilter();
+    }
+    // After the list, so that no message box waits over the old one.
     for (const QString& message : outcome.messages)
         Messages::show(message);
-    MyWFL = std::move(outcome.catalogue);
-    if (stopScan_)
-        StatusBar1->hint()->setText(
-            QStringLiteral("Просмотр папки остановлен: в списке %1 результатов, прочитанных до "
-                           "остановки")
-                .arg(MyWFL.Count()));
-    if (closeAfterScan_) {
+    if (closeAfterScan_)
         close();
-        return;
-    }
-    fillFilterLists();
-    ShowWithFilter();
 }
 
 void TFormMain::showScanRunning(bool running) {

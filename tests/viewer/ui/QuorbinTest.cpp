@@ -459,7 +459,7 @@ TEST_F(Quorbin, StoppingAScanKeepsWhatWasReadAndSaysSo) {
     EXPECT_EQ(students().size(), form->catalogue().Count());
     EXPECT_TRUE(ui<QLabel>("StatusHint")
                     ->text()
-                    .startsWith(QStringLiteral("Просмотр папки остановлен: в списке ")));
+                    .startsWith(QStringLiteral("Просмотр папки остановлен; прочитано результатов: ")));
     EXPECT_TRUE(ui<QTabWidget>("PageControlLeft")->isEnabled());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
