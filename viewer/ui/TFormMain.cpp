@@ -168,6 +168,7 @@ void TFormMain::showScanRunning(bool running) {
     ScanProgress->setRange(0, 0); // busy until the files are counted
     ScanProgress->setVisible(running);
     SBStopScan->setVisible(running);
+    SBStopScan->setEnabled(running);
 }
 
 void TFormMain::fillFilterLists() {

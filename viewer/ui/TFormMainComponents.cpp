@@ -232,7 +232,12 @@ void TFormMain::createStatusBar() {
         QStringLiteral("Остановить просмотр папки; найденное останется в списке"));
     SBStopScan->hide();
     statusBar()->addWidget(SBStopScan);
-    connect(SBStopScan, &QPushButton::clicked, this, [this] { stopScan_ = true; });
+    // The worker stops at its next look at the flag; till then the button
+    // says it was heard.
+    connect(SBStopScan, &QPushButton::clicked, this, [this] {
+        stopScan_ = true;
+        SBStopScan->setEnabled(false);
+    });
     scanWatcher_ = new QFutureWatcher<ScanOutcome>(this);
     connect(scanWatcher_, &QFutureWatcherBase::finished, this,
             [this] { guarded([this] { finishScan(); }); });

@@ -454,6 +454,7 @@ TEST_F(Quorbin, StoppingAScanKeepsWhatWasReadAndSaysSo) {
     startWithResults();
     QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
     QTest::mouseClick(ui<QPushButton>("SBStopScan"), Qt::LeftButton);
+    EXPECT_FALSE(ui<QPushButton>("SBStopScan")->isEnabled()); // heard
     waitForScan();
     EXPECT_LT(form->catalogue().Count(), 3003);
     EXPECT_EQ(students().size(), form->catalogue().Count());
