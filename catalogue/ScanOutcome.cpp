@@ -28,8 +28,7 @@ bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
 }
 
 ScanOutcome scanKeepingMessages(const QString& folder,
-                                const TWorkFilesListKind::ScanProgress& progress,
-                                HeaderCacheUse cacheUse) {
+                                const TWorkFilesListKind::ScanProgress& progress) {
     const Messages::KeptOnThisThread kept;
     ScanOutcome outcome;
     const auto watched = [&](int done, int total) {
@@ -37,9 +36,7 @@ ScanOutcome scanKeepingMessages(const QString& folder,
         outcome.stopped |= !goOn;
         return goOn;
     };
-    outcome.whole = cacheUse == HeaderCacheUse::On
-                        ? scanThroughCache(outcome.catalogue, folder, watched)
-                        : outcome.catalogue.SearchRSLByPath(folder, watched);
+    outcome.whole = scanThroughCache(outcome.catalogue, folder, watched);
     outcome.messages = kept.messages();
     return outcome;
 }

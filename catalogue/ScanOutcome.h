@@ -24,8 +24,6 @@ struct ScanOutcome {
     bool stopped = false; // by the progress function, at a check the worker made
 };
 
-enum class HeaderCacheUse { On, Off };
-
+// Through the header cache, as scanThroughCache.
 ScanOutcome scanKeepingMessages(const QString& folder,
-                                const TWorkFilesListKind::ScanProgress& progress,
-                                HeaderCacheUse cacheUse = HeaderCacheUse::On);
+                                const TWorkFilesListKind::ScanProgress& progress);
