@@ -75,7 +75,10 @@ HeaderCache HeaderCache::load(const QString& cacheFile, const QString& resultsFo
     cache.folder_ = canonicalFolder(resultsFolder);
     cache.scanStart_ = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
     QFile file(cacheFile);
-    if (!file.open(QIODevice::ReadOnly))
+    // A school's cache takes some tens of megabytes; a larger file is no
+    // cache of ours, and is not read into memory.
+    constexpr qint64 kMaxBytes = qint64(1) << 30;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
         return cache;
     const QByteArray bytes = file.readAll();
     const int digestSize = QCryptographicHash::hashLength(kDigest);

@@ -85,13 +85,13 @@ bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgre
 
 bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress,
                                         HeaderCache* cache) {
-    constexpr int kProgressEvery = 64;
     SharedTexts shared;
     reserveMore(paths.size());
     QSet<QString> listed;
     TResultTableKind header;
     for (int done = 0; done < paths.size(); ++done) {
-        if (progress && done % kProgressEvery == 0 && !progress(done, int(paths.size())))
+        // Asked before every file: on a slow share one file may take a while.
+        if (progress && !progress(done, int(paths.size())))
             return false;
         const QString& path = paths[done];
         if (listed.contains(path))

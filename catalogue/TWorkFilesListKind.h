@@ -12,9 +12,10 @@ class HeaderCache;
 // date.
 class TWorkFilesListKind : public TWorkFilesList {
 public:
-    // Told now and then how many of the listed files have been read (a total
-    // of 0 while the folders are still being listed), so a window can show
-    // the scan's progress; false stops the scan there.
+    // Told before each file how many of the listed files have been read (a
+    // total of 0 before each folder while the folders are still being
+    // listed), so a window can show the scan's progress; false stops the
+    // scan there.
     using ScanProgress = std::function<bool(int done, int total)>;
 
     // Rebuilds the catalogue from the headers of the result files in every

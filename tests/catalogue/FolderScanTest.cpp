@@ -248,7 +248,7 @@ TEST_F(ResultsFolder, AStoppedScanKeepsWhatItReadAndIsNotWhole) {
         qsizetype expected;
     } cases[] = {
         {"while listing", [](int, int total) { return total > 0; }, 0},
-        {"after the first 64 read", [](int done, int) { return done < 64; }, 64},
+        {"after the first 65 read", [](int done, int) { return done < 65; }, 65},
     };
     for (const auto& c : cases) {
         TWorkFilesListKind list;

@@ -129,7 +129,8 @@ void TFormMain::ReshowAll() {
     // window waits for it before it goes (the destructor).
     scanWatcher_->setFuture(QtConcurrent::run([this, folder, bar] {
         return scanKeepingMessages(folder, [this, bar](int done, int total) {
-            if (total > 0)
+            constexpr int kShowEvery = 64; // files; the bar needs no more
+            if (total > 0 && done % kShowEvery == 0)
                 QMetaObject::invokeMethod(
                     bar,
                     [bar, done, total] {
