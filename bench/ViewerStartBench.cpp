@@ -1,0 +1,80 @@
+// The viewer from its start until the list of results is filled and the
+// first result shown, on the offscreen platform, against the catalogue scan
+// alone of the same tree in the same run (both with the page cache warm and
+// the header cache cold). "./bench/run viewer-start [FOLDER]" uses a
+// generated tree of 100,000 results unless given a folder.
+
+#include "bench/BenchTiming.h"
+#include "bench/ResultTreeGenerator.h"
+#include "viewer/ui/TFormMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kRuns = 3;
+
+// The resident memory of this process, from the kernel's own count.
+double residentMB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// Starts the viewer on the folder and waits until it shows a result.
+std::unique_ptr<TFormMain> startViewer(const QTemporaryDir& work, const QString& folder) {
+    const QString settings = work.filePath(QStringLiteral("Quorbin.ini"));
+    QFile file(settings);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("[Form]\nWidth=1100\nHeight=700\n[MyRecOptions]\nMyPathForResult=" +
+                   folder.toUtf8() + "\n");
+    file.close();
+    auto viewer = std::make_unique<TFormMain>(settings);
+    viewer->show();
+    while (viewer->isScanning() || viewer->shownFile().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return viewer;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir work;
+    QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (folder.isEmpty()) {
+        folder = work.filePath(QStringLiteral("results"));
+        ResultTreeGenerator::Options options;
+        options.firstDay = QDate(2026, 9, 1);
+        ResultTreeGenerator(options).writeTree(folder, 100000);
+    }
+
+    int run = 0;
+    std::unique_ptr<TFormMain> viewer;
+    TWorkFilesListKind scanned;
+    const PairTiming t = bestOfAlternated(
+        kRuns,
+        [&] {
+            // A cold header cache each time, as the scan alone has none.
+            qputenv("XDG_CACHE_HOME", work.filePath(QStringLiteral("cache%1").arg(run++)).toUtf8());
+            viewer.reset();
+            viewer = startViewer(work, folder);
+        },
+        [&] { scanned.SearchRSLByPath(folder); });
+    std::printf("%d results; viewer start %.1f ms, scan alone %.1f ms (best of %d)\n",
+                viewer->catalogue().Count(), t.subject, t.baseline, kRuns);
+    std::printf("viewer memory MB: %.0f\n", residentMB());
+    std::printf("viewer/scan ratio: %.2f\n", t.subject / t.baseline);
+    return viewer->catalogue().Count() == scanned.Count() ? 0 : 1;
+}
