@@ -423,12 +423,21 @@ TEST_F(Quorbin, SettingsDefaults) {
     EXPECT_EQ(form->height(), form->minimumHeight());
 }
 
+namespace {
+
+// count results of one student in one folder, of rows questions each.
+void writeMany(int count, int rows, const QString& folder) {
+    for (int i = 0; i < count; ++i)
+        writeResult(folder + QStringLiteral("/%1.rsl").arg(i),
+                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, rows});
+}
+
+} // namespace
+
 // The scan runs beside the window: it paints and takes input, and the
 // commands that touch the catalogue wait until the scan ends.
 TEST_F(Quorbin, ScanRunsBesideTheWindowAndHoldsTheCommands) {
-    for (int i = 0; i < 150; ++i)
-        writeResult(path("many/") + QStringLiteral("%1.rsl").arg(i),
-                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, 1});
+    writeMany(150, 1, path("many"));
     startWithResults();
     QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
     EXPECT_TRUE(form->isScanning());
@@ -448,9 +457,7 @@ TEST_F(Quorbin, ScanRunsBesideTheWindowAndHoldsTheCommands) {
 }
 
 TEST_F(Quorbin, StoppingAScanKeepsWhatWasReadAndSaysSo) {
-    for (int i = 0; i < 3000; ++i)
-        writeResult(path("many/") + QStringLiteral("%1.rsl").arg(i),
-                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, 0});
+    writeMany(3000, 0, path("many"));
     startWithResults();
     QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
     QTest::mouseClick(ui<QPushButton>("SBStopScan"), Qt::LeftButton);
@@ -458,17 +465,16 @@ TEST_F(Quorbin, StoppingAScanKeepsWhatWasReadAndSaysSo) {
     waitForScan();
     EXPECT_LT(form->catalogue().Count(), 3003);
     EXPECT_EQ(students().size(), form->catalogue().Count());
-    EXPECT_TRUE(ui<QLabel>("StatusHint")
-                    ->text()
-                    .startsWith(QStringLiteral("Просмотр папки остановлен; прочитано результатов: ")));
+    EXPECT_TRUE(
+        ui<QLabel>("StatusHint")
+            ->text()
+            .startsWith(QStringLiteral("Просмотр папки остановлен; прочитано результатов: ")));
     EXPECT_TRUE(ui<QTabWidget>("PageControlLeft")->isEnabled());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST_F(Quorbin, ClosingDuringAScanStopsItAndCloses) {
-    for (int i = 0; i < 3000; ++i)
-        writeResult(path("many/") + QStringLiteral("%1.rsl").arg(i),
-                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, 0});
+    writeMany(3000, 0, path("many"));
     startWithResults();
     QFile::remove(settings);
     QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
