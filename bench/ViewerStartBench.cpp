@@ -1,17 +1,23 @@
 // The viewer from its start until the list of results is filled and the
 // first result shown, on the offscreen platform, against the catalogue scan
-// alone of the same tree in the same run (both with the page cache warm and
-// the header cache cold). "./bench/run viewer-start [FOLDER]" uses a
+// alone of the same tree in the same run, as the companion makes it: both
+// with the page cache warm and the header cache cold, so that both do the
+// same work on the disk and the figure is what the window adds. The memory
+// is the viewer's after its first start in this process, once the header
+// cache is written, before anything else ran. "./bench/run viewer-start [FOLDER]" uses a
 // generated tree of 100,000 results unless given a folder.
 
 #include "bench/BenchTiming.h"
 #include "bench/ResultTreeGenerator.h"
+#include "catalogue/ScanOutcome.h"
 #include "viewer/ui/TFormMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -41,8 +47,16 @@ std::unique_ptr<TFormMain> startViewer(const QTemporaryDir& work, const QString&
     file.close();
     auto viewer = std::make_unique<TFormMain>(settings);
     viewer->show();
-    while (viewer->isScanning() || viewer->shownFile().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Waits in the event loop, as the program does, not spinning beside the
+    // scan's thread.
+    QEventLoop loop;
+    QTimer check;
+    check.callOnTimeout([&] {
+        if (!viewer->isScanning() && !viewer->shownFile().isEmpty())
+            loop.quit();
+    });
+    check.start(5);
+    loop.exec();
     return viewer;
 }
 
@@ -61,20 +75,28 @@ int main(int argc, char* argv[]) {
     }
 
     int run = 0;
-    std::unique_ptr<TFormMain> viewer;
+    const auto coldCache = [&] {
+        qputenv("XDG_CACHE_HOME", work.filePath(QStringLiteral("cache%1").arg(run++)).toUtf8());
+    };
+    coldCache();
+    auto viewer = startViewer(work, folder);
+    QThreadPool::globalInstance()->waitForDone(); // the header cache written
+    const double memory = residentMB();
     TWorkFilesListKind scanned;
     const PairTiming t = bestOfAlternated(
         kRuns,
         [&] {
-            // A cold header cache each time, as the scan alone has none.
-            qputenv("XDG_CACHE_HOME", work.filePath(QStringLiteral("cache%1").arg(run++)).toUtf8());
+            coldCache();
             viewer.reset();
             viewer = startViewer(work, folder);
         },
-        [&] { scanned.SearchRSLByPath(folder); });
+        [&] {
+            coldCache();
+            scanThroughCache(scanned, folder);
+        });
     std::printf("%d results; viewer start %.1f ms, scan alone %.1f ms (best of %d)\n",
                 viewer->catalogue().Count(), t.subject, t.baseline, kRuns);
-    std::printf("viewer memory MB: %.0f\n", residentMB());
+    std::printf("viewer memory MB: %.0f\n", memory);
     std::printf("viewer/scan ratio: %.2f\n", t.subject / t.baseline);
     return viewer->catalogue().Count() == scanned.Count() ? 0 : 1;
 }

@@ -46,7 +46,15 @@ QStringList CatalogueFields::of(const TWorkFilesRec& r) {
 
 void CatalogueFields::writeCsv(const TWorkFilesListKind& list,
                                const std::function<void(const QString&)>& write) {
+    const auto& records = list.aTWorkFilesRec();
+    writeCsv(
+        list.Count(), [&records](int i) -> const TWorkFilesRec& { return records[size_t(i)]; },
+        write);
+}
+
+void CatalogueFields::writeCsv(int count, const std::function<const TWorkFilesRec&(int)>& record,
+                               const std::function<void(const QString&)>& write) {
     write(CsvText::kStart + CsvText::record(names()));
-    for (const TWorkFilesRec& r : list.aTWorkFilesRec())
-        write(CsvText::record(of(r)));
+    for (int i = 0; i < count; ++i)
+        write(CsvText::record(of(record(i))));
 }

@@ -18,5 +18,8 @@ QStringList of(const TWorkFilesRec& r);
 // then a record a row, each handed to write as soon as it is made, so a
 // large list need not be held twice as text.
 void writeCsv(const TWorkFilesListKind& list, const std::function<void(const QString&)>& write);
+// The same for count records that record(i) gives.
+void writeCsv(int count, const std::function<const TWorkFilesRec&(int)>& record,
+              const std::function<void(const QString&)>& write);
 
 } // namespace CatalogueFields

@@ -1,10 +1,14 @@
 #include "catalogue/ScanOutcome.h"
 
-#include "catalogue/HeaderCache.h"
 #include "common/Messages.h"
 
+void CacheToSave::save() const {
+    if (!file.isEmpty())
+        cache.save(file);
+}
+
 bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
-                      const TWorkFilesListKind::ScanProgress& progress) {
+                      const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later) {
     const QString cacheFile = HeaderCache::fileFor(folder);
     if (cacheFile.isEmpty())
         return catalogue.SearchRSLByPath(folder, progress);
@@ -22,8 +26,13 @@ bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
         return whole;
     if (!whole)
         cache.keepUnreached();
-    if (!cache.unchanged())
-        cache.save(cacheFile);
+    if (cache.unchanged())
+        return whole;
+    CacheToSave toSave{std::move(cache), cacheFile};
+    if (later)
+        *later = std::move(toSave);
+    else
+        toSave.save();
     return whole;
 }
 
@@ -36,7 +45,7 @@ ScanOutcome scanKeepingMessages(const QString& folder,
         outcome.stopped |= !goOn;
         return goOn;
     };
-    outcome.whole = scanThroughCache(outcome.catalogue, folder, watched);
+    outcome.whole = scanThroughCache(outcome.catalogue, folder, watched, &outcome.cacheToSave);
     outcome.messages = kept.messages();
     return outcome;
 }

@@ -1,18 +1,30 @@
 #pragma once
 
+#include "catalogue/HeaderCache.h"
 #include "catalogue/TWorkFilesListKind.h"
 
 #include <QStringList>
 
+// The header cache a scan leaves behind, for its caller to write when it has
+// the time: a window writes it after it has shown the list.
+struct CacheToSave {
+    HeaderCache cache;
+    QString file; // empty: nothing to write
+
+    // Written whole or not at all; one that could not be written only costs
+    // the next scan time.
+    void save() const;
+};
+
 // The scan of a results folder through its header cache in the user's cache
 // folder: files the cache holds unchanged are not opened, and the cache is
-// written anew after a scan that ran to its end (one that could not be
-// written only costs the next scan time). The catalogue is the one a scan
-// without the cache gives, in the same order.
-// A scan that did not reach every file keeps what the cache knew of the
-// others.
+// written anew after a scan that ran to its end. The catalogue is the one a
+// scan without the cache gives, in the same order. A scan that did not reach
+// every file keeps what the cache knew of the others.
+// Without a later, the cache is written before the call returns.
 bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
-                      const TWorkFilesListKind::ScanProgress& progress = {});
+                      const TWorkFilesListKind::ScanProgress& progress = {},
+                      CacheToSave* later = nullptr);
 
 // A scan made where no message may be shown, on a worker thread: the
 // catalogue read, and the messages the scan would have shown, in their
@@ -22,8 +34,10 @@ struct ScanOutcome {
     QStringList messages;
     bool whole = false;
     bool stopped = false; // by the progress function, at a check the worker made
+    CacheToSave cacheToSave;
 };
 
-// Through the header cache, as scanThroughCache.
+// Through the header cache, as scanThroughCache, leaving its writing to the
+// caller.
 ScanOutcome scanKeepingMessages(const QString& folder,
                                 const TWorkFilesListKind::ScanProgress& progress);

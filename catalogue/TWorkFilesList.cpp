@@ -192,15 +192,43 @@ void TWorkFilesList::selectComplex(const AnsiString& MyClass, const AnsiString& 
                                    double MyDateTime1, double MyDateTime2, bool zeroBoundsMeanAll,
                                    TWorkFilesList* dest) const {
     const bool allDates = zeroBoundsMeanAll && MyDateTime1 == 0 && MyDateTime2 == 0;
-    const auto passes = [&](const TWorkFilesRec& r) {
+    // Two blanks before "dest": the message reads as it always has.
+    selectInto(
+        dest,
+        complexFilter(MyClass, MyClassLitera, MySubject, FIO, MyDateTime1, MyDateTime2, allDates),
+        QStringLiteral("TWorkFilesList.SelectComplexMyClassMyClassLiteraMySubjectFIO("
+                       "MyClass, MyClassLitera, MySubject, FIO,  dest)"));
+}
+
+std::function<bool(const TWorkFilesRec&)>
+TWorkFilesList::complexFilter(const AnsiString& MyClass, const AnsiString& MyClassLitera,
+                              const AnsiString& MySubject, const AnsiString& FIO,
+                              double MyDateTime1, double MyDateTime2, bool allDates) {
+    return [=](const TWorkFilesRec& r) {
         return matchesFilter(r.MyClass, MyClass) && matchesFilter(r.MyClassLitera, MyClassLitera) &&
                matchesFilter(r.MySubject, MySubject) && matchesFilter(r.FIO, FIO) &&
                (allDates || (MyDateTime1 <= r.MyDateTime && r.MyDateTime <= MyDateTime2));
     };
-    // Two blanks before "dest": the message reads as it always has.
-    selectInto(dest, passes,
-               QStringLiteral("TWorkFilesList.SelectComplexMyClassMyClassLiteraMySubjectFIO("
-                              "MyClass, MyClassLitera, MySubject, FIO,  dest)"));
+}
+
+std::vector<int> TWorkFilesList::IndexesComplex(const AnsiString& MyClass,
+                                                const AnsiString& MyClassLitera,
+                                                const AnsiString& MySubject, const AnsiString& FIO,
+                                                double MyDateTime1, double MyDateTime2) const {
+    const auto passes = complexFilter(MyClass, MyClassLitera, MySubject, FIO, MyDateTime1,
+                                      MyDateTime2, MyDateTime1 == 0 && MyDateTime2 == 0);
+    std::vector<int> indexes;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (passes(records[i]))
+            indexes.push_back(int(i));
+    return indexes;
+}
+
+void TWorkFilesList::SortIndexes(std::vector<int>& indexes, SortKey key, Order order) const {
+    if (key == SortKey::FIO)
+        sortIndexesBy<&TWorkFilesRec::FIO>(indexes, order);
+    else
+        sortIndexesBy<&TWorkFilesRec::MyDateTime>(indexes, order);
 }
 
 void TWorkFilesList::ToSG(StringGrid& sg) const { toGrid(sg, kColumns); }

@@ -5,6 +5,9 @@
 #include "common/RecordList.h"
 #include "common/StringGrid.h"
 
+#include <functional>
+#include <vector>
+
 // The catalogue of result files: one summary per file found on disk, with
 // the filter choice lists, sorts and selections the viewer works with. A
 // filter value "Все" or an empty one matches every record.
@@ -109,6 +112,16 @@ public:
 
     void ToSG(StringGrid& sg) const;
 
+    // For a view that shows the catalogue without copying it: the indexes of
+    // the records that the combined filter passes (two bounds of 0 pass
+    // every date), in the list's order; and indexes put in the order that
+    // the sort by student or by date would give their records.
+    std::vector<int> IndexesComplex(const AnsiString& MyClass, const AnsiString& MyClassLitera,
+                                    const AnsiString& MySubject, const AnsiString& FIO,
+                                    double MyDateTime1, double MyDateTime2) const;
+    enum class SortKey { FIO, MyDateTime };
+    void SortIndexes(std::vector<int>& indexes, SortKey key, Order order) const;
+
 protected:
     // The combined filter; with zeroBoundsMeanAll, two bounds of 0 pass
     // every date.
@@ -117,6 +130,10 @@ protected:
                        double MyDateTime2, bool zeroBoundsMeanAll, TWorkFilesList* dest) const;
 
 private:
+    static std::function<bool(const TWorkFilesRec&)>
+    complexFilter(const AnsiString& MyClass, const AnsiString& MyClassLitera,
+                  const AnsiString& MySubject, const AnsiString& FIO, double MyDateTime1,
+                  double MyDateTime2, bool allDates);
     template <auto Field> void toFilterCB(ChoiceList* cb, const char* operation) const;
     template <auto Field> void toCB(ChoiceList* cb, const char* operation) const;
     template <auto Field> QStringList distinctValues() const;

@@ -112,3 +112,7 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
 }
 
 void TWorkFilesListKind::ToSGMain(StringGrid& sg) const { toGrid(sg, kMainColumns); }
+
+std::span<const GridColumn<TWorkFilesRec>> TWorkFilesListKind::mainColumns() {
+    return kMainColumns;
+}

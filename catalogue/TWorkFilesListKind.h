@@ -31,6 +31,8 @@ public:
 
     // The viewer's list of results: student, lesson, mark, subject, section.
     void ToSGMain(StringGrid& sg) const;
+    // The columns of that list after its "№" column.
+    static std::span<const GridColumn<TWorkFilesRec>> mainColumns();
 
     void SelectComplexMyClassMyClassLiteraMySubjectFIO(
         const AnsiString& MyClass, const AnsiString& MyClassLitera, const AnsiString& MySubject,

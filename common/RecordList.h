@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <numeric>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     using Record = Rec;
 
     int Count() const { return int(records.size()); }
+
+    // A sort's direction; Up is ascending, the smallest at index 0.
+    enum class Order { Up, Down };
 
     qint32 Getiidw1(int num) const { return isValid(num) ? records[size_t(num)].iidw1 : -1; }
     qint32 Getiidw2(int num) const { return isValid(num) ? records[size_t(num)].iidw2 : -1; }
@@ -117,27 +121,34 @@ protected:
         return -1;
     }
 
-    enum class Order { Up, Down };
-
     // Stable, so equal keys keep their order, as the insertion sort by
     // adjacent swaps that the lists were first written with, in n log n.
     // Texts compare by the UTF-16 code units of their wide form.
     template <auto Field> void sortBy(Order order) {
         if (records.size() < 2)
             return;
+        std::vector<int> indexes(records.size());
+        std::iota(indexes.begin(), indexes.end(), 0);
+        sortIndexesBy<Field>(indexes, order);
+        std::vector<Rec> sorted;
+        sorted.reserve(records.size());
+        for (const int index : indexes)
+            sorted.push_back(std::move(records[size_t(index)]));
+        records = std::move(sorted);
+    }
+
+    // Indexes of records put in the order sortBy would give those records.
+    template <auto Field> void sortIndexesBy(std::vector<int>& indexes, Order order) const {
         using Key = decltype(sortKey(std::declval<Rec>().*Field));
         std::vector<std::pair<Key, int>> keys;
-        keys.reserve(records.size());
-        for (size_t i = 0; i < records.size(); ++i)
-            keys.emplace_back(sortKey(records[i].*Field), int(i));
+        keys.reserve(indexes.size());
+        for (const int index : indexes)
+            keys.emplace_back(sortKey(records[size_t(index)].*Field), index);
         std::stable_sort(keys.begin(), keys.end(), [order](const auto& a, const auto& b) {
             return order == Order::Up ? a.first < b.first : b.first < a.first;
         });
-        std::vector<Rec> sorted;
-        sorted.reserve(records.size());
-        for (const auto& key : keys)
-            sorted.push_back(std::move(records[size_t(key.second)]));
-        records = std::move(sorted);
+        for (size_t i = 0; i < keys.size(); ++i)
+            indexes[i] = keys[i].second;
     }
 
     // Clears dest with its own Clear, then copies every record that passes

@@ -3,13 +3,8 @@
 #include <algorithm>
 
 StringGridModel::StringGridModel(StringGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent)
+    : GridModel(parent)
     , grid_(grid) {}
-
-void StringGridModel::reload() {
-    beginResetModel();
-    endResetModel();
-}
 
 int StringGridModel::fixedCols() const {
     return std::clamp(grid_.fixedCols(), 0, grid_.colCount());
@@ -17,6 +12,10 @@ int StringGridModel::fixedCols() const {
 
 int StringGridModel::fixedRows() const {
     return std::clamp(grid_.fixedRows(), 0, grid_.rowCount());
+}
+
+QString StringGridModel::cornerText() const {
+    return grid_.fixedCols() > 0 && grid_.fixedRows() > 0 ? grid_.cell(0, 0) : QString();
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "common/GridModel.h"
 #include "common/StringGrid.h"
-
-#include <QAbstractTableModel>
 
 #include <functional>
 
-// Shows a StringGrid in a table view without a widget per cell: its fixed
-// rows become the column headers and its fixed columns the row headers, as
-// the grid's own fixed cells would look. A grid fill is followed by
-// reload(), one model reset, however many rows it wrote.
-class StringGridModel : public QAbstractTableModel {
+// Shows a StringGrid in a table view without a widget per cell. A grid fill
+// is followed by reload().
+class StringGridModel : public GridModel {
     Q_OBJECT
 
 public:
@@ -20,11 +17,17 @@ public:
     explicit StringGridModel(StringGrid& grid, QObject* parent = nullptr);
 
     StringGrid& grid() { return grid_; }
-    void reload();
 
     // Cells become editable; an edit goes to the callback, which writes it
     // back into its list (and may fill the grid anew).
     void setCellEdited(CellEdited cellEdited) { cellEdited_ = std::move(cellEdited); }
+
+    int gridRowCount() const override { return grid_.rowCount(); }
+    int fixedRows() const override;
+    int fixedCols() const override;
+    int colWidth(int gridCol) const override { return grid_.colWidth(gridCol); }
+    QString cornerText() const override;
+    bool isShown() const override { return grid_.isVisible(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,14 +36,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    // Between the grid's coordinates and the model's.
-    int gridCol(int modelCol) const { return modelCol + fixedCols(); }
-    int gridRow(int modelRow) const { return modelRow + fixedRows(); }
-
 private:
-    int fixedCols() const;
-    int fixedRows() const;
-
     StringGrid& grid_;
     CellEdited cellEdited_;
 };

@@ -1,6 +1,6 @@
 // The viewer on the demo results, one result selected, and its About box.
 
-#include "common/widgets/StringGridView.h"
+#include "common/widgets/GridView.h"
 #include "screenshots/Screenshot.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormMain.h"
@@ -23,7 +23,7 @@ void shoot(const Screenshot::Folders& folders) {
     form.show();
     Screenshot::settle(1000); // the scan of the demo folder runs after the window shows
     // The fifth result chosen as a click on it chooses it.
-    auto* list = form.findChild<StringGridView*>(QStringLiteral("SGFiles"));
+    auto* list = form.findChild<GridView*>(QStringLiteral("SGFiles"));
     list->setCurrentIndex(list->model()->index(3, 0));
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin.png")));
     about.show();

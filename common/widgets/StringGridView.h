@@ -2,13 +2,10 @@
 
 #include "common/StringGrid.h"
 #include "common/StringGridModel.h"
+#include "common/widgets/GridView.h"
 
-#include <QTableView>
-
-// The platform's string grid: a table view over its own StringGrid, whose
-// fixed row and column show as headers. Rows are counted as the grid counts
-// them, the header row being row 0.
-class StringGridView : public QTableView {
+// A grid view over its own StringGrid, for lists filled cell by cell.
+class StringGridView : public GridView {
     Q_OBJECT
 
 public:
@@ -17,35 +14,7 @@ public:
     StringGrid& grid() { return grid_; }
     StringGridModel& gridModel() { return model_; }
 
-    // Shows what a fill wrote: rows, widths, visibility. The selected row
-    // keeps its number while that row still exists; else the last row is
-    // selected.
-    void refresh();
-
-    // The selected row and column as the grid counts them; row 1 until the
-    // user or the program chooses another.
-    int row() const { return row_; }
-    int col() const { return model_.gridCol(std::max(column_, 0)); }
-    void setRow(int row);
-    // Makes the cell at the grid's column and row the current one.
-    void setCell(int col, int row);
-
-signals:
-    // The user moved the selection, with the mouse or the keys.
-    void rowSelected(int row);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void showRow();
-    void fitColumns();
-    void paintCorner(QWidget* corner);
-
     StringGrid grid_;
     StringGridModel model_;
-    QWidget* corner_ = nullptr;
-    int row_ = 1;
-    int column_ = 0; // in the model's columns
-    bool showing_ = false;
 };

@@ -1,3 +1,4 @@
+#include "catalogue/CatalogueView.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "common/TextCollation.h"
 #include "tests/support/MessageRecorder.h"
@@ -326,4 +327,58 @@ TEST(TWorkFilesList, SameResultsAsTheQuadraticForms) {
         for (size_t i = 0; i < expected.size(); ++i)
             ASSERT_EQ(list.aTWorkFilesRec()[i].FN, expected[i].FN) << "round " << round;
     }
+}
+
+// The window shows the catalogue through indexes: it must list the records,
+// in the order, that the filter and the sorts of the copied list give, ties
+// included, whatever sorts came before.
+TEST(CatalogueView, ListsWhatTheCopiedListWouldInItsOrder) {
+    const TWorkFilesListKind list = catalogueOf({
+        {u"9", u"А", u"Физика", u"Петров", 3},
+        {u"9", u"Б", u"Физика", u"ёжиков", 1},
+        {u"9", u"А", u"Химия", u"Петров", 2},
+        {u"8", u"А", u"Физика", u"Ёлкин", 1},
+        {u"9", u"А", u"Физика", u"абрамов", 2},
+        {u"9", u"А", u"Физика", u"Петров", 1},
+    });
+    using Key = TWorkFilesList::SortKey;
+    using Order = TWorkFilesList::Order;
+    struct Case {
+        AnsiString myClass, letter;
+        double from, to;
+    };
+    for (const Case& c : {Case{a(u"Все"), a(u"Все"), 0, 0}, Case{"9", a(u"А"), 0, 0},
+                          Case{a(u"Все"), {}, 1, 2}, Case{"7", {}, 0, 0}}) {
+        TWorkFilesListKind copied;
+        list.SelectComplexMyClassMyClassLiteraMySubjectFIO(c.myClass, c.letter, {}, {}, c.from,
+                                                           c.to, &copied);
+        CatalogueView view(list);
+        view.select(c.myClass, c.letter, {}, {}, c.from, c.to);
+        const auto same = [&] {
+            QStringList shown;
+            for (int row = 0; row < view.Count(); ++row)
+                shown.append(view.GetFN(row).section(u'/', -1));
+            return shown == fileNames(copied);
+        };
+        EXPECT_TRUE(same());
+        copied.SortByFIOUp();
+        view.sort(Key::FIO, Order::Up);
+        EXPECT_TRUE(same());
+        copied.SortByMyDateTimeDown();
+        view.sort(Key::MyDateTime, Order::Down);
+        EXPECT_TRUE(same());
+        copied.SortByFIODown();
+        view.sort(Key::FIO, Order::Down);
+        EXPECT_TRUE(same());
+        copied.SortByMyDateTimeUp();
+        view.sort(Key::MyDateTime, Order::Up);
+        EXPECT_TRUE(same());
+        for (int row = 0; row < view.Count(); ++row)
+            EXPECT_EQ(view.catalogueIndex(row), copied.Getiidw1(row));
+    }
+    CatalogueView view(list);
+    view.select({}, {}, {}, {}, 0, 0);
+    EXPECT_EQ(view.rowOf(QStringLiteral("/r/4.rsl")), 4);
+    EXPECT_EQ(view.rowOf(QStringLiteral("/r/9.rsl")), -1);
+    EXPECT_EQ(view.record(6).FN, QString()); // past the end: an empty record
 }

@@ -1,23 +1,23 @@
 #include "tests/support/GridClicks.h"
 
-#include "common/widgets/StringGridView.h"
+#include "common/widgets/GridView.h"
 
 #include <QTest>
 
 namespace {
 
-QPoint cellCentre(StringGridView* view, int row, int col) {
+QPoint cellCentre(GridView* view, int row, int col) {
     QTest::qWait(10);
     return view->visualRect(view->model()->index(row - 1, col - 1)).center();
 }
 
 } // namespace
 
-void clickCell(StringGridView* view, int row, int col) {
+void clickCell(GridView* view, int row, int col) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(view, row, col));
 }
 
-void doubleClickCell(StringGridView* view, int row, int col) {
+void doubleClickCell(GridView* view, int row, int col) {
     const QPoint centre = cellCentre(view, row, col);
     // The press of a real double click comes first.
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centre);

@@ -106,7 +106,9 @@ QWidget* ResultPane::createCounts() {
 }
 
 void ResultPane::createQuestionTable() {
-    SGTable = ViewerParts::resultGrid("SGTable", this);
+    SGTable = new StringGridView(this);
+    ViewerParts::styleResultGrid(SGTable, "SGTable");
+    SGTable->grid().setColWidth(0, ViewerParts::kNumberColumnWidth);
     connect(SGTable, &QTableView::doubleClicked, this, &ResultPane::answerRequested);
     const QKeySequence enter(Qt::Key_Enter);
     Shortcuts::whileFocused(SGTable, {enter, QKeySequence(Qt::Key_Return)},

@@ -4,15 +4,16 @@
 #include "catalogue/ScanOutcome.h"
 #include "common/DateTimeValue.h"
 #include "common/FileExists.h"
+#include "common/FreedMemory.h"
 #include "common/Messages.h"
 #include "common/RegularFile.h"
 #include "common/widgets/ChoiceCombo.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/FileDialogs.h"
+#include "common/widgets/GridView.h"
 #include "common/widgets/RibbonBar.h"
 #include "common/widgets/SettingsFile.h"
 #include "common/widgets/StatusPanels.h"
-#include "common/widgets/StringGridView.h"
 #include "common/widgets/WindowPlacement.h"
 #include "formats/IniFile.h"
 #include "viewer/ui/ResultPane.h"
@@ -70,6 +71,7 @@ TFormMain::~TFormMain() {
     stopScan_ = true;
     if (scanning_)
         scanWatcher_->waitForFinished();
+    savingCache_.waitForFinished();
 }
 
 void TFormMain::setDialogs(TAboutDLG* about, TMyOptionsDialog* options,
@@ -126,8 +128,10 @@ void TFormMain::ReshowAll() {
     const QString folder = MyRecOptions.MyPathForResult;
     QProgressBar* bar = ScanProgress;
     // The worker reads only the folder, the flag and the bar's address; the
-    // window waits for it before it goes (the destructor).
-    scanWatcher_->setFuture(QtConcurrent::run([this, folder, bar] {
+    // window waits for it before it goes (the destructor). It reads the cache
+    // that the last scan is perhaps still writing once that is written.
+    scanWatcher_->setFuture(QtConcurrent::run([this, folder, bar, saving = savingCache_]() mutable {
+        saving.waitForFinished();
         return scanKeepingMessages(folder, [this, bar](int done, int total) {
             constexpr int kShowEvery = 64; // files; the bar needs no more
             if (total > 0 && done % kShowEvery == 0)
@@ -156,11 +160,17 @@ void TFormMain::finishScan() {
         fillFilterLists();
         ShowWithFilter();
     }
+    // The teacher sees the list before the cache is written.
+    savingCache_ = QtConcurrent::run([toSave = std::move(outcome.cacheToSave)]() mutable {
+        std::exchange(toSave, {}).save();
+        returnFreedMemory(); // what the scan and the cache took
+    });
     // After the list, so that no message box waits over the old one.
     for (const QString& message : outcome.messages)
         Messages::show(message);
     if (closeAfterScan_)
         close();
+    returnFreedMemory();
 }
 
 void TFormMain::showScanRunning(bool running) {
@@ -193,16 +203,14 @@ void TFormMain::ShowWithFilter() {
         from = DateTimeValue::fromQDateTime(DTPFilterFrom->date().startOfDay());
         to = DateTimeValue::fromQDateTime(QDateTime(DTPFilterTo->date(), QTime(23, 59, 59, 999)));
     }
-    MyWFL.SelectComplexMyClassMyClassLiteraMySubjectFIO(
-        wideToAnsi(ComboBoxMyClass->currentText()), wideToAnsi(ComboBoxMyLitera->currentText()),
-        wideToAnsi(ComboBoxFilterBySubject->currentText()),
-        wideToAnsi(CBFilterByFIO->currentText()), from, to, &MyFilteredWFL);
-    MyFilteredWFL.SortByFIOUp();
-    ShowSimpleCur();
+    MyFilteredWFL.select(wideToAnsi(ComboBoxMyClass->currentText()),
+                         wideToAnsi(ComboBoxMyLitera->currentText()),
+                         wideToAnsi(ComboBoxFilterBySubject->currentText()),
+                         wideToAnsi(CBFilterByFIO->currentText()), from, to);
+    sortShown({SortKey::FIO, Order::Up});
 }
 
 void TFormMain::ShowSimpleCur() {
-    MyFilteredWFL.ToSGMain(SGFiles->grid());
     SGFiles->refresh();
     if (MyFilteredWFL.Count() > 0)
         OpenResult(MyFilteredWFL.GetFN(SGFiles->row() - 1));
@@ -267,7 +275,10 @@ void TFormMain::ActionExportCSVExecute() {
     if (fn.isEmpty())
         return;
     QString csv;
-    CatalogueFields::writeCsv(MyFilteredWFL, [&csv](const QString& part) { csv += part; });
+    CatalogueFields::writeCsv(
+        MyFilteredWFL.Count(),
+        [this](int row) -> const TWorkFilesRec& { return MyFilteredWFL.record(row); },
+        [&csv](const QString& part) { csv += part; });
     writeWholeFile(fn, csv.toUtf8());
     StatusBar1->hint()->setText(QStringLiteral("Список результатов (%1) сохранён в файл %2")
                                     .arg(MyFilteredWFL.Count())
@@ -313,23 +324,9 @@ void TFormMain::RibbonFormTableHelpButtonClick() {
         about_->exec();
 }
 
-void TFormMain::SBSortAllBydateClick() {
-    MyFilteredWFL.SortByMyDateTimeUp();
-    ShowSimpleCur();
-}
-
-void TFormMain::SBSortFilesByDTClick() {
-    MyFilteredWFL.SortByMyDateTimeDown();
-    ShowSimpleCur();
-}
-
-void TFormMain::SBSortByTerminalDwnClick() {
-    MyFilteredWFL.SortByFIOUp();
-    ShowSimpleCur();
-}
-
-void TFormMain::SBSortByTerminalUpClick() {
-    MyFilteredWFL.SortByFIODown();
+void TFormMain::sortShown(ShownSort sort) {
+    shownSort_ = sort;
+    MyFilteredWFL.sort(sort.key, sort.order);
     ShowSimpleCur();
 }
 
@@ -352,8 +349,8 @@ void TFormMain::SBDelFileClick() {
     const int record = selectedRecord();
     if (record < 0)
         return;
-    TWorkFilesRec r;
-    MyFilteredWFL.GetTWorkFilesRec(record, r);
+    // A copy: the catalogue may be read anew while the question is open.
+    const TWorkFilesRec r = MyFilteredWFL.record(record);
     const QString question =
         QStringLiteral("Вы действительно желаете удалть резутьтат тестирования?\r") +
         ansiToWide(r.FIO) + u'\r' + ansiToWide(r.MySubject) + u'\r' + ansiToWide(r.MyTheme) +
@@ -368,7 +365,7 @@ void TFormMain::SBDelFileClick() {
     if (!QFile::remove(r.FN))
         Messages::show(QStringLiteral("Не удалось удалить ") + r.FN);
     // Gone from the list either way, until the next refresh.
-    MyWFL.Del(r.iidw1);
+    MyWFL.Del(MyWFL.GetNumByFN(r.FN));
     ShowWithFilter();
 }
 

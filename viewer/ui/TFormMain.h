@@ -1,13 +1,16 @@
 #pragma once
 
+#include "catalogue/CatalogueView.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "formats/TRezultListsKind.h"
 #include "viewer/ui/TRecOptions.h"
 
+#include <QFuture>
 #include <QMainWindow>
 
 #include <atomic>
 
+class GridView;
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -18,10 +21,10 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class ResultListModel;
 class ResultPane;
 class RibbonBar;
 class StatusPanels;
-class StringGridView;
 class TAboutDLG;
 class TFormShowStudentErrors;
 class TMyOptionsDialog;
@@ -79,10 +82,17 @@ private:
     void ActionPrintExecute();
     void RibbonFormTableHelpButtonClick();
     void SBReshowAllClick() { ReshowAll(); }
-    void SBSortAllBydateClick();
-    void SBSortFilesByDTClick();
-    void SBSortByTerminalDwnClick();
-    void SBSortByTerminalUpClick();
+    using SortKey = TWorkFilesList::SortKey;
+    using Order = TWorkFilesList::Order;
+    struct ShownSort {
+        SortKey key;
+        Order order;
+    };
+    void sortShown(ShownSort sort);
+    void SBSortAllBydateClick() { sortShown({SortKey::MyDateTime, Order::Up}); }
+    void SBSortFilesByDTClick() { sortShown({SortKey::MyDateTime, Order::Down}); }
+    void SBSortByTerminalDwnClick() { sortShown({SortKey::FIO, Order::Up}); }
+    void SBSortByTerminalUpClick() { sortShown({SortKey::FIO, Order::Down}); }
     void SBDelFileClick();
     void SBAllDatesClick();
     void ComboBoxMyClassChange() { ShowWithFilter(); }
@@ -118,7 +128,9 @@ private:
     TRezultListsKind RezultLists;
     TResultTableKind* ResultTable = &RezultLists.ResultTable;
     TWorkFilesListKind MyWFL;
-    TWorkFilesListKind MyFilteredWFL;
+    // What the list of results shows of MyWFL, in the order of the last sort.
+    CatalogueView MyFilteredWFL{MyWFL};
+    ShownSort shownSort_{SortKey::FIO, Order::Up};
 
     RibbonBar* RibbonFormTable;
     QAction* ActionFileOpen;
@@ -144,7 +156,8 @@ private:
     QDateEdit* DTPFilterTo;
     QComboBox* ComboBoxFilterBySubject;
     QComboBox* CBFilterByFIO;
-    StringGridView* SGFiles;
+    GridView* SGFiles;
+    ResultListModel* filesModel_;
     QTabWidget* PageControlMain;
     ResultPane* resultPane_;
 
@@ -155,6 +168,7 @@ private:
     bool closeAfterScan_ = false;
     std::atomic_bool stopScan_ = false;
     QFutureWatcher<ScanOutcome>* scanWatcher_;
+    QFuture<void> savingCache_;
     TAboutDLG* about_ = nullptr;
     TMyOptionsDialog* options_ = nullptr;
     TFormShowStudentErrors* answer_ = nullptr;

@@ -3,14 +3,15 @@
 #include "catalogue/ScanOutcome.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/GridView.h"
 #include "common/widgets/Named.h"
 #include "common/widgets/RibbonBar.h"
 #include "common/widgets/Shortcuts.h"
 #include "common/widgets/StatusPanels.h"
-#include "common/widgets/StringGridView.h"
 #include "common/widgets/SvgPicture.h"
 #include "desktop/ProgramPictures.h"
 #include "viewer/ui/ProductVersion.h"
+#include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/ViewerParts.h"
@@ -131,7 +132,10 @@ QWidget* TFormMain::createLeftPage() {
     toolsLayout->addWidget(createToolButtons());
     toolsLayout->addWidget(createFilterPanel());
 
-    SGFiles = ViewerParts::resultGrid("SGFiles", page);
+    SGFiles = new GridView(page);
+    filesModel_ = new ResultListModel(MyFilteredWFL, SGFiles);
+    SGFiles->setGridModel(filesModel_);
+    ViewerParts::styleResultGrid(SGFiles, "SGFiles");
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tools);
@@ -268,7 +272,7 @@ void TFormMain::connectEvents() {
     on(CBFilterByFIO, &QComboBox::activated, &TFormMain::CBFilterByFIOChange);
     on(DTPFilterFrom, &QDateEdit::dateChanged, &TFormMain::DTPFilterFromChange);
     on(DTPFilterTo, &QDateEdit::dateChanged, &TFormMain::DTPFilterToChange);
-    on(SGFiles, &StringGridView::rowSelected, &TFormMain::SGFilesClick);
+    on(SGFiles, &GridView::rowSelected, &TFormMain::SGFilesClick);
     on(resultPane_, &ResultPane::answerRequested, &TFormMain::PrepareAndShowCurAnsver);
     assignShortcuts();
 }

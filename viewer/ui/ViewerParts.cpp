@@ -1,8 +1,8 @@
 #include "viewer/ui/ViewerParts.h"
 
 #include "common/widgets/Fonts.h"
+#include "common/widgets/GridView.h"
 #include "common/widgets/Named.h"
-#include "common/widgets/StringGridView.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -16,13 +16,11 @@ QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold)
     return l;
 }
 
-StringGridView* resultGrid(const char* name, QWidget* parent) {
-    auto* grid = named(new StringGridView(parent), name);
-    grid->setFont(tahomaPixels(13)); // the 15-pixel cell height of the grid's design
-    grid->verticalHeader()->setDefaultSectionSize(22);
-    grid->grid().setColWidth(0, 48);
-    grid->hide();
-    return grid;
+void styleResultGrid(GridView* view, const char* name) {
+    named(view, name);
+    view->setFont(tahomaPixels(13)); // the 15-pixel cell height of the grid's design
+    view->verticalHeader()->setDefaultSectionSize(22);
+    view->hide();
 }
 
 } // namespace ViewerParts

@@ -2,15 +2,19 @@
 
 #include <QString>
 
+class GridView;
 class QLabel;
 class QWidget;
-class StringGridView;
 
 // Parts that the list of results and the result pane make alike.
 namespace ViewerParts {
 
+// The "№" column of the viewer's grids.
+constexpr int kNumberColumnWidth = 48;
+
 QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold = false);
-// A read-only grid of the viewer's cell size, hidden until it has rows.
-StringGridView* resultGrid(const char* name, QWidget* parent);
+// Names a read-only grid, gives it the viewer's cell size and hides it until
+// it has rows.
+void styleResultGrid(GridView* view, const char* name);
 
 } // namespace ViewerParts

@@ -108,16 +108,16 @@ TEST_F(QuorbinCommands, F5RescansAndCtrlOOpens) {
 
 TEST_F(QuorbinCommands, DeleteInTheListAsksAsTheButtonDoes) {
     startActive();
-    clickCell(ui<StringGridView>("SGFiles"), 1);
+    clickCell(ui<GridView>("SGFiles"), 1);
     messages.answers = {false};
-    QTest::keyClick(ui<StringGridView>("SGFiles"), Qt::Key_Delete);
+    QTest::keyClick(ui<GridView>("SGFiles"), Qt::Key_Delete);
     ASSERT_EQ(messages.asked.size(), 1);
     EXPECT_TRUE(messages.asked[0].startsWith(
         QStringLiteral("Вы действительно желаете удалть резутьтат тестирования?\rАгеева Анна")));
     EXPECT_TRUE(QFile::exists(path("9Б/Химия/b.rsl")));
 
     messages.answers = {true};
-    QTest::keyClick(ui<StringGridView>("SGFiles"), Qt::Key_Delete);
+    QTest::keyClick(ui<GridView>("SGFiles"), Qt::Key_Delete);
     EXPECT_FALSE(QFile::exists(path("9Б/Химия/b.rsl")));
     EXPECT_EQ(students().size(), 2);
 

@@ -3,6 +3,7 @@
 // The viewer's window on a results folder of three results, as the window
 // tests share it.
 
+#include "common/widgets/GridView.h"
 #include "common/widgets/RibbonBar.h"
 #include "common/widgets/StringGridView.h"
 #include "tests/support/Child.h"
@@ -99,17 +100,18 @@ protected:
         start();
     }
 
-    // Column 1 of every row of a grid, the student in the list of results.
-    static QStringList column(StringGridView* view, int col) {
+    // A column of every row of a grid as it shows them; column 1 is the
+    // student in the list of results.
+    static QStringList column(GridView* view, int col) {
         QStringList cells;
-        for (int row = 1; row < view->grid().rowCount(); ++row)
-            cells.append(view->grid().cell(col, row));
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            cells.append(view->model()->index(row, col - 1).data().toString());
         return cells;
     }
 
     QStringList students() const {
-        return ui<StringGridView>("SGFiles")->isVisible() ? column(ui<StringGridView>("SGFiles"), 1)
-                                                          : QStringList();
+        return ui<GridView>("SGFiles")->isVisible() ? column(ui<GridView>("SGFiles"), 1)
+                                                    : QStringList();
     }
 
     static QStringList items(QComboBox* combo) {

@@ -53,7 +53,7 @@ TEST_F(Quorbin, FirstStartWithoutSettingsSaysSoAndListsNothing) {
                   "Возможно это первый запуск программы. Не указан путь к результатам "
                   "тестирования. Для полноценного функционирования рекомендуется правильно "
                   "выполнить настройки.")});
-    EXPECT_FALSE(ui<StringGridView>("SGFiles")->isVisible());
+    EXPECT_FALSE(ui<GridView>("SGFiles")->isVisible());
     EXPECT_FALSE(ui<StringGridView>("SGTable")->isVisible());
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Ученик"));
     EXPECT_EQ(ui<QLabel>("LabelQQ")->text(), QStringLiteral("Всего тестов"));
@@ -74,7 +74,7 @@ TEST_F(Quorbin, StartsWithTheListAndTheFirstResultShown) {
     EXPECT_EQ(ui<QComboBox>("CBFilterByFIO")->currentText(), QStringLiteral("Все"));
     EXPECT_EQ(form->geometry().size(), QSize(1000, 700));
 
-    EXPECT_EQ(ui<StringGridView>("SGFiles")->row(), 1);
+    EXPECT_EQ(ui<GridView>("SGFiles")->row(), 1);
     EXPECT_EQ(ui<RibbonBar>("RibbonFormTable")->caption(), QStringLiteral("Дальвента: b.rsl"));
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Агеева Анна"));
     EXPECT_EQ(ui<QLabel>("LabelClass")->text(),
@@ -100,11 +100,11 @@ TEST_F(Quorbin, StartsWithTheListAndTheFirstResultShown) {
 
 TEST_F(Quorbin, GaugesRoundHalvesToEven) {
     startWithResults();
-    clickCell(ui<StringGridView>("SGFiles"), 2); // 1 right, 7 wrong: 12.5 %
+    clickCell(ui<GridView>("SGFiles"), 2); // 1 right, 7 wrong: 12.5 %
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Иванов Кирилл"));
     EXPECT_EQ(ui<QProgressBar>("GaugeOK")->value(), 12);
     EXPECT_EQ(ui<QProgressBar>("GaugeError")->value(), 88);
-    clickCell(ui<StringGridView>("SGFiles"), 3); // 0 and 0
+    clickCell(ui<GridView>("SGFiles"), 3); // 0 and 0
     EXPECT_EQ(ui<QProgressBar>("GaugeOK")->value(), 0);
     EXPECT_EQ(ui<QProgressBar>("GaugeError")->value(), 0);
     // Lesson type 7 has no text: the label keeps the one before.
@@ -122,7 +122,7 @@ TEST_F(Quorbin, FiltersNarrowTheList) {
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Иванов Кирилл"));
     choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("Б"));
     EXPECT_EQ(students(), QStringList());
-    EXPECT_FALSE(ui<StringGridView>("SGFiles")->isVisible());
+    EXPECT_FALSE(ui<GridView>("SGFiles")->isVisible());
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QString());
     EXPECT_EQ(ui<QLabel>("LabelQQ")->text(), kTotal);
     EXPECT_EQ(ui<QLabel>("LabelResScore")->text(), QStringLiteral("Оценка: "));
@@ -173,14 +173,14 @@ TEST_F(Quorbin, SortButtonsAndAFilterChangeAfterThem) {
 
 TEST_F(Quorbin, SelectedRowKeepsItsNumberOrFallsToTheLast) {
     startWithResults();
-    clickCell(ui<StringGridView>("SGFiles"), 3);
+    clickCell(ui<GridView>("SGFiles"), 3);
     QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
     waitForScan();
-    EXPECT_EQ(ui<StringGridView>("SGFiles")->row(), 3);
+    EXPECT_EQ(ui<GridView>("SGFiles")->row(), 3);
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Петров Глеб"));
     choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("А"));
     EXPECT_EQ(students(), (QStringList{"Иванов Кирилл", "Петров Глеб"}));
-    EXPECT_EQ(ui<StringGridView>("SGFiles")->row(), 2);
+    EXPECT_EQ(ui<GridView>("SGFiles")->row(), 2);
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Петров Глеб"));
 }
 
@@ -214,7 +214,7 @@ TEST_F(Quorbin, AnswerDialogShowsTheVerdictAndPoints) {
                                   "Ученик ответил НЕПРАВИЛЬНО", "Баллов получено: 0", "5", "4"}));
 
     // A result without questions shows no dialog.
-    clickCell(ui<StringGridView>("SGFiles"), 3);
+    clickCell(ui<GridView>("SGFiles"), 3);
     shown.clear();
     QTest::mouseClick(ui<QPushButton>("SBPrepareAndShowCurAnsver"), Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -260,7 +260,7 @@ TEST_F(Quorbin, OpenWithAnEmptyListNamesTheFileButShowsNothing) {
     start();
     EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyClass")), QStringList{"Все"});
     EXPECT_EQ(items(ui<QComboBox>("CBFilterByFIO")), QStringList{"Все"});
-    EXPECT_FALSE(ui<StringGridView>("SGFiles")->isVisible());
+    EXPECT_FALSE(ui<GridView>("SGFiles")->isVisible());
     EXPECT_EQ(ui<QLabel>("LabelQQ")->text(), kTotal);
 
     dialogs.answers = {path("9А/Физика/a.rsl")};
@@ -328,7 +328,7 @@ TEST_F(Quorbin, DeletingRemovesOnlyWhatTheRecordNames) {
     const QString target = dir.filePath(QStringLiteral("elsewhere.rsl"));
     ASSERT_TRUE(QFile::rename(second, target));
     ASSERT_TRUE(QFile::link(target, second));
-    clickCell(ui<StringGridView>("SGFiles"), 2);
+    clickCell(ui<GridView>("SGFiles"), 2);
     messages.answers = {true};
     QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
     EXPECT_FALSE(QFileInfo(second).isSymLink());
@@ -341,7 +341,7 @@ TEST_F(Quorbin, DeletingTheOnlyListedResultBlanksTheWindow) {
     choose(ui<QComboBox>("CBFilterByFIO"), QStringLiteral("Петров Глеб"));
     messages.answers = {true};
     QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
-    EXPECT_FALSE(ui<StringGridView>("SGFiles")->isVisible());
+    EXPECT_FALSE(ui<GridView>("SGFiles")->isVisible());
     EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QString());
     EXPECT_TRUE(items(ui<QComboBox>("CBFilterByFIO")).contains(QStringLiteral("Петров Глеб")));
     QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton); // nothing left to delete

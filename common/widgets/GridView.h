@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/GridModel.h"
+
+#include <QTableView>
+
+// The platform's grid as a table view: rows are selected whole and counted
+// as the grid counts them, the header row being row 0. The model is set
+// once, by whoever owns it.
+class GridView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit GridView(QWidget* parent = nullptr);
+
+    void setGridModel(GridModel* model);
+
+    // Shows what a fill wrote: rows, widths, visibility. The selected row
+    // keeps its number while that row still exists; else the last row is
+    // selected.
+    void refresh();
+
+    // The selected row and column as the grid counts them; row 1 until the
+    // user or the program chooses another.
+    int row() const { return row_; }
+    int col() const { return model_->gridCol(std::max(column_, 0)); }
+    void setRow(int row);
+    // Makes the cell at the grid's column and row the current one.
+    void setCell(int col, int row);
+
+signals:
+    // The user moved the selection, with the mouse or the keys.
+    void rowSelected(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showRow();
+    void fitColumns();
+    void paintCorner(QWidget* corner);
+
+    GridModel* model_ = nullptr;
+    QWidget* corner_ = nullptr;
+    int row_ = 1;
+    int column_ = 0; // in the model's columns
+    bool showing_ = false;
+};
