@@ -41,6 +41,10 @@ int main(int argc, char* argv[]) {
     TWorkFilesListKind cold;
     TWorkFilesListKind cached;
     scanThroughCache(cached, results); // writes the cache, warms the page cache
+    // The files written in the last seconds before that scan could not be
+    // kept yet (their time may not show a change made in the same tick);
+    // this one keeps them, as the next scan of any settled folder would.
+    scanThroughCache(cached, results);
     const qint64 openedBefore = regularFilesOpened();
     scanThroughCache(cached, results);
     const qint64 openedByRescan = regularFilesOpened() - openedBefore;

@@ -104,6 +104,15 @@ void GridView::setCell(int col, int row) {
     setRow(row);
 }
 
+int GridView::topRow() const { return model_->gridRow(std::max(0, rowAt(0))); }
+
+void GridView::setTopRow(int row) {
+    const int first = std::max(row, model_->fixedRows()) - model_->fixedRows();
+    const QModelIndex index = model_->index(std::min(first, model_->rowCount() - 1), 0);
+    if (index.isValid())
+        scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
 void GridView::showRow() {
     showing_ = true;
     const int column = std::clamp(column_, 0, std::max(0, model_->columnCount() - 1));

@@ -27,6 +27,10 @@ public:
     void setRow(int row);
     // Makes the cell at the grid's column and row the current one.
     void setCell(int col, int row);
+    // The first row in view, as the grid counts them, and scrolling it to
+    // the top: a list that changes under the user keeps still with them.
+    int topRow() const;
+    void setTopRow(int row);
 
 signals:
     // The user moved the selection, with the mouse or the keys.

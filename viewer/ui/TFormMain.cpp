@@ -16,6 +16,7 @@
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/WindowPlacement.h"
 #include "formats/IniFile.h"
+#include "viewer/ui/FolderWatch.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
@@ -69,8 +70,11 @@ TFormMain::TFormMain(const QString& settingsFile, QWidget* parent)
 TFormMain::~TFormMain() {
     // The worker uses the window's stop flag until it ends.
     stopScan_ = true;
+    stopLive_ = true;
     if (scanning_)
         scanWatcher_->waitForFinished();
+    if (liveScanning_)
+        liveWatcher_->waitForFinished();
     savingCache_.waitForFinished();
 }
 
@@ -121,20 +125,26 @@ void TFormMain::setCommandsEnabled(bool enabled) {
 
 void TFormMain::ReshowAll() {
     if (scanning_)
-        return; // one scan at a time; a second F5 is not queued
+        return;       // one scan at a time; a second F5 is not queued
+    stopLive_ = true; // what it would find, this scan finds too
     stopScan_ = false;
+    arrived_ = 0;
     StatusBar1->hint()->clear();
     showScanRunning(true);
-    const QString folder = MyRecOptions.MyPathForResult;
-    QProgressBar* bar = ScanProgress;
+    scannedFolder_ = MyRecOptions.MyPathForResult;
+    scanWatcher_->setFuture(runScan(scannedFolder_, &stopScan_, ScanProgress));
+}
+
+QFuture<ScanOutcome> TFormMain::runScan(const QString& folder, std::atomic_bool* stop,
+                                        QProgressBar* bar) {
     // The worker reads only the folder, the flag and the bar's address; the
     // window waits for it before it goes (the destructor). It reads the cache
     // that the last scan is perhaps still writing once that is written.
-    scanWatcher_->setFuture(QtConcurrent::run([this, folder, bar, saving = savingCache_]() mutable {
+    return QtConcurrent::run([folder, stop, bar, saving = savingCache_]() mutable {
         saving.waitForFinished();
-        return scanKeepingMessages(folder, [this, bar](int done, int total) {
+        return scanKeepingMessages(folder, [stop, bar](int done, int total) {
             constexpr int kShowEvery = 64; // files; the bar needs no more
-            if (total > 0 && done % kShowEvery == 0)
+            if (bar && total > 0 && done % kShowEvery == 0)
                 QMetaObject::invokeMethod(
                     bar,
                     [bar, done, total] {
@@ -142,9 +152,9 @@ void TFormMain::ReshowAll() {
                         bar->setValue(done);
                     },
                     Qt::QueuedConnection);
-            return !stopScan_.load();
+            return !stop->load();
         });
-    }));
+    });
 }
 
 void TFormMain::finishScan() {
@@ -159,18 +169,23 @@ void TFormMain::finishScan() {
     if (!closeAfterScan_) {
         fillFilterLists();
         ShowWithFilter();
+        folderWatch_->watch(scannedFolder_);
     }
     // The teacher sees the list before the cache is written.
-    savingCache_ = QtConcurrent::run([toSave = std::move(outcome.cacheToSave)]() mutable {
-        std::exchange(toSave, {}).save();
-        returnFreedMemory(); // what the scan and the cache took
-    });
+    saveCacheLater(std::move(outcome.cacheToSave));
     // After the list, so that no message box waits over the old one.
     for (const QString& message : outcome.messages)
         Messages::show(message);
     if (closeAfterScan_)
         close();
     returnFreedMemory();
+}
+
+void TFormMain::saveCacheLater(CacheToSave toSave) {
+    savingCache_ = QtConcurrent::run([toSave = std::move(toSave)]() mutable {
+        std::exchange(toSave, {}).save();
+        returnFreedMemory(); // what the scan and the cache took
+    });
 }
 
 void TFormMain::showScanRunning(bool running) {
@@ -196,6 +211,12 @@ void TFormMain::fillFilterLists() {
 }
 
 void TFormMain::ShowWithFilter() {
+    selectShown();
+    shownSort_ = {SortKey::FIO, Order::Up};
+    ShowSimpleCur();
+}
+
+void TFormMain::selectShown() {
     double from = 0;
     double to = 0;
     if (!AllDates()) {
@@ -207,11 +228,15 @@ void TFormMain::ShowWithFilter() {
                          wideToAnsi(ComboBoxMyLitera->currentText()),
                          wideToAnsi(ComboBoxFilterBySubject->currentText()),
                          wideToAnsi(CBFilterByFIO->currentText()), from, to);
-    sortShown({SortKey::FIO, Order::Up});
+    MyFilteredWFL.sort(SortKey::FIO, Order::Up);
 }
 
 void TFormMain::ShowSimpleCur() {
     SGFiles->refresh();
+    showSelectedResult();
+}
+
+void TFormMain::showSelectedResult() {
     if (MyFilteredWFL.Count() > 0)
         OpenResult(MyFilteredWFL.GetFN(SGFiles->row() - 1));
     ReshowResult();
@@ -389,6 +414,7 @@ void TFormMain::SaveMyParam(const QString& fn) {
 void TFormMain::FormClose() { SaveMyParam(settingsFile_); }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
+    stopLive_ = true;
     // A scan is stopped first; the window closes when it has ended.
     if (scanning_) {
         stopScan_ = true;

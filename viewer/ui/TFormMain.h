@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CatalogueView.h"
+#include "catalogue/ScanOutcome.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "formats/TRezultListsKind.h"
 #include "viewer/ui/TRecOptions.h"
@@ -15,12 +16,12 @@ class QAction;
 class QComboBox;
 class QDateEdit;
 template <typename T> class QFutureWatcher;
-struct ScanOutcome;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class FolderWatch;
 class ResultListModel;
 class ResultPane;
 class RibbonBar;
@@ -66,10 +67,25 @@ private:
     void setAllDates(bool value);
 
     void ReshowAll();
+    // The scan of the folder on a worker thread; it asks stop before every
+    // file and moves the bar, when there is one.
+    QFuture<ScanOutcome> runScan(const QString& folder, std::atomic_bool* stop, QProgressBar* bar);
     void finishScan();
+    void saveCacheLater(CacheToSave toSave);
+
+    // Results arriving while the window is open: the folder read again
+    // quietly, the list updated in place.
+    void startLiveScan();
+    void finishLiveScan();
+    void adoptLiveCatalogue(TWorkFilesListKind catalogue);
+    void setWatching(bool on);
     void showScanRunning(bool running);
     void ShowWithFilter();
+    // The records the filters pass, sorted by student, as a filter change
+    // shows them.
+    void selectShown();
     void ShowSimpleCur();
+    void showSelectedResult();
     void OpenResult(const QString& fn);
     void ReshowResult();
     void PrepareAndShowCurAnsver();
@@ -137,6 +153,7 @@ private:
     QAction* ActionOptions;
     QAction* ActionExportCSV;
     QAction* ActionPrint;
+    QAction* ActionWatchFolder;
     StatusPanels* StatusBar1;
     QProgressBar* ScanProgress;
     QPushButton* SBStopScan;
@@ -169,6 +186,12 @@ private:
     std::atomic_bool stopScan_ = false;
     QFutureWatcher<ScanOutcome>* scanWatcher_;
     QFuture<void> savingCache_;
+    QString scannedFolder_; // the folder the list shows
+    FolderWatch* folderWatch_;
+    QFutureWatcher<ScanOutcome>* liveWatcher_;
+    std::atomic_bool stopLive_ = false;
+    bool liveScanning_ = false;
+    int arrived_ = 0; // results arrived since the list was last read whole
     TAboutDLG* about_ = nullptr;
     TMyOptionsDialog* options_ = nullptr;
     TFormShowStudentErrors* answer_ = nullptr;

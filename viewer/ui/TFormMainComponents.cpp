@@ -10,6 +10,7 @@
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/SvgPicture.h"
 #include "desktop/ProgramPictures.h"
+#include "viewer/ui/FolderWatch.h"
 #include "viewer/ui/ProductVersion.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
@@ -118,7 +119,14 @@ QWidget* TFormMain::createRibbon() {
     Shortcuts::assign(ActionFileOpen, QKeySequence::Open);
     Shortcuts::assign(ActionPrint, QKeySequence::Print);
     RibbonFormTable = named(new RibbonBar(QStringLiteral("Дальвента"), this), "RibbonFormTable");
-    RibbonFormTable->addGroup(QStringLiteral("Файл"), {ActionFileOpen});
+    ActionWatchFolder = named(new QAction(style()->standardIcon(QStyle::SP_BrowserReload),
+                                          QStringLiteral("Следить за папкой"), this),
+                              "ActionWatchFolder");
+    ActionWatchFolder->setCheckable(true);
+    ActionWatchFolder->setChecked(true);
+    ActionWatchFolder->setToolTip(
+        QStringLiteral("Показывать новые результаты в списке, как только они появятся в папке"));
+    RibbonFormTable->addGroup(QStringLiteral("Файл"), {ActionFileOpen, ActionWatchFolder});
     RibbonFormTable->addGroup(QStringLiteral("Экспорт"), {ActionExportCSV, ActionPrint});
     RibbonFormTable->addGroup(QStringLiteral("Настройки"), {ActionOptions});
     return RibbonFormTable;
@@ -245,6 +253,13 @@ void TFormMain::createStatusBar() {
     scanWatcher_ = new QFutureWatcher<ScanOutcome>(this);
     connect(scanWatcher_, &QFutureWatcherBase::finished, this,
             [this] { guarded([this] { finishScan(); }); });
+    liveWatcher_ = new QFutureWatcher<ScanOutcome>(this);
+    connect(liveWatcher_, &QFutureWatcherBase::finished, this,
+            [this] { guarded([this] { finishLiveScan(); }); });
+    folderWatch_ = new FolderWatch(this);
+    connect(folderWatch_, &FolderWatch::mayHaveChanged, this,
+            [this] { guarded([this] { startLiveScan(); }); });
+    connect(ActionWatchFolder, &QAction::toggled, this, &TFormMain::setWatching);
 }
 
 void TFormMain::connectEvents() {

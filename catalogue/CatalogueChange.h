@@ -1,0 +1,13 @@
+#pragma once
+
+#include "catalogue/TWorkFilesList.h"
+
+// How a catalogue read again differs from the one before, whatever order
+// either is in: a record differs when its file is new or gone or any field
+// of it changed.
+struct CatalogueChange {
+    bool same = true;
+    int arrived = 0; // files the earlier catalogue did not have
+
+    static CatalogueChange between(const TWorkFilesList& before, const TWorkFilesList& after);
+};

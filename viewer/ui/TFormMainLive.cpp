@@ -1,0 +1,93 @@
+// Results arriving while the viewer is open: the results folder is read
+// again quietly, through the header cache, when it may have changed, and the
+// list is updated in place, its filters, sort, selection and scroll kept.
+
+#include "catalogue/CatalogueChange.h"
+#include "common/widgets/GridView.h"
+#include "common/widgets/StatusPanels.h"
+#include "viewer/ui/FolderWatch.h"
+#include "viewer/ui/TFormMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QTimer>
+
+void TFormMain::setWatching(bool on) {
+    folderWatch_->setEnabled(on);
+    if (!on)
+        stopLive_ = true;
+}
+
+void TFormMain::startLiveScan() {
+    if (scanning_ || liveScanning_ || scannedFolder_.isEmpty() || !ActionWatchFolder->isChecked())
+        return; // a scan that runs already sees the change, or the next one will
+    stopLive_ = false;
+    liveScanning_ = true;
+    liveWatcher_->setFuture(runScan(scannedFolder_, &stopLive_, nullptr));
+}
+
+void TFormMain::finishLiveScan() {
+    liveScanning_ = false;
+    ScanOutcome outcome = liveWatcher_->future().takeResult();
+    // F5, closing or the toggle took over.
+    if (stopLive_ || scanning_ || closeAfterScan_)
+        return;
+    // A dialog is open over the list; the list changes once it is closed.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(FolderWatch::kSettleMs, this, &TFormMain::startLiveScan);
+        return;
+    }
+    // A share that went away, or a folder read in part, never empties the
+    // list: what could not be read now was there before.
+    if (!outcome.whole && outcome.catalogue.Count() < MyWFL.Count())
+        return;
+    saveCacheLater(std::move(outcome.cacheToSave));
+    const CatalogueChange change = CatalogueChange::between(MyWFL, outcome.catalogue);
+    if (change.same)
+        return;
+    arrived_ += change.arrived;
+    adoptLiveCatalogue(std::move(outcome.catalogue));
+    if (arrived_ > 0)
+        StatusBar1->hint()->setText(
+            QStringLiteral("Поступило новых результатов: %1").arg(arrived_));
+    folderWatch_->watch(scannedFolder_); // new folders, perhaps
+}
+
+void TFormMain::adoptLiveCatalogue(TWorkFilesListKind catalogue) {
+    const int row = SGFiles->row();
+    const int top = SGFiles->topRow();
+    const TWorkFilesRec selected = MyFilteredWFL.record(row - 1);
+    QList<QComboBox*> filters{ComboBoxMyClass, ComboBoxMyLitera, ComboBoxFilterBySubject,
+                              CBFilterByFIO};
+    QStringList chosen;
+    for (QComboBox* filter : filters)
+        chosen.append(filter->currentText());
+
+    MyWFL = std::move(catalogue);
+    fillFilterLists();
+    // A choice whose results are all gone falls back to "Все".
+    for (int i = 0; i < filters.size(); ++i) {
+        const QSignalBlocker blocker(filters[i]);
+        filters[i]->setCurrentIndex(std::max(0, filters[i]->findText(chosen[i])));
+    }
+    selectShown();
+    if (shownSort_.key != SortKey::FIO || shownSort_.order != Order::Up)
+        MyFilteredWFL.sort(shownSort_.key, shownSort_.order);
+
+    SGFiles->refresh();
+    const int found = MyFilteredWFL.rowOf(selected.FN);
+    if (found < 0) {
+        // Gone: the row of its number is chosen and shown, as after a delete.
+        SGFiles->setTopRow(top);
+        showSelectedResult();
+        return;
+    }
+    SGFiles->setRow(found + 1);
+    SGFiles->setTopRow(found + 1 - (row - top));
+    if (TWorkFilesRec::dataFields(MyFilteredWFL.record(found)) !=
+        TWorkFilesRec::dataFields(selected))
+        showSelectedResult(); // rewritten on disk: read again
+}
