@@ -4,8 +4,10 @@
 // with the page cache warm and the header cache cold, so that both do the
 // same work on the disk and the figure is what the window adds. The memory
 // is the viewer's after its first start in this process, once the header
-// cache is written, before anything else ran. "./bench/run viewer-start [FOLDER]" uses a
-// generated tree of 100,000 results unless given a folder.
+// cache is written, before anything else ran.
+// "./bench/run viewer-start [FOLDER [PICTURE]]" uses a generated tree of
+// 100,000 results unless given a folder; with a picture file it saves the
+// window as it looks a third of the way through its first scan.
 
 #include "bench/BenchTiming.h"
 #include "bench/ResultTreeGenerator.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -37,8 +40,17 @@ double residentMB() {
     return -1;
 }
 
+// A picture of the window a third of the way through its scan.
+void grabDuringScan(TFormMain& viewer, const QString& file) {
+    const auto* bar = viewer.findChild<QProgressBar*>(QStringLiteral("ScanProgress"));
+    if (viewer.isScanning() && bar && bar->maximum() > 0 && bar->value() > bar->maximum() / 3 &&
+        !QFile::exists(file))
+        viewer.grab().save(file);
+}
+
 // Starts the viewer on the folder and waits until it shows a result.
-std::unique_ptr<TFormMain> startViewer(const QTemporaryDir& work, const QString& folder) {
+std::unique_ptr<TFormMain> startViewer(const QTemporaryDir& work, const QString& folder,
+                                       const QString& grabFile = {}) {
     const QString settings = work.filePath(QStringLiteral("Quorbin.ini"));
     QFile file(settings);
     if (file.open(QIODevice::WriteOnly))
@@ -52,6 +64,8 @@ std::unique_ptr<TFormMain> startViewer(const QTemporaryDir& work, const QString&
     QEventLoop loop;
     QTimer check;
     check.callOnTimeout([&] {
+        if (!grabFile.isEmpty())
+            grabDuringScan(*viewer, grabFile);
         if (!viewer->isScanning() && !viewer->shownFile().isEmpty())
             loop.quit();
     });
@@ -79,7 +93,8 @@ int main(int argc, char* argv[]) {
         qputenv("XDG_CACHE_HOME", work.filePath(QStringLiteral("cache%1").arg(run++)).toUtf8());
     };
     coldCache();
-    auto viewer = startViewer(work, folder);
+    // A picture of the first start, if asked for.
+    auto viewer = startViewer(work, folder, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     QThreadPool::globalInstance()->waitForDone(); // the header cache written
     const double memory = residentMB();
     TWorkFilesListKind scanned;

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr quint32 kMagic = 0x444c5643; // "DLVC"
-constexpr quint32 kVersion = 2;
+constexpr quint32 kVersion = 3;
 // A coarse file clock's tick: FAT keeps times to 2 s.
 constexpr qint64 kRacyNanoseconds = 2'000'000'000;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
@@ -31,14 +31,58 @@ QDataStream& operator>>(QDataStream& in, HeaderCache::Stamp& s) {
     return in >> s.size >> s.modified >> s.changed >> s.inode >> s.device;
 }
 
-void writeRecord(QDataStream& out, const TWorkFilesRec& r) {
-    std::apply([&out](const auto&... field) { ((out << field), ...); },
-               TWorkFilesRec::dataFields(r));
-}
+// The records' texts repeat (class, subject, lesson, each student many
+// times): the file holds each once, in two tables, and a record names its
+// texts by their place there. Reading the file then makes each text once,
+// and the records share it.
+class TextTables {
+public:
+    void writeRecord(QDataStream& out, const TWorkFilesRec& r) {
+        std::apply([&](const auto&... field) { ((write(out, field)), ...); },
+                   TWorkFilesRec::dataFields(r));
+    }
+    // The tables first, so that a reader has them before the records.
+    void writeTables(QDataStream& out) const { out << ansi_ << wide_; }
 
-void readRecord(QDataStream& in, TWorkFilesRec& r) {
-    std::apply([&in](auto&... field) { ((in >> field), ...); }, TWorkFilesRec::dataFields(r));
-}
+    void readTables(QDataStream& in) { in >> ansi_ >> wide_; }
+    void readRecord(QDataStream& in, TWorkFilesRec& r) const {
+        std::apply([&](auto&... field) { ((read(in, field)), ...); }, TWorkFilesRec::dataFields(r));
+    }
+
+private:
+    template <class T> static void write(QDataStream& out, const T& value) { out << value; }
+    void write(QDataStream& out, const AnsiString& text) {
+        out << placeOf(ansiPlaces_, ansi_, text);
+    }
+    void write(QDataStream& out, const QString& text) { out << placeOf(widePlaces_, wide_, text); }
+
+    template <class T> static void read(QDataStream& in, T& value) { in >> value; }
+    void read(QDataStream& in, AnsiString& text) const { text = fromTable(in, ansi_); }
+    void read(QDataStream& in, QString& text) const { text = fromTable(in, wide_); }
+
+    template <class Text>
+    static quint32 placeOf(QHash<Text, quint32>& places, QList<Text>& table, const Text& text) {
+        const auto found = places.constFind(text);
+        if (found != places.constEnd())
+            return *found;
+        table.append(text);
+        return places.insert(text, quint32(table.size() - 1)).value();
+    }
+
+    template <class Text> static Text fromTable(QDataStream& in, const QList<Text>& table) {
+        quint32 place = 0;
+        in >> place;
+        if (place < quint32(table.size()))
+            return table[place];
+        in.setStatus(QDataStream::ReadCorruptData);
+        return {};
+    }
+
+    QList<AnsiString> ansi_;
+    QStringList wide_;
+    QHash<AnsiString, quint32> ansiPlaces_;
+    QHash<QString, quint32> widePlaces_;
+};
 
 QString canonicalFolder(const QString& folder) {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -71,66 +115,126 @@ QString HeaderCache::fileFor(const QString& resultsFolder) {
 }
 
 HeaderCache HeaderCache::load(const QString& cacheFile, const QString& resultsFolder) {
+    HeaderCache cache = started(resultsFolder);
+    cache.previous_ = readEntries(cacheFile, cache.folder_);
+    return cache;
+}
+
+HeaderCache HeaderCache::loadBeside(const QString& cacheFile, const QString& resultsFolder) {
+    HeaderCache cache = started(resultsFolder);
+    cache.pending_ = std::async(std::launch::async, readEntries, cacheFile, cache.folder_).share();
+    return cache;
+}
+
+HeaderCache HeaderCache::started(const QString& resultsFolder) {
     HeaderCache cache;
     cache.folder_ = canonicalFolder(resultsFolder);
     cache.scanStart_ = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    return cache;
+}
+
+void HeaderCache::settle() const {
+    if (!pending_.valid())
+        return;
+    previous_ = pending_.get();
+    pending_ = {}; // the hash's only owner now, so that marking it copies nothing
+}
+
+QHash<QString, HeaderCache::Entry> HeaderCache::readEntries(const QString& cacheFile,
+                                                            const QString& canonicalFolder) {
     QFile file(cacheFile);
     // A school's cache takes some tens of megabytes; a larger file is no
     // cache of ours, and is not read into memory.
     constexpr qint64 kMaxBytes = qint64(1) << 30;
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
-        return cache;
+        return {};
     const QByteArray bytes = file.readAll();
     const int digestSize = QCryptographicHash::hashLength(kDigest);
     if (bytes.size() < digestSize)
-        return cache;
-    const QByteArray payload = bytes.first(bytes.size() - digestSize);
+        return {};
+    // The payload is read where it lies, not copied.
+    const QByteArray payload =
+        QByteArray::fromRawData(bytes.constData(), bytes.size() - digestSize);
     if (QCryptographicHash::hash(payload, kDigest) != bytes.last(digestSize))
-        return cache; // cut or corrupt
+        return {}; // cut or corrupt
 
     QDataStream in(payload);
     in.setVersion(kStreamVersion);
     quint32 magic = 0, version = 0, count = 0;
     QString folder;
-    in >> magic >> version >> folder >> count;
-    if (magic != kMagic || version != kVersion || folder != cache.folder_)
-        return cache;
+    in >> magic >> version >> folder;
+    if (magic != kMagic || version != kVersion || folder != canonicalFolder)
+        return {};
+    TextTables texts;
+    texts.readTables(in);
+    in >> count;
     QHash<QString, Entry> entries;
     // An entry takes more than 16 bytes: no count the file cannot hold.
     entries.reserve(qsizetype(std::min<qint64>(count, payload.size() / 16)));
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         Entry entry;
         in >> entry.stamp;
-        readRecord(in, entry.record);
+        texts.readRecord(in, entry.record);
         entries.insert(entry.record.FN, std::move(entry));
     }
-    if (in.status() == QDataStream::Ok && in.atEnd())
-        cache.previous_ = std::move(entries);
-    return cache;
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return {};
+    return entries;
+}
+
+bool HeaderCache::unchanged() const {
+    settle();
+    return keptCount_ == previous_.size() && added_.isEmpty() && misses_ == 0;
+}
+
+int HeaderCache::previousCount() const {
+    settle();
+    return int(previous_.size());
 }
 
 bool HeaderCache::save(const QString& cacheFile) const {
+    settle();
+    TextTables texts;
+    QByteArray records;
+    QDataStream recordsOut(&records, QIODevice::WriteOnly);
+    recordsOut.setVersion(kStreamVersion);
+    quint32 count = 0;
+    const auto write = [&](const Entry& entry) {
+        recordsOut << entry.stamp;
+        texts.writeRecord(recordsOut, entry.record);
+        ++count;
+    };
+    for (auto it = previous_.cbegin(); it != previous_.cend(); ++it)
+        if (it->kept && !added_.contains(it.key()))
+            write(*it);
+    for (const Entry& entry : added_)
+        write(entry);
+
     QByteArray payload;
     QDataStream out(&payload, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
-    out << kMagic << kVersion << folder_ << quint32(current_.size());
-    for (const Entry& entry : current_) {
-        out << entry.stamp;
-        writeRecord(out, entry.record);
-    }
+    out << kMagic << kVersion << folder_;
+    texts.writeTables(out);
+    out << count;
+    payload += records;
     QDir().mkpath(QFileInfo(cacheFile).path());
     QSaveFile file(cacheFile);
     return file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size() &&
            file.write(QCryptographicHash::hash(payload, kDigest)) > 0 && file.commit();
 }
 
-std::optional<TWorkFilesRec> HeaderCache::lookup(const QString& path, const Stamp& stamp) {
-    const auto found = previous_.constFind(path);
-    if (found == previous_.constEnd() || !(found->stamp == stamp)) {
+const TWorkFilesRec* HeaderCache::lookup(const QString& path, const Stamp& stamp) {
+    settle();
+    const auto found = previous_.find(path);
+    if (found == previous_.end() || !(found->stamp == stamp)) {
         ++misses_;
-        return std::nullopt;
+        return nullptr;
     }
-    return found->record;
+    if (!found->kept) {
+        found->kept = true;
+        ++keptCount_;
+    }
+    return &found->record;
 }
 
 void HeaderCache::put(const TWorkFilesRec& record, const Stamp& stamp) {
@@ -139,11 +243,12 @@ void HeaderCache::put(const TWorkFilesRec& record, const Stamp& stamp) {
         ++misses_; // read again next time
         return;
     }
-    current_.insert(record.FN, Entry{stamp, record});
+    added_.insert(record.FN, Entry{stamp, record});
 }
 
 void HeaderCache::keepUnreached() {
-    for (auto it = previous_.cbegin(); it != previous_.cend(); ++it)
-        if (!current_.contains(it.key()))
-            current_.insert(it.key(), it.value());
+    settle();
+    for (Entry& entry : previous_)
+        entry.kept = true;
+    keptCount_ = int(previous_.size());
 }

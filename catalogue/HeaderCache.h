@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <future>
 #include <optional>
 
 // What a scan read of each result file's header, kept between scans in a
@@ -38,35 +39,49 @@ public:
     HeaderCache() = default;
     // What the cache file holds for the folder; empty when unusable.
     static HeaderCache load(const QString& cacheFile, const QString& resultsFolder);
+    // The same, read on a thread of its own while the caller lists the
+    // folder; the first question put to the cache waits for it.
+    static HeaderCache loadBeside(const QString& cacheFile, const QString& resultsFolder);
     // Written whole through a temporary file; false when it could not be.
     bool save(const QString& cacheFile) const;
     // This scan found the folder as the last one left it: the cache file
     // already says what a save would write.
-    bool unchanged() const { return current_.size() == previous_.size() && misses_ == 0; }
+    bool unchanged() const;
     // After a scan that did not reach every file (a folder or share that
     // failed): what the last scan knew of the files this one did not reach
     // is kept, so that the next scan need not read them all again.
     void keepUnreached();
 
-    // The record kept for path when it still has that stamp; a miss is
-    // counted.
-    std::optional<TWorkFilesRec> lookup(const QString& path, const Stamp& stamp);
-    // Kept for the next scan, unless the file changed so shortly before this
-    // scan began that a change within the same tick of a coarse clock (a
-    // FAT or SMB share) could not show in its stamp.
+    // The record kept for path when it still has that stamp, and then kept
+    // for the next scan too; null, and a miss counted, when not. Valid until
+    // the cache changes.
+    const TWorkFilesRec* lookup(const QString& path, const Stamp& stamp);
+    // A file read anew, kept for the next scan, unless it changed so shortly
+    // before this scan began that a change within the same tick of a coarse
+    // clock (a FAT or SMB share) could not show in its stamp.
     void put(const TWorkFilesRec& record, const Stamp& stamp);
 
-    int previousCount() const { return int(previous_.size()); }
+    int previousCount() const;
 
 private:
     struct Entry {
         Stamp stamp;
         TWorkFilesRec record;
+        bool kept = false; // found unchanged by this scan
     };
 
+    static HeaderCache started(const QString& resultsFolder);
+    static QHash<QString, Entry> readEntries(const QString& cacheFile,
+                                             const QString& canonicalFolder);
+    // Takes over what loadBeside read, once it is read.
+    void settle() const;
+
     QString folder_;
-    QHash<QString, Entry> previous_;
-    QHash<QString, Entry> current_;
+    // Filled by settle(), also from const members.
+    mutable std::shared_future<QHash<QString, Entry>> pending_;
+    mutable QHash<QString, Entry> previous_;
+    QHash<QString, Entry> added_; // read anew by this scan
+    qsizetype keptCount_ = 0;
     int misses_ = 0;
     qint64 scanStart_ = 0; // nanoseconds since the epoch
 };

@@ -12,7 +12,9 @@ bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
     const QString cacheFile = HeaderCache::fileFor(folder);
     if (cacheFile.isEmpty())
         return catalogue.SearchRSLByPath(folder, progress);
-    HeaderCache cache = HeaderCache::load(cacheFile, folder);
+    // Read while the folder is listed: one waits on the disk, the other on
+    // the processor.
+    HeaderCache cache = HeaderCache::loadBeside(cacheFile, folder);
     bool stopped = false;
     const bool whole = catalogue.SearchRSLByPath(
         folder,

@@ -101,8 +101,11 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
         // next time.
         const std::optional<HeaderCache::Stamp> stamp =
             cache ? HeaderCache::stampOf(path) : std::nullopt;
-        std::optional<TWorkFilesRec> kept = stamp ? cache->lookup(path, *stamp) : std::nullopt;
-        TWorkFilesRec record = kept ? std::move(*kept) : recordFromHeader(header, path);
+        if (const TWorkFilesRec* kept = stamp ? cache->lookup(path, *stamp) : nullptr) {
+            AddTWorkFilesRec(*kept); // its texts already shared through the cache
+            continue;
+        }
+        TWorkFilesRec record = recordFromHeader(header, path);
         shared.share(record);
         if (stamp)
             cache->put(record, *stamp);
