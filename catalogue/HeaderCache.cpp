@@ -89,6 +89,18 @@ QString canonicalFolder(const QString& folder) {
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
 }
 
+// The caches of folders not scanned for months (a folder moved, a share
+// given up) go, so that they do not pile up in the user's cache folder; one
+// still wanted is only built again.
+void removeForgotten(const QFileInfo& saved) {
+    constexpr int kForgottenDays = 90;
+    const QDateTime before = QDateTime::currentDateTime().addDays(-kForgottenDays);
+    const QStringList caches{QStringLiteral("results-*.cache")};
+    for (const QFileInfo& cache : saved.dir().entryInfoList(caches, QDir::Files))
+        if (cache.lastModified() < before && cache != saved)
+            QFile::remove(cache.absoluteFilePath());
+}
+
 } // namespace
 
 std::optional<HeaderCache::Stamp> HeaderCache::stampOf(const QString& path) {
@@ -219,8 +231,11 @@ bool HeaderCache::save(const QString& cacheFile) const {
     payload += records;
     QDir().mkpath(QFileInfo(cacheFile).path());
     QSaveFile file(cacheFile);
-    return file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size() &&
-           file.write(QCryptographicHash::hash(payload, kDigest)) > 0 && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size() &&
+                       file.write(QCryptographicHash::hash(payload, kDigest)) > 0 && file.commit();
+    if (saved)
+        removeForgotten(QFileInfo(cacheFile));
+    return saved;
 }
 
 const TWorkFilesRec* HeaderCache::lookup(const QString& path, const Stamp& stamp) {

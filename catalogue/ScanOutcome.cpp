@@ -7,22 +7,22 @@ void CacheToSave::save() const {
         cache.save(file);
 }
 
-bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
-                      const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later) {
+namespace {
+
+// The scan through the cache; stopped tells whether progress stopped it.
+bool scan(TWorkFilesListKind& catalogue, const QString& folder,
+          const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later, bool& stopped) {
+    const auto watched = [&](int done, int total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    };
     const QString cacheFile = HeaderCache::fileFor(folder);
     if (cacheFile.isEmpty())
-        return catalogue.SearchRSLByPath(folder, progress);
+        return catalogue.SearchRSLByPath(folder, watched);
     // Read while the folder is listed: one waits on the disk, the other on
     // the processor.
     HeaderCache cache = HeaderCache::loadBeside(cacheFile, folder);
-    bool stopped = false;
-    const bool whole = catalogue.SearchRSLByPath(
-        folder,
-        [&](int done, int total) {
-            stopped = progress && !progress(done, total);
-            return !stopped;
-        },
-        &cache);
+    const bool whole = catalogue.SearchRSLByPath(folder, watched, &cache);
     // A stopped scan kept only part of the folder; the last cache knows more.
     if (stopped)
         return whole;
@@ -38,16 +38,20 @@ bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
     return whole;
 }
 
+} // namespace
+
+bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
+                      const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later) {
+    bool stopped = false;
+    return scan(catalogue, folder, progress, later, stopped);
+}
+
 ScanOutcome scanKeepingMessages(const QString& folder,
                                 const TWorkFilesListKind::ScanProgress& progress) {
     const Messages::KeptOnThisThread kept;
     ScanOutcome outcome;
-    const auto watched = [&](int done, int total) {
-        const bool goOn = !progress || progress(done, total);
-        outcome.stopped |= !goOn;
-        return goOn;
-    };
-    outcome.whole = scanThroughCache(outcome.catalogue, folder, watched, &outcome.cacheToSave);
+    outcome.whole =
+        scan(outcome.catalogue, folder, progress, &outcome.cacheToSave, outcome.stopped);
     outcome.messages = kept.messages();
     return outcome;
 }

@@ -208,6 +208,26 @@ TEST_F(HeaderCacheTest, ACacheFileCutOrOfAnotherVersionIsRebuilt) {
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+// The caches of folders not scanned for months go when another is written;
+// a recent one, and what is no cache of ours, stay.
+TEST_F(HeaderCacheTest, CachesOfFoldersForgottenForMonthsGo) {
+    const QDir caches(QFileInfo(cacheFile).path());
+    ASSERT_TRUE(QDir().mkpath(caches.path()));
+    const QString forgotten = caches.filePath(QStringLiteral("results-old.cache"));
+    const QString recent = caches.filePath(QStringLiteral("results-new.cache"));
+    const QString other = caches.filePath(QStringLiteral("notes.txt"));
+    for (const QString& file : {forgotten, recent, other})
+        writeBytes(file, "x");
+    const timespec longAgo{::time(nullptr) - 100 * 86400, 0};
+    setModified(forgotten, longAgo);
+    setModified(other, longAgo);
+    cachedScan();
+    EXPECT_FALSE(QFile::exists(forgotten));
+    EXPECT_TRUE(QFile::exists(recent));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(cacheFile));
+}
+
 TEST_F(HeaderCacheTest, TheCacheLivesOutsideTheResultsFolder) {
     const QString file = HeaderCache::fileFor(results.path());
     EXPECT_FALSE(file.startsWith(results.path()));

@@ -236,7 +236,8 @@ QWidget* TFormMain::createRightPage() {
 void TFormMain::createStatusBar() {
     StatusBar1 = new StatusPanels(this, kProductVersionLine);
     ScanProgress = named(new QProgressBar(this), "ScanProgress");
-    ScanProgress->setMaximumWidth(200);
+    ScanProgress->setMinimumWidth(200);
+    ScanProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
     ScanProgress->hide();
     statusBar()->addWidget(ScanProgress);
     SBStopScan = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopScan");
