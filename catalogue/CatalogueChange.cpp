@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueChange.h"
 
 #include <QHash>
+#include <QSet>
 
 CatalogueChange CatalogueChange::between(const TWorkFilesList& before,
                                          const TWorkFilesList& after) {
@@ -19,4 +20,14 @@ CatalogueChange CatalogueChange::between(const TWorkFilesList& before,
         change.same = false;
     }
     return change;
+}
+
+void CatalogueChange::keepMissing(TWorkFilesList& partial, const TWorkFilesList& before) {
+    QSet<QString> read;
+    read.reserve(partial.Count());
+    for (const TWorkFilesRec& r : partial.aTWorkFilesRec())
+        read.insert(r.FN);
+    for (const TWorkFilesRec& r : before.aTWorkFilesRec())
+        if (!read.contains(r.FN))
+            partial.AddTWorkFilesRec(r);
 }

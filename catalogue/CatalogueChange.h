@@ -10,4 +10,7 @@ struct CatalogueChange {
     int arrived = 0; // files the earlier catalogue did not have
 
     static CatalogueChange between(const TWorkFilesList& before, const TWorkFilesList& after);
+    // Adds to a catalogue read in part the records of before whose files it
+    // does not have, so that a partial read never removes a result.
+    static void keepMissing(TWorkFilesList& partial, const TWorkFilesList& before);
 };

@@ -11,12 +11,13 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
 
 constexpr quint32 kMagic = 0x444c5643; // "DLVC"
-constexpr quint32 kVersion = 3;
+constexpr quint32 kVersion = 4;
 // A coarse file clock's tick: FAT keeps times to 2 s.
 constexpr qint64 kRacyNanoseconds = 2'000'000'000;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
@@ -24,11 +25,11 @@ constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 constexpr auto kDigest = QCryptographicHash::Md5;
 
 QDataStream& operator<<(QDataStream& out, const HeaderCache::Stamp& s) {
-    return out << s.size << s.modified << s.changed << s.inode << s.device;
+    return out << s.size << s.modified << s.changed << s.inode;
 }
 
 QDataStream& operator>>(QDataStream& in, HeaderCache::Stamp& s) {
-    return in >> s.size >> s.modified >> s.changed >> s.inode >> s.device;
+    return in >> s.size >> s.modified >> s.changed >> s.inode;
 }
 
 // The records' texts repeat (class, subject, lesson, each student many
@@ -90,8 +91,8 @@ QString canonicalFolder(const QString& folder) {
 }
 
 // The caches of folders not scanned for months (a folder moved, a share
-// given up) go, so that they do not pile up in the user's cache folder; one
-// still wanted is only built again.
+// given up; a scan that found nothing new still marks its cache used) go, so that they do not pile
+// up in the user's cache folder; one still wanted is only built again.
 void removeForgotten(const QFileInfo& saved) {
     constexpr int kForgottenDays = 90;
     const QDateTime before = QDateTime::currentDateTime().addDays(-kForgottenDays);
@@ -111,7 +112,7 @@ std::optional<HeaderCache::Stamp> HeaderCache::stampOf(const QString& path) {
         return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
     };
     return Stamp{qint64(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim),
-                 quint64(info.st_ino), quint64(info.st_dev)};
+                 quint64(info.st_ino)};
 }
 
 QString HeaderCache::fileFor(const QString& resultsFolder) {
@@ -192,6 +193,10 @@ QHash<QString, HeaderCache::Entry> HeaderCache::readEntries(const QString& cache
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return {};
     return entries;
+}
+
+void HeaderCache::markUsed(const QString& cacheFile) {
+    ::utimensat(AT_FDCWD, QFile::encodeName(cacheFile).constData(), nullptr, 0);
 }
 
 bool HeaderCache::unchanged() const {

@@ -26,8 +26,7 @@ public:
         qint64 size = -1;
         qint64 modified = 0; // nanoseconds since the epoch
         qint64 changed = 0;  // status change, nanoseconds since the epoch
-        quint64 inode = 0;
-        quint64 device = 0;
+        quint64 inode = 0;   // not the device: a share gets another at every mount
         bool operator==(const Stamp&) const = default;
     };
     static std::optional<Stamp> stampOf(const QString& path);
@@ -44,6 +43,9 @@ public:
     static HeaderCache loadBeside(const QString& cacheFile, const QString& resultsFolder);
     // Written whole through a temporary file; false when it could not be.
     bool save(const QString& cacheFile) const;
+    // A scan that found nothing to write still used the cache file: it is
+    // not one forgotten.
+    static void markUsed(const QString& cacheFile);
     // This scan found the folder as the last one left it: the cache file
     // already says what a save would write.
     bool unchanged() const;

@@ -28,8 +28,10 @@ bool scan(TWorkFilesListKind& catalogue, const QString& folder,
         return whole;
     if (!whole)
         cache.keepUnreached();
-    if (cache.unchanged())
+    if (cache.unchanged()) {
+        HeaderCache::markUsed(cacheFile);
         return whole;
+    }
     CacheToSave toSave{std::move(cache), cacheFile};
     if (later)
         *later = std::move(toSave);

@@ -19,8 +19,9 @@ struct CacheToSave {
 // The scan of a results folder through its header cache in the user's cache
 // folder: files the cache holds unchanged are not opened, and the cache is
 // written anew after a scan that ran to its end. The catalogue is the one a
-// scan without the cache gives, in the same order. A scan that did not reach
-// every file keeps what the cache knew of the others.
+// scan without the cache gives, in the same order. After a scan that did
+// not reach every file, the cache keeps what it knew of the files not
+// reached (the catalogue has only what was read).
 // Without a later, the cache is written before the call returns.
 bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
                       const TWorkFilesListKind::ScanProgress& progress = {},

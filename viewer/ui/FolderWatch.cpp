@@ -33,6 +33,7 @@ FolderWatch::FolderWatch(QObject* parent)
     : QObject(parent) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
+    poll_.setSingleShot(true);
     poll_.setInterval(kPollMs);
     // Many files arriving at once make one rescan, once they have settled.
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_,
@@ -68,6 +69,11 @@ void FolderWatch::watchListed() {
     // still covers.
     if (!added.isEmpty())
         watcher_.addPaths(added);
+}
+
+void FolderWatch::scanEnded() {
+    if (poll_.isActive())
+        poll_.start();
 }
 
 void FolderWatch::setEnabled(bool enabled) {

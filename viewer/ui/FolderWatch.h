@@ -7,14 +7,16 @@
 #include <QTimer>
 
 // Says when the results folder may have changed, so that the viewer can
-// read it again: a second after the platform last reported a change to the
-// folder or one below it, and every 30 seconds in any case, for network
-// shares that report nothing.
+// read it again: a moment after the platform last reported a change to the
+// folder or one below it, and 30 seconds after the last reading in any case,
+// for network shares that report nothing.
 class FolderWatch : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kSettleMs = 1000;
+    // Longer than a coarse file clock's tick (see the header cache), so that
+    // a result just written is kept in the cache by the first reading.
+    static constexpr int kSettleMs = 2500;
     static constexpr int kPollMs = 30000;
 
     explicit FolderWatch(QObject* parent = nullptr);
@@ -24,6 +26,9 @@ public:
     // watched too. An empty root watches nothing.
     void watch(const QString& root);
     void setEnabled(bool enabled);
+    // A reading ended: the next poll waits its full time from now, so that
+    // a slow share is not read back to back.
+    void scanEnded();
     bool isEnabled() const { return enabled_; }
     // The folders watched now, for whoever checks.
     QStringList watchedFolders() const { return watcher_.directories(); }

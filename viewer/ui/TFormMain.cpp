@@ -17,6 +17,7 @@
 #include "common/widgets/WindowPlacement.h"
 #include "formats/IniFile.h"
 #include "viewer/ui/FolderWatch.h"
+#include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
@@ -76,6 +77,7 @@ TFormMain::~TFormMain() {
     if (liveScanning_)
         liveWatcher_->waitForFinished();
     savingCache_.waitForFinished();
+    delete SGFiles; // with its model, before the records it shows
 }
 
 void TFormMain::setDialogs(TAboutDLG* about, TMyOptionsDialog* options,
@@ -117,16 +119,18 @@ void TFormMain::setAllDates(bool value) {
         w->setVisible(!value);
 }
 
-void TFormMain::setCommandsEnabled(bool enabled) {
-    RibbonFormTable->setEnabled(enabled);
+void TFormMain::setCatalogueCommandsEnabled(bool enabled) {
+    // The list with its filters, sorts, F5 and Delete, and the export of the
+    // list; opening, printing and the settings do not touch the catalogue.
     PageControlLeft->setEnabled(enabled);
-    PageControlMain->setEnabled(enabled);
+    ActionExportCSV->setEnabled(enabled);
 }
 
 void TFormMain::ReshowAll() {
     if (scanning_)
         return;       // one scan at a time; a second F5 is not queued
     stopLive_ = true; // what it would find, this scan finds too
+    pendingLive_.reset();
     stopScan_ = false;
     arrived_ = 0;
     StatusBar1->hint()->clear();
@@ -161,24 +165,34 @@ void TFormMain::finishScan() {
     // The window is free again whatever the worker left.
     showScanRunning(false);
     ScanOutcome outcome = scanWatcher_->future().takeResult();
-    MyWFL = std::move(outcome.catalogue);
+    adoptCatalogue(std::move(outcome.catalogue));
+    catalogueWhole_ = outcome.whole;
     if (outcome.stopped)
         StatusBar1->hint()->setText(
             QStringLiteral("Просмотр папки остановлен; прочитано результатов: %1")
                 .arg(MyWFL.Count()));
-    if (!closeAfterScan_) {
-        fillFilterLists();
-        ShowWithFilter();
-        folderWatch_->watch(scannedFolder_);
-    }
     // The teacher sees the list before the cache is written.
     saveCacheLater(std::move(outcome.cacheToSave));
+    if (closeAfterScan_) {
+        close();
+        return;
+    }
+    fillFilterLists();
+    ShowWithFilter();
+    // A scan the teacher stopped (a slow share) is not carried on quietly;
+    // F5 reads the folder again.
+    folderWatch_->watch(outcome.stopped ? QString() : scannedFolder_);
     // After the list, so that no message box waits over the old one.
     for (const QString& message : outcome.messages)
         Messages::show(message);
-    if (closeAfterScan_)
-        close();
     returnFreedMemory();
+}
+
+void TFormMain::adoptCatalogue(TWorkFilesListKind catalogue) {
+    // The list lets go of the old records before they go.
+    MyFilteredWFL.clear();
+    filesModel_->reload();
+    MyWFL = std::move(catalogue);
 }
 
 void TFormMain::saveCacheLater(CacheToSave toSave) {
@@ -190,7 +204,7 @@ void TFormMain::saveCacheLater(CacheToSave toSave) {
 
 void TFormMain::showScanRunning(bool running) {
     scanning_ = running;
-    setCommandsEnabled(!running);
+    setCatalogueCommandsEnabled(!running);
     ScanProgress->setRange(0, 0); // busy until the files are counted
     ScanProgress->setVisible(running);
     SBStopScan->setVisible(running);
@@ -326,13 +340,13 @@ void TFormMain::ActionPrintExecute() {
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!scanning_ && !droppedResultFile(event->mimeData()).isEmpty())
+    if (!droppedResultFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TFormMain::dropEvent(QDropEvent* event) {
     const QString fn = droppedResultFile(event->mimeData());
-    if (scanning_ || fn.isEmpty())
+    if (fn.isEmpty())
         return;
     event->acceptProposedAction();
     guarded([&] { openAndShow(fn); });
@@ -342,6 +356,12 @@ void TFormMain::ActionOptionsExecute() {
     if (options_ && options_->PrepareAndShowModal(QStringLiteral("Настройки"), MyRecOptions) ==
                         QDialog::Accepted)
         options_->GetRecOptions(MyRecOptions);
+    // The list stays that of the old folder until F5, and so does nothing
+    // arrive in it meanwhile.
+    if (MyRecOptions.MyPathForResult != scannedFolder_) {
+        folderWatch_->watch({});
+        stopLive_ = true;
+    }
 }
 
 void TFormMain::RibbonFormTableHelpButtonClick() {
@@ -374,7 +394,7 @@ void TFormMain::SBDelFileClick() {
     const int record = selectedRecord();
     if (record < 0)
         return;
-    // A copy: the catalogue may be read anew while the question is open.
+    // A copy, found again in the catalogue by its file after the question.
     const TWorkFilesRec r = MyFilteredWFL.record(record);
     const QString question =
         QStringLiteral("Вы действительно желаете удалть резутьтат тестирования?\r") +

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <atomic>
+#include <optional>
 
 class GridView;
 class QAction;
@@ -71,12 +72,14 @@ private:
     // file and moves the bar, when there is one.
     QFuture<ScanOutcome> runScan(const QString& folder, std::atomic_bool* stop, QProgressBar* bar);
     void finishScan();
+    void adoptCatalogue(TWorkFilesListKind catalogue);
     void saveCacheLater(CacheToSave toSave);
 
     // Results arriving while the window is open: the folder read again
     // quietly, the list updated in place.
     void startLiveScan();
     void finishLiveScan();
+    void adoptPendingLive();
     void adoptLiveCatalogue(TWorkFilesListKind catalogue);
     void setWatching(bool on);
     void showScanRunning(bool running);
@@ -134,7 +137,7 @@ private:
     void assignShortcuts();
 
     void fillFilterLists();
-    void setCommandsEnabled(bool enabled);
+    void setCatalogueCommandsEnabled(bool enabled);
     // The record of MyFilteredWFL in the selected row of the list, or -1.
     int selectedRecord() const;
     void openAndShow(const QString& fn);
@@ -191,6 +194,10 @@ private:
     QFutureWatcher<ScanOutcome>* liveWatcher_;
     std::atomic_bool stopLive_ = false;
     bool liveScanning_ = false;
+    // A live scan's catalogue that waits for a dialog over the window.
+    std::optional<ScanOutcome> pendingLive_;
+    // The list holds every result of the folder: arrivals can be counted.
+    bool catalogueWhole_ = false;
     int arrived_ = 0; // results arrived since the list was last read whole
     TAboutDLG* about_ = nullptr;
     TMyOptionsDialog* options_ = nullptr;

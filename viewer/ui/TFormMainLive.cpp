@@ -3,6 +3,7 @@
 // list is updated in place, its filters, sort, selection and scroll kept.
 
 #include "catalogue/CatalogueChange.h"
+#include "common/widgets/EventGuard.h"
 #include "common/widgets/GridView.h"
 #include "common/widgets/StatusPanels.h"
 #include "viewer/ui/FolderWatch.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFutureWatcher>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTimer>
 
@@ -22,7 +24,8 @@ void TFormMain::setWatching(bool on) {
 }
 
 void TFormMain::startLiveScan() {
-    if (scanning_ || liveScanning_ || scannedFolder_.isEmpty() || !ActionWatchFolder->isChecked())
+    if (scanning_ || liveScanning_ || pendingLive_ || scannedFolder_.isEmpty() ||
+        !ActionWatchFolder->isChecked())
         return; // a scan that runs already sees the change, or the next one will
     stopLive_ = false;
     liveScanning_ = true;
@@ -31,24 +34,43 @@ void TFormMain::startLiveScan() {
 
 void TFormMain::finishLiveScan() {
     liveScanning_ = false;
+    folderWatch_->scanEnded();
     ScanOutcome outcome = liveWatcher_->future().takeResult();
-    // F5, closing or the toggle took over.
+    // F5, closing, the toggle or another folder took over.
     if (stopLive_ || scanning_ || closeAfterScan_)
         return;
-    // A dialog is open over the list; the list changes once it is closed.
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(FolderWatch::kSettleMs, this, &TFormMain::startLiveScan);
+    pendingLive_ = std::move(outcome);
+    adoptPendingLive();
+}
+
+void TFormMain::adoptPendingLive() {
+    if (!pendingLive_)
+        return; // F5 took over meanwhile
+    // A dialog or an open drop-down is over the list; it changes once they
+    // are closed, without reading the folder again.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        constexpr int kLookAgainMs = 500;
+        QTimer::singleShot(kLookAgainMs, this, [this] { guarded([this] { adoptPendingLive(); }); });
         return;
     }
-    // A share that went away, or a folder read in part, never empties the
-    // list: what could not be read now was there before.
-    if (!outcome.whole && outcome.catalogue.Count() < MyWFL.Count())
+    ScanOutcome outcome = std::move(*pendingLive_);
+    pendingLive_.reset();
+    // A folder read in part only adds and updates: what it did not reach was
+    // there before.
+    if (!outcome.whole)
+        CatalogueChange::keepMissing(outcome.catalogue, MyWFL);
+    // Most results gone at once is no lesson's doing but a share left behind
+    // empty when it went away; F5 shows the folder as it is.
+    if (outcome.catalogue.Count() * 2 < MyWFL.Count())
         return;
     saveCacheLater(std::move(outcome.cacheToSave));
     const CatalogueChange change = CatalogueChange::between(MyWFL, outcome.catalogue);
     if (change.same)
         return;
-    arrived_ += change.arrived;
+    // After a scan that missed some, what it missed is no arrival.
+    if (catalogueWhole_)
+        arrived_ += change.arrived;
+    catalogueWhole_ = outcome.whole;
     adoptLiveCatalogue(std::move(outcome.catalogue));
     if (arrived_ > 0)
         StatusBar1->hint()->setText(
@@ -66,7 +88,8 @@ void TFormMain::adoptLiveCatalogue(TWorkFilesListKind catalogue) {
     for (QComboBox* filter : filters)
         chosen.append(filter->currentText());
 
-    MyWFL = std::move(catalogue);
+    const QByteArray columns = SGFiles->horizontalHeader()->saveState();
+    adoptCatalogue(std::move(catalogue));
     fillFilterLists();
     // A choice whose results are all gone falls back to "Все".
     for (int i = 0; i < filters.size(); ++i) {
@@ -78,6 +101,7 @@ void TFormMain::adoptLiveCatalogue(TWorkFilesListKind catalogue) {
         MyFilteredWFL.sort(shownSort_.key, shownSort_.order);
 
     SGFiles->refresh();
+    SGFiles->horizontalHeader()->restoreState(columns); // as the teacher left them
     const int found = MyFilteredWFL.rowOf(selected.FN);
     if (found < 0) {
         // Gone: the row of its number is chosen and shown, as after a delete.

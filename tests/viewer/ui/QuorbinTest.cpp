@@ -444,7 +444,11 @@ TEST_F(Quorbin, ScanRunsBesideTheWindowAndHoldsTheCommands) {
     EXPECT_TRUE(ui<QProgressBar>("ScanProgress")->isVisible());
     EXPECT_TRUE(ui<QPushButton>("SBStopScan")->isVisible());
     EXPECT_FALSE(ui<QTabWidget>("PageControlLeft")->isEnabled());
-    EXPECT_FALSE(ui<RibbonBar>("RibbonFormTable")->isEnabled());
+    EXPECT_FALSE(ui<QAction>("ActionExportCSV")->isEnabled());
+    // What does not touch the list stays at hand.
+    EXPECT_TRUE(ui<QAction>("ActionFileOpen")->isEnabled());
+    EXPECT_TRUE(ui<QAction>("ActionPrint")->isEnabled());
+    EXPECT_TRUE(ui<QTabWidget>("PageControlMain")->isEnabled());
     QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton); // nothing queued
     waitForScan();
     EXPECT_FALSE(ui<QProgressBar>("ScanProgress")->isVisible());
