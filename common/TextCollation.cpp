@@ -25,6 +25,8 @@ int compareTextCaseInsensitive(const QString& a, const QString& b) {
     return collator().compare(a, b);
 }
 
+QCollatorSortKey sortKeyCaseInsensitive(const QString& text) { return collator().sortKey(text); }
+
 QStringList distinctSortedCaseInsensitive(const QStringList& valuesInOrder) {
     QStringList distinct;
     QSet<QString> seen;
@@ -37,7 +39,7 @@ QStringList distinctSortedCaseInsensitive(const QStringList& valuesInOrder) {
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(distinct.size()));
     for (const QString& value : distinct)
-        keys.push_back(collator().sortKey(value));
+        keys.push_back(sortKeyCaseInsensitive(value));
     std::vector<qsizetype> order(size_t(distinct.size()));
     std::iota(order.begin(), order.end(), 0);
     // Stable: of values held equal, the one met first leads its group.

@@ -1,0 +1,164 @@
+#include "catalogue/Journal.h"
+
+#include "common/TextCollation.h"
+
+#include <functional>
+#include <memory>
+
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+
+namespace {
+
+// Three texts that tell a lesson or a student apart.
+struct Triple {
+    AnsiString a, b, c;
+    bool operator==(const Triple&) const = default;
+};
+size_t qHash(const Triple& t, size_t seed = 0) { return qHashMulti(seed, t.a, t.b, t.c); }
+
+Triple lessonOf(const TWorkFilesRec& r) { return {r.MySubject, r.MyTheme, r.MySubTheme}; }
+Triple studentOf(const TWorkFilesRec& r) { return {r.MyClass, r.MyClassLitera, r.FIO}; }
+
+// Texts in order by the UTF-16 code units of their wide form, as the lists'
+// sorts compare them.
+bool ordinalLess(const AnsiString& a, const AnsiString& b) { return ansiToWide(a) < ansiToWide(b); }
+
+bool lessonLess(const Journal::Lesson& a, const Journal::Lesson& b) {
+    if (a.first != b.first)
+        return a.first < b.first;
+    for (const auto& [x, y] :
+         {std::pair{&a.MySubject, &b.MySubject}, std::pair{&a.MyTheme, &b.MyTheme},
+          std::pair{&a.MySubTheme, &b.MySubTheme}})
+        if (*x != *y)
+            return ordinalLess(*x, *y);
+    return false;
+}
+
+// By name in the choice lists' order, then class and letter; ordinal last,
+// so that the order never depends on the records' order. The names' keys
+// are made once: a school has thousands of students.
+std::function<bool(const Journal::Student&, const Journal::Student&)>
+studentOrder(const std::vector<Journal::Student>& students) {
+    auto places = std::make_shared<QHash<AnsiString, int>>();
+    auto keys = std::make_shared<std::vector<QCollatorSortKey>>();
+    for (const Journal::Student& s : students)
+        if (!places->contains(s.FIO)) {
+            places->insert(s.FIO, int(keys->size()));
+            keys->push_back(sortKeyCaseInsensitive(ansiToWide(s.FIO)));
+        }
+    return [places, keys](const Journal::Student& a, const Journal::Student& b) {
+        const QCollatorSortKey& nameA = (*keys)[size_t(places->value(a.FIO))];
+        const QCollatorSortKey& nameB = (*keys)[size_t(places->value(b.FIO))];
+        if (const int byName = nameA.compare(nameB); byName != 0)
+            return byName < 0;
+        for (const auto& [x, y] :
+             {std::pair{&a.MyClass, &b.MyClass}, std::pair{&a.MyClassLitera, &b.MyClassLitera}}) {
+            const int order = compareTextCaseInsensitive(ansiToWide(*x), ansiToWide(*y));
+            if (order != 0)
+                return order < 0;
+        }
+        return std::tie(a.FIO, a.MyClass, a.MyClassLitera) <
+               std::tie(b.FIO, b.MyClass, b.MyClassLitera);
+    };
+}
+
+std::optional<double> meanOf(qint64 sum, int count) {
+    return count > 0 ? std::optional<double>(double(sum) / count) : std::nullopt;
+}
+
+} // namespace
+
+Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& records) {
+    Journal journal;
+    journal.catalogue_ = &catalogue;
+    const auto& all = catalogue.aTWorkFilesRec();
+
+    // Each lesson and student once, numbered as first met.
+    QHash<Triple, int> lessonNumbers;
+    QHash<Triple, int> studentNumbers;
+    std::vector<std::pair<int, int>> placeOf; // per record: student, lesson
+    placeOf.reserve(records.size());
+    for (const int index : records) {
+        const TWorkFilesRec& r = all[size_t(index)];
+        const auto lesson = lessonNumbers.constFind(lessonOf(r));
+        int lessonNumber = lesson != lessonNumbers.constEnd() ? *lesson : -1;
+        if (lessonNumber < 0) {
+            lessonNumber = int(journal.lessons_.size());
+            lessonNumbers.insert(lessonOf(r), lessonNumber);
+            journal.lessons_.push_back({r.MySubject, r.MyTheme, r.MySubTheme, r.MyDateTime});
+        }
+        Lesson& l = journal.lessons_[size_t(lessonNumber)];
+        l.first = std::min(l.first, r.MyDateTime);
+        const auto student = studentNumbers.constFind(studentOf(r));
+        int studentNumber = student != studentNumbers.constEnd() ? *student : -1;
+        if (studentNumber < 0) {
+            studentNumber = int(journal.students_.size());
+            studentNumbers.insert(studentOf(r), studentNumber);
+            journal.students_.push_back({r.MyClass, r.MyClassLitera, r.FIO, std::nullopt, 0});
+        }
+        placeOf.emplace_back(studentNumber, lessonNumber);
+    }
+
+    // Put in their order; the numbers met first are mapped to the places.
+    const auto orderBy = [](auto& items, auto less) {
+        std::vector<int> order(items.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return less(items[size_t(a)], items[size_t(b)]); });
+        std::vector<int> placeOfNumber(items.size());
+        std::remove_reference_t<decltype(items)> sorted;
+        sorted.reserve(items.size());
+        for (size_t place = 0; place < order.size(); ++place) {
+            placeOfNumber[size_t(order[place])] = int(place);
+            sorted.push_back(std::move(items[size_t(order[place])]));
+        }
+        items = std::move(sorted);
+        return placeOfNumber;
+    };
+    const std::vector<int> lessonPlace = orderBy(journal.lessons_, lessonLess);
+    const std::vector<int> studentPlace =
+        orderBy(journal.students_, studentOrder(journal.students_));
+
+    std::vector<qint64> studentSums(journal.students_.size());
+    std::vector<qint64> lessonSums(journal.lessons_.size());
+    std::vector<int> lessonCounts(journal.lessons_.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        const int student = studentPlace[size_t(placeOf[i].first)];
+        const int lesson = lessonPlace[size_t(placeOf[i].second)];
+        const int mark = all[size_t(records[i])].ResScore;
+        journal.cells_[cellKey(student, lesson)].append(records[i]);
+        studentSums[size_t(student)] += mark;
+        ++journal.students_[size_t(student)].count;
+        lessonSums[size_t(lesson)] += mark;
+        ++lessonCounts[size_t(lesson)];
+    }
+    for (QList<int>& cell : journal.cells_)
+        std::stable_sort(cell.begin(), cell.end(), [&all](int a, int b) {
+            const TWorkFilesRec& x = all[size_t(a)];
+            const TWorkFilesRec& y = all[size_t(b)];
+            return x.MyDateTime != y.MyDateTime ? x.MyDateTime < y.MyDateTime : x.FN < y.FN;
+        });
+    for (size_t s = 0; s < journal.students_.size(); ++s) {
+        Student& student = journal.students_[s];
+        student.mean = meanOf(studentSums[s], student.count);
+        journal.manyClasses_ |=
+            std::tie(student.MyClass, student.MyClassLitera) !=
+            std::tie(journal.students_[0].MyClass, journal.students_[0].MyClassLitera);
+    }
+    for (size_t l = 0; l < journal.lessons_.size(); ++l)
+        journal.lessonMeans_.push_back(meanOf(lessonSums[l], lessonCounts[l]));
+    return journal;
+}
+
+QList<int> Journal::results(int student, int lesson) const {
+    return cells_.value(cellKey(student, lesson));
+}
+
+QList<int> Journal::marks(int student, int lesson) const {
+    QList<int> out;
+    for (const int index : results(student, lesson))
+        out.append(catalogue_->aTWorkFilesRec()[size_t(index)].ResScore);
+    return out;
+}
