@@ -128,9 +128,8 @@ void TFormMain::setCatalogueCommandsEnabled(bool enabled) {
 
 void TFormMain::ReshowAll() {
     if (scanning_)
-        return;       // one scan at a time; a second F5 is not queued
-    stopLive_ = true; // what it would find, this scan finds too
-    pendingLive_.reset();
+        return;        // one scan at a time; a second F5 is not queued
+    stopLiveReading(); // what it would find, this scan finds too
     stopScan_ = false;
     arrived_ = 0;
     StatusBar1->hint()->clear();
@@ -360,7 +359,7 @@ void TFormMain::ActionOptionsExecute() {
     // arrive in it meanwhile.
     if (MyRecOptions.MyPathForResult != scannedFolder_) {
         folderWatch_->watch({});
-        stopLive_ = true;
+        stopLiveReading();
     }
 }
 

@@ -82,6 +82,8 @@ private:
     void adoptPendingLive();
     void adoptLiveCatalogue(TWorkFilesListKind catalogue);
     void setWatching(bool on);
+    // A live reading running or waiting is dropped.
+    void stopLiveReading();
     void showScanRunning(bool running);
     void ShowWithFilter();
     // The records the filters pass, sorted by student, as a filter change

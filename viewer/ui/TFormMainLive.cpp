@@ -20,7 +20,12 @@
 void TFormMain::setWatching(bool on) {
     folderWatch_->setEnabled(on);
     if (!on)
-        stopLive_ = true;
+        stopLiveReading();
+}
+
+void TFormMain::stopLiveReading() {
+    stopLive_ = true;
+    pendingLive_.reset();
 }
 
 void TFormMain::startLiveScan() {
