@@ -24,6 +24,8 @@ public:
     void sort(TWorkFilesList::SortKey key, TWorkFilesList::Order order);
 
     int Count() const { return int(rows_.size()); }
+    // The catalogue indexes of the rows, in their order.
+    const std::vector<int>& indexes() const { return rows_; }
     const TWorkFilesRec& record(int row) const;
     // The record's index in the catalogue, or -1.
     int catalogueIndex(int row) const;

@@ -1,4 +1,5 @@
-// The viewer on the demo results, one result selected, and its About box.
+// The viewer on the demo results, one result selected, its class journal,
+// and its About box.
 
 #include "common/widgets/GridView.h"
 #include "screenshots/Screenshot.h"
@@ -6,6 +7,8 @@
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
+
+#include <QTabWidget>
 
 namespace {
 
@@ -26,6 +29,10 @@ void shoot(const Screenshot::Folders& folders) {
     auto* list = form.findChild<GridView*>(QStringLiteral("SGFiles"));
     list->setCurrentIndex(list->model()->index(3, 0));
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin.png")));
+    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControlMain"));
+    pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("JournalTable")));
+    Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-journal.png")));
+    pages->setCurrentIndex(0);
     about.show();
     Screenshot::save(&about, folders.out.filePath(QStringLiteral("quorbin-about.png")));
 }

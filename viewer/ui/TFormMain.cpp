@@ -17,6 +17,7 @@
 #include "common/widgets/WindowPlacement.h"
 #include "formats/IniFile.h"
 #include "viewer/ui/FolderWatch.h"
+#include "viewer/ui/JournalModel.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/TAboutDLG.h"
@@ -39,6 +40,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
@@ -191,6 +194,8 @@ void TFormMain::adoptCatalogue(TWorkFilesListKind catalogue) {
     // The list lets go of the old records before they go.
     MyFilteredWFL.clear();
     filesModel_->reload();
+    journalModel_->show({});
+    journalStale_ = true;
     MyWFL = std::move(catalogue);
 }
 
@@ -247,6 +252,30 @@ void TFormMain::selectShown() {
 void TFormMain::ShowSimpleCur() {
     SGFiles->refresh();
     showSelectedResult();
+    journalStale_ = true;
+    journalMayHaveChanged();
+}
+
+void TFormMain::journalMayHaveChanged() {
+    if (PageControlMain->currentWidget() != JournalTable) {
+        // Not on show: nothing of the old list stays in it meanwhile.
+        if (journalStale_)
+            journalModel_->show({});
+        return;
+    }
+    if (!journalStale_)
+        return;
+    journalModel_->show(Journal::of(MyWFL, MyFilteredWFL.indexes()));
+    JournalTable->resizeColumnsToContents();
+    journalStale_ = false;
+}
+
+void TFormMain::openFromJournal(const QModelIndex& cell) {
+    const QString fn = journalModel_->latestFile(cell);
+    if (fn.isEmpty())
+        return;
+    openAndShow(fn);
+    PageControlMain->setCurrentWidget(resultPane_);
 }
 
 void TFormMain::showSelectedResult() {

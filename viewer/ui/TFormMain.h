@@ -21,8 +21,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 class QToolButton;
 class FolderWatch;
+class JournalModel;
 class ResultListModel;
 class ResultPane;
 class RibbonBar;
@@ -91,6 +93,10 @@ private:
     void selectShown();
     void ShowSimpleCur();
     void showSelectedResult();
+    // The journal follows the list: built at once while it is on show, else
+    // when it is next shown.
+    void journalMayHaveChanged();
+    void openFromJournal(const QModelIndex& cell);
     void OpenResult(const QString& fn);
     void ReshowResult();
     void PrepareAndShowCurAnsver();
@@ -182,6 +188,9 @@ private:
     ResultListModel* filesModel_;
     QTabWidget* PageControlMain;
     ResultPane* resultPane_;
+    QTableView* JournalTable;
+    JournalModel* journalModel_;
+    bool journalStale_ = true;
 
     QString settingsFile_;
     bool FAllDates = true;

@@ -11,6 +11,7 @@
 #include "common/widgets/SvgPicture.h"
 #include "desktop/ProgramPictures.h"
 #include "viewer/ui/FolderWatch.h"
+#include "viewer/ui/JournalModel.h"
 #include "viewer/ui/ProductVersion.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
@@ -23,6 +24,7 @@
 #include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -230,6 +233,15 @@ QWidget* TFormMain::createRightPage() {
     resultPane_ = new ResultPane(this);
     PageControlMain = named(new QTabWidget(this), "PageControlMain");
     PageControlMain->addTab(resultPane_, QStringLiteral("Выбранный результат"));
+    JournalTable = named(new QTableView(this), "JournalTable");
+    journalModel_ = new JournalModel(MyWFL, JournalTable);
+    JournalTable->setModel(journalModel_);
+    JournalTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    JournalTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    JournalTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    JournalTable->setToolTip(
+        QStringLiteral("Двойной щелчок по оценкам открывает последний из этих результатов"));
+    PageControlMain->addTab(JournalTable, QStringLiteral("Журнал"));
     return PageControlMain;
 }
 
@@ -261,6 +273,10 @@ void TFormMain::createStatusBar() {
     connect(folderWatch_, &FolderWatch::mayHaveChanged, this,
             [this] { guarded([this] { startLiveScan(); }); });
     connect(ActionWatchFolder, &QAction::toggled, this, &TFormMain::setWatching);
+    connect(PageControlMain, &QTabWidget::currentChanged, this,
+            [this] { guarded([this] { journalMayHaveChanged(); }); });
+    connect(JournalTable, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& cell) { guarded([&] { openFromJournal(cell); }); });
 }
 
 void TFormMain::connectEvents() {

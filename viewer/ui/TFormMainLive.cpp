@@ -107,6 +107,7 @@ void TFormMain::adoptLiveCatalogue(TWorkFilesListKind catalogue) {
 
     SGFiles->refresh();
     SGFiles->horizontalHeader()->restoreState(columns); // as the teacher left them
+    journalMayHaveChanged();
     const int found = MyFilteredWFL.rowOf(selected.FN);
     if (found < 0) {
         // Gone: the row of its number is chosen and shown, as after a delete.
