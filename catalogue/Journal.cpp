@@ -2,9 +2,6 @@
 
 #include "common/TextCollation.h"
 
-#include <functional>
-#include <memory>
-
 #include <algorithm>
 #include <numeric>
 #include <tuple>
@@ -36,32 +33,50 @@ bool lessonLess(const Journal::Lesson& a, const Journal::Lesson& b) {
     return false;
 }
 
-// By name in the choice lists' order, then class and letter; ordinal last,
-// so that the order never depends on the records' order. The names' keys
-// are made once: a school has thousands of students.
-std::function<bool(const Journal::Student&, const Journal::Student&)>
-studentOrder(const std::vector<Journal::Student>& students) {
-    auto places = std::make_shared<QHash<AnsiString, int>>();
-    auto keys = std::make_shared<std::vector<QCollatorSortKey>>();
-    for (const Journal::Student& s : students)
-        if (!places->contains(s.FIO)) {
-            places->insert(s.FIO, int(keys->size()));
-            keys->push_back(sortKeyCaseInsensitive(ansiToWide(s.FIO)));
+// Each student's place among the names in the choice lists' order: equal
+// for names that order holds equal. The names' keys are made and sorted
+// once; a school has thousands of students.
+std::vector<int> nameRanks(const std::vector<Journal::Student>& students) {
+    QHash<AnsiString, int> distinct;
+    std::vector<QCollatorSortKey> keys;
+    std::vector<int> nameOf;
+    nameOf.reserve(students.size());
+    for (const Journal::Student& s : students) {
+        auto found = distinct.constFind(s.FIO);
+        if (found == distinct.constEnd()) {
+            found = distinct.insert(s.FIO, int(keys.size()));
+            keys.push_back(sortKeyCaseInsensitive(ansiToWide(s.FIO)));
         }
-    return [places, keys](const Journal::Student& a, const Journal::Student& b) {
-        const QCollatorSortKey& nameA = (*keys)[size_t(places->value(a.FIO))];
-        const QCollatorSortKey& nameB = (*keys)[size_t(places->value(b.FIO))];
-        if (const int byName = nameA.compare(nameB); byName != 0)
-            return byName < 0;
-        for (const auto& [x, y] :
-             {std::pair{&a.MyClass, &b.MyClass}, std::pair{&a.MyClassLitera, &b.MyClassLitera}}) {
-            const int order = compareTextCaseInsensitive(ansiToWide(*x), ansiToWide(*y));
-            if (order != 0)
-                return order < 0;
-        }
-        return std::tie(a.FIO, a.MyClass, a.MyClassLitera) <
-               std::tie(b.FIO, b.MyClass, b.MyClassLitera);
-    };
+        nameOf.push_back(*found);
+    }
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::vector<int> rankOfName(keys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        rankOfName[size_t(order[i])] =
+            i > 0 && keys[size_t(order[i - 1])].compare(keys[size_t(order[i])]) == 0
+                ? rankOfName[size_t(order[i - 1])]
+                : int(i);
+    std::vector<int> ranks;
+    ranks.reserve(students.size());
+    for (const int name : nameOf)
+        ranks.push_back(rankOfName[size_t(name)]);
+    return ranks;
+}
+
+// Students of names held equal: by class and letter in the same order, then
+// ordinal, so that the order never depends on the records' order.
+bool classLess(const Journal::Student& a, const Journal::Student& b) {
+    for (const auto& [x, y] :
+         {std::pair{&a.MyClass, &b.MyClass}, std::pair{&a.MyClassLitera, &b.MyClassLitera}}) {
+        const int order = compareTextCaseInsensitive(ansiToWide(*x), ansiToWide(*y));
+        if (order != 0)
+            return order < 0;
+    }
+    return std::tie(a.FIO, a.MyClass, a.MyClassLitera) <
+           std::tie(b.FIO, b.MyClass, b.MyClassLitera);
 }
 
 std::optional<double> meanOf(qint64 sum, int count) {
@@ -105,8 +120,7 @@ Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& rec
     const auto orderBy = [](auto& items, auto less) {
         std::vector<int> order(items.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return less(items[size_t(a)], items[size_t(b)]); });
+        std::stable_sort(order.begin(), order.end(), less);
         std::vector<int> placeOfNumber(items.size());
         std::remove_reference_t<decltype(items)> sorted;
         sorted.reserve(items.size());
@@ -117,9 +131,15 @@ Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& rec
         items = std::move(sorted);
         return placeOfNumber;
     };
-    const std::vector<int> lessonPlace = orderBy(journal.lessons_, lessonLess);
-    const std::vector<int> studentPlace =
-        orderBy(journal.students_, studentOrder(journal.students_));
+    const std::vector<int> lessonPlace = orderBy(journal.lessons_, [&](int a, int b) {
+        return lessonLess(journal.lessons_[size_t(a)], journal.lessons_[size_t(b)]);
+    });
+    const std::vector<int> ranks = nameRanks(journal.students_);
+    const std::vector<int> studentPlace = orderBy(journal.students_, [&](int a, int b) {
+        if (ranks[size_t(a)] != ranks[size_t(b)])
+            return ranks[size_t(a)] < ranks[size_t(b)];
+        return classLess(journal.students_[size_t(a)], journal.students_[size_t(b)]);
+    });
 
     std::vector<qint64> studentSums(journal.students_.size());
     std::vector<qint64> lessonSums(journal.lessons_.size());
