@@ -1,5 +1,6 @@
 #include "catalogue/Journal.h"
 
+#include "common/DateTimeValue.h"
 #include "common/TextCollation.h"
 
 #include <algorithm>
@@ -181,4 +182,17 @@ QList<int> Journal::marks(int student, int lesson) const {
     for (const int index : results(student, lesson))
         out.append(catalogue_->aTWorkFilesRec()[size_t(index)].ResScore);
     return out;
+}
+
+QString Journal::studentName(int student) const {
+    const Student& s = students_[size_t(student)];
+    const QString name = ansiToWide(s.FIO);
+    return manyClasses_
+               ? name + QStringLiteral(" (") + ansiToWide(s.MyClass + s.MyClassLitera) + u')'
+               : name;
+}
+
+QString Journal::lessonDate(int lesson) const {
+    return DateTimeValue::toQDateTime(lessons_[size_t(lesson)].first)
+        .toString(QStringLiteral("dd.MM"));
 }

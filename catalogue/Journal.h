@@ -46,6 +46,10 @@ public:
     // More than one class among the students: the journal names each
     // student's class.
     bool manyClasses() const { return manyClasses_; }
+    // The student's name, with the class ("9А") when the journal has many.
+    QString studentName(int student) const;
+    // The date of the lesson's earliest result, as its column shows it.
+    QString lessonDate(int lesson) const;
 
 private:
     static qint64 cellKey(int student, int lesson) { return (qint64(student) << 32) | lesson; }

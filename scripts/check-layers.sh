@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a folder that its own folder may not
 # use, so the layers stay as drawn:
-#   common -> formats -> catalogue -> the programs' windows; cli beside them.
+#   common -> formats -> catalogue -> reports -> the programs' windows; cli beside them.
 # A program's folder never includes another program's; below the windows no
 # folder includes a window header (those folders link Qt Core alone, so the
 # compiler refuses Qt's widget headers there).
@@ -14,10 +14,11 @@ rules=(
     "common:common"
     "formats:common formats"
     "catalogue:common formats catalogue"
-    "viewer:common common/widgets formats catalogue viewer"
+    "reports:common formats catalogue reports"
+    "viewer:common common/widgets formats catalogue reports viewer"
     "editor:common common/widgets formats editor"
     "recorder:common common/widgets formats recorder"
-    "cli:common formats catalogue cli"
+    "cli:common formats catalogue reports cli"
 )
 
 # The rule of the folder a path lies in, matched longest first; nothing for a

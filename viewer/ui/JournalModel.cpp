@@ -1,7 +1,5 @@
 #include "viewer/ui/JournalModel.h"
 
-#include "common/DateTimeValue.h"
-
 #include <QColor>
 
 namespace {
@@ -102,8 +100,7 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
 QVariant JournalModel::lessonHeader(int lesson, int role) const {
     const Journal::Lesson& l = journal_.lessons()[size_t(lesson)];
     if (role == Qt::DisplayRole)
-        return ansiToWide(l.MySubTheme) + u'\n' +
-               DateTimeValue::toQDateTime(l.first).toString(QStringLiteral("dd.MM"));
+        return ansiToWide(l.MySubTheme) + u'\n' + journal_.lessonDate(lesson);
     if (role == Qt::ToolTipRole)
         return ansiToWide(l.MySubject) + QStringLiteral(" — ") + ansiToWide(l.MyTheme);
     return {};
@@ -114,9 +111,5 @@ QVariant JournalModel::studentHeader(int row) const {
         return kMeanHeader;
     if (row > studentCount())
         return {};
-    const Journal::Student& s = journal_.students()[size_t(row)];
-    const QString name = ansiToWide(s.FIO);
-    return journal_.manyClasses()
-               ? name + QStringLiteral(" (") + ansiToWide(s.MyClass + s.MyClassLitera) + u')'
-               : name;
+    return journal_.studentName(row);
 }

@@ -1,0 +1,21 @@
+#!/usr/bin/python3
+# Debian's Python, which has python3-openpyxl.
+"""Prints what a workbook holds as JSON, for the tests to check: each sheet's
+name, frozen cell, cells (value and type), the bold cells and column widths."""
+import json
+import sys
+
+import openpyxl
+
+book = openpyxl.load_workbook(sys.argv[1])
+sheets = []
+for sheet in book.worksheets:
+    rows = []
+    bold = []
+    for row in sheet.iter_rows():
+        rows.append([[cell.value, type(cell.value).__name__] for cell in row])
+        bold.extend(cell.coordinate for cell in row if cell.font and cell.font.b)
+    widths = {key: dim.width for key, dim in sheet.column_dimensions.items()}
+    sheets.append({"name": sheet.title, "freeze": sheet.freeze_panes, "rows": rows,
+                   "bold": bold, "widths": widths})
+json.dump(sheets, sys.stdout, ensure_ascii=False)
