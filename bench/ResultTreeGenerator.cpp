@@ -4,6 +4,10 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -164,11 +168,116 @@ const std::vector<ClassGroup>& classes() {
     return groups;
 }
 
+// A class that sat two lessons whole, for the statistics of a lesson. Kept
+// out of classes(), so the trees drawn from those stay as they were.
+const ClassGroup& lessonClass() {
+    static const ClassGroup group = {
+        u"8",
+        u"В",
+        {u"Абрамов Денис",   u"Борисова Милана",   u"Воробьёв Матвей", u"Гусева Алёна",
+         u"Давыдов Арсений", u"Ёжиков Платон",     u"Ершова Виктория", u"Жукова Стефания",
+         u"Захаров Роман",   u"Исаева Елизавета",  u"Калинин Марк",    u"Ковалёва Анастасия",
+         u"Лукин Фёдор",     u"Медведева Кира",    u"Новиков Ярослав", u"Осипова Мирослава",
+         u"Петров Всеволод", u"Рябова Ангелина",   u"Семёнова Ольга",  u"Соколов Тимур",
+         u"Титов Александр", u"Фролова Екатерина", u"Щербаков Богдан", u"Юдина Арина"}};
+    return group;
+}
+
+// How the class did on one lesson of the bank, question by question.
+struct ClassLesson {
+    const char16_t* subject;
+    const char16_t* title;
+    // On the pupils' ability scale: 0 is an even chance for an average pupil.
+    std::array<double, 8> difficulty;
+    // The percent of the wrong answers that fall on the first wrong option: a
+    // common mistake shows as one wrong answer given again and again.
+    std::array<int, 8> firstWrongShare;
+    QDate day;
+    std::array<QTime, 2> periods; // half the class in each, the lab being small
+    QDate retakeDay;              // after lessons
+};
+
+constexpr int kTestLesson = 3; // a lesson type: the test the class sits for a mark
+
+const std::vector<ClassLesson>& classLessons() {
+    static const std::vector<ClassLesson> plans = {
+        // The units of force nearly everyone knows; the weight of 10 kg most
+        // give as 10 N, taking mass for weight.
+        {u"Физика",
+         u"Законы Ньютона",
+         {0.3, -0.2, -1.5, 0.3, 0.45, -0.1, 0.3, 1.25},
+         {70, 60, 75, 80, 65, 55, 70, 90},
+         QDate(2026, 12, 3),
+         {QTime(9, 25), QTime(10, 30)},
+         QDate(2026, 12, 7)},
+        // No real roots for a negative discriminant nearly everyone knows;
+        // the sum of the roots most get with the sign lost.
+        {u"Математика",
+         u"Квадратные уравнения",
+         {0.1, 0.0, -0.2, 0.35, 1.25, 0.35, -1.1, 0.0},
+         {85, 60, 70, 55, 90, 45, 70, 30},
+         QDate(2026, 12, 8),
+         {QTime(11, 30), QTime(12, 25)},
+         QDate(2026, 12, 11)},
+    };
+    return plans;
+}
+
 AnsiString ansi(const char16_t* text) { return wideToAnsi(QStringView(text)); }
+
+// As a teacher types it at a station: Windows-1251 has no minus sign,
+// superscript two or root sign, which ansi() would turn into "?".
+AnsiString typedAnsi(const char16_t* text) {
+    QString typed = QString::fromUtf16(text);
+    typed.replace(QChar(0x2212), u'-')
+        .replace(QChar(0x00b2), QStringLiteral("^2"))
+        .replace(QChar(0x221a), QStringLiteral("корень из "));
+    return wideToAnsi(typed);
+}
 
 int markFor(int right, int total) {
     const int percent = total == 0 ? 0 : right * 100 / total;
     return percent >= 85 ? 5 : percent >= 65 ? 4 : percent >= 45 ? 3 : 2;
+}
+
+struct Tally {
+    int questions = 0, right = 0, points = 0, maxPoints = 0;
+};
+
+// Question i of a lesson, answered: its row, the options it offered, and
+// its share of the totals.
+void addAnswer(TRezultListsKind& result, Tally& tally, int i, const Question& q, bool correct,
+               const char16_t* answer, AnsiString (*toAnsi)(const char16_t*) = ansi) {
+    const qint32 id = i + 1;
+    const qint32 weight = 1 + (i % 3 == 2);
+    result.ResultTable.AddTResultRecFields(id, 1, toAnsi(q.text), {}, {}, {}, 1, weight, 60, {},
+                                           toAnsi(answer), toAnsi(q.right), 1, correct);
+    for (const char16_t* offered : {q.right, q.wrong1, q.wrong2})
+        result.MyAnswerList.AddTAnswerRecFields(id, 1, toAnsi(offered), {}, {}, {},
+                                                offered == q.right, {});
+    ++tally.questions;
+    tally.right += correct;
+    tally.points += correct ? weight : 0;
+    tally.maxPoints += weight;
+}
+
+void setHeader(TRezultListsKind& result, const Tally& tally, const ClassGroup& group,
+               const char16_t* fio, const Subject& subject, const Lesson& lesson, int lessonType,
+               const QDateTime& when) {
+    result.setMyClass(ansi(group.number));
+    result.setMyClassLitera(ansi(group.letter));
+    result.setMySubject(ansi(subject.name));
+    result.setMyTheme(ansi(lesson.theme));
+    result.setMySubTheme(ansi(lesson.title));
+    result.setMyScript(ansi(u"Версия урока 1.2"));
+    result.setMyLessonType(lessonType);
+    result.setFIO(ansi(fio));
+    result.setMyTestDateTime(when.toString(QStringLiteral("dd.MM.yyyy H:mm:ss")).toLatin1());
+    result.setqOks(tally.right);
+    result.setqErrors(tally.questions - tally.right);
+    result.setqBalls(tally.points);
+    result.setqMaxBalls(tally.maxPoints);
+    result.setResScore(markFor(tally.right, tally.questions));
 }
 
 } // namespace
@@ -210,38 +319,17 @@ void ResultTreeGenerator::makeResult(TRezultListsKind& result) {
     // Each pupil has a skill of their own, so marks spread believably.
     const int skill = 40 + int(qHash(QStringView(pupil.name)) % 60);
 
-    int right = 0, points = 0, maxPoints = 0;
+    Tally tally;
     for (int i = 0; i < questions; ++i) {
         const Question& q = lesson.questions[size_t(i) % lesson.questions.size()];
-        const qint32 id = i + 1;
-        const qint32 weight = 1 + (i % 3 == 2);
         const bool correct = int(random_.bounded(100)) < skill;
         const char16_t* answer = correct ? q.right : (random_.bounded(2) ? q.wrong1 : q.wrong2);
-        result.ResultTable.AddTResultRecFields(id, 1, ansi(q.text), {}, {}, {}, 1, weight, 60, {},
-                                               ansi(answer), ansi(q.right), 1, correct);
-        for (const char16_t* offered : {q.right, q.wrong1, q.wrong2})
-            result.MyAnswerList.AddTAnswerRecFields(id, 1, ansi(offered), {}, {}, {},
-                                                    offered == q.right, {});
-        right += correct;
-        points += correct ? weight : 0;
-        maxPoints += weight;
+        addAnswer(result, tally, i, q, correct, answer);
     }
-
-    result.setMyClass(ansi(pupil.group->number));
-    result.setMyClassLitera(ansi(pupil.group->letter));
-    result.setMySubject(ansi(subject.name));
-    result.setMyTheme(ansi(lesson.theme));
-    result.setMySubTheme(ansi(lesson.title));
-    result.setMyScript(ansi(u"Версия урока 1.2"));
-    result.setMyLessonType(int(random_.bounded(4)));
-    result.setFIO(ansi(pupil.name));
-    result.setMyTestDateTime(
-        pickDateTime().toString(QStringLiteral("dd.MM.yyyy H:mm:ss")).toLatin1());
-    result.setqOks(right);
-    result.setqErrors(questions - right);
-    result.setqBalls(points);
-    result.setqMaxBalls(maxPoints);
-    result.setResScore(markFor(right, questions));
+    // Drawn in this order so that a seed keeps giving the same trees.
+    const int lessonType = int(random_.bounded(4));
+    const QDateTime when = pickDateTime();
+    setHeader(result, tally, *pupil.group, pupil.name, subject, lesson, lessonType, when);
 }
 
 QStringList ResultTreeGenerator::writeTree(const QString& root, int count) {
@@ -279,4 +367,81 @@ void ResultTreeGenerator::fillCatalogue(TWorkFilesListKind& list, int count) {
             wideToAnsi(fio), 2 + int(random_.bounded(4)),
             DateTimeValue::fromQDateTime(pickDateTime()), QStringLiteral("/results/%1.rsl").arg(i));
     }
+}
+
+QStringList ResultTreeGenerator::writeClassLessons(const QString& root) {
+    // A generator of its own: the class comes out the same whatever was
+    // drawn before.
+    QRandomGenerator random(options_.seed);
+    const ClassGroup& group = lessonClass();
+    const int pupils = int(group.pupils.size());
+    // Roughly normal abilities around a little above average.
+    std::vector<double> ability;
+    for (int p = 0; p < pupils; ++p)
+        ability.push_back(0.65 + 0.8 * (random.generateDouble() + random.generateDouble() +
+                                        random.generateDouble() - 1.5));
+
+    QStringList written;
+    int number = 101; // above the demo's own numbers, so no name is taken twice
+    TRezultListsKind result;
+    for (const ClassLesson& plan : classLessons()) {
+        const Subject& subject =
+            *std::find_if(subjects().begin(), subjects().end(), [&](const Subject& s) {
+                return QStringView(s.name) == QStringView(plan.subject);
+            });
+        const Lesson& lesson =
+            *std::find_if(subject.lessons.begin(), subject.lessons.end(), [&](const Lesson& l) {
+                return QStringView(l.title) == QStringView(plan.title);
+            });
+        const QString folder = QStringLiteral("%1/%2%3/%4")
+                                   .arg(root, QStringView(group.number), QStringView(group.letter),
+                                        QStringView(subject.name));
+        QDir().mkpath(folder);
+
+        const auto sit = [&](int pupil, double skill, const QDateTime& when) {
+            result.Clear();
+            Tally tally;
+            for (size_t i = 0; i < plan.difficulty.size(); ++i) {
+                const Question& q = lesson.questions[i];
+                const double chance = 1 / (1 + std::exp(-1.5 * (skill - plan.difficulty[i])));
+                const bool correct = random.generateDouble() < chance;
+                const char16_t* answer =
+                    correct ? q.right
+                            : (int(random.bounded(100)) < plan.firstWrongShare[i] ? q.wrong1
+                                                                                  : q.wrong2);
+                addAnswer(result, tally, int(i), q, correct, answer, typedAnsi);
+            }
+            setHeader(result, tally, group, group.pupils[size_t(pupil)], subject, lesson,
+                      kTestLesson, when);
+            const QString name =
+                QString::fromUtf16(group.pupils[size_t(pupil)]).replace(u' ', u'_');
+            const QString path = QStringLiteral("%1/%2_%3.rsl")
+                                     .arg(folder, name)
+                                     .arg(number++, 5, 10, QLatin1Char('0'));
+            result.SaveToFile(path);
+            written.append(path);
+            return tally.right;
+        };
+
+        std::vector<double> skill;
+        std::vector<std::pair<int, int>> rightByPupil;
+        for (int p = 0; p < pupils; ++p) {
+            // Some are better at one subject than the other.
+            skill.push_back(ability[size_t(p)] + 0.5 * (random.generateDouble() - 0.5));
+            const QTime start = plan.periods[p < pupils / 2 ? 0 : 1];
+            const QDateTime done(plan.day, start.addSecs(12 * 60 + int(random.bounded(18 * 60))));
+            rightByPupil.emplace_back(sit(p, skill.back(), done), p);
+        }
+        // The five weakest sit it again, having gone over the lesson, some
+        // to more profit than others.
+        std::sort(rightByPupil.begin(), rightByPupil.end());
+        for (int k = 0; k < 5; ++k) {
+            const int p = rightByPupil[size_t(k)].second;
+            const double gain = 0.2 + random.generateDouble();
+            const QDateTime done(plan.retakeDay,
+                                 QTime(14, 5).addSecs(int(random.bounded(40 * 60))));
+            sit(p, skill[size_t(p)] + gain, done);
+        }
+    }
+    return written;
 }

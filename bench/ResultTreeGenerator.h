@@ -26,6 +26,12 @@ public:
     // per class and subject ("9Б/Физика/..."); returns the paths written.
     QStringList writeTree(const QString& root, int count);
 
+    // Writes the results of one class, 8 "В", on two lessons: every pupil
+    // sits each once, the weakest five twice, and the questions run from
+    // one nearly all get right to one most get wrong. Always the same files
+    // for a seed; numbered from 101, clear of writeTree's in a demo folder.
+    QStringList writeClassLessons(const QString& root);
+
     // One result as a testing station would write it.
     void makeResult(TRezultListsKind& result);
 
