@@ -310,10 +310,17 @@ QDateTime ResultTreeGenerator::pickDateTime() {
 }
 
 void ResultTreeGenerator::makeResult(TRezultListsKind& result) {
-    result.Clear();
     const Pupil& pupil = pickPupil();
-    const Subject& subject = subjects()[random_.bounded(quint32(subjects().size()))];
-    const Lesson& lesson = subject.lessons[random_.bounded(quint32(subject.lessons.size()))];
+    const int subject = int(random_.bounded(quint32(subjects().size())));
+    const int lesson = int(random_.bounded(quint32(subjects()[size_t(subject)].lessons.size())));
+    fillResult(result, pupil, subject, lesson);
+}
+
+void ResultTreeGenerator::fillResult(TRezultListsKind& result, const Pupil& pupil, int subjectIndex,
+                                     int lessonIndex) {
+    result.Clear();
+    const Subject& subject = subjects()[size_t(subjectIndex)];
+    const Lesson& lesson = subject.lessons[size_t(lessonIndex)];
     const int questions = options_.questionsMin +
                           int(random_.bounded(options_.questionsMax - options_.questionsMin + 1));
     // Each pupil has a skill of their own, so marks spread believably.
@@ -332,21 +339,39 @@ void ResultTreeGenerator::makeResult(TRezultListsKind& result) {
     setHeader(result, tally, *pupil.group, pupil.name, subject, lesson, lessonType, when);
 }
 
+QString ResultTreeGenerator::saveInTree(const QString& root, const TRezultListsKind& result,
+                                        int number) {
+    const QString folder =
+        QStringLiteral("%1/%2%3/%4")
+            .arg(root, ansiToWide(result.MyClass()), ansiToWide(result.MyClassLitera()),
+                 ansiToWide(result.MySubject()));
+    QDir().mkpath(folder);
+    const QString name = ansiToWide(result.FIO()).replace(u' ', u'_');
+    const QString path =
+        QStringLiteral("%1/%2_%3.rsl").arg(folder, name).arg(number, 5, 10, QLatin1Char('0'));
+    result.SaveToFile(path);
+    return path;
+}
+
 QStringList ResultTreeGenerator::writeTree(const QString& root, int count) {
     QStringList written;
     TRezultListsKind result;
     for (int i = 0; i < count; ++i) {
         makeResult(result);
-        const QString folder =
-            QStringLiteral("%1/%2%3/%4")
-                .arg(root, ansiToWide(result.MyClass()), ansiToWide(result.MyClassLitera()),
-                     ansiToWide(result.MySubject()));
-        QDir().mkpath(folder);
-        const QString name = ansiToWide(result.FIO()).replace(u' ', u'_');
-        const QString path =
-            QStringLiteral("%1/%2_%3.rsl").arg(folder, name).arg(i + 1, 5, 10, QLatin1Char('0'));
-        result.SaveToFile(path);
-        written.append(path);
+        written.append(saveInTree(root, result, i + 1));
+    }
+    return written;
+}
+
+QStringList ResultTreeGenerator::writeLesson(const QString& root, int count) {
+    const int subject = int(random_.bounded(quint32(subjects().size())));
+    const int lesson = int(random_.bounded(quint32(subjects()[size_t(subject)].lessons.size())));
+    QStringList written;
+    TRezultListsKind result;
+    for (int i = 0; i < count; ++i) {
+        const Pupil& pupil = pickPupil();
+        fillResult(result, pupil, subject, lesson);
+        written.append(saveInTree(root, result, i + 1));
     }
     return written;
 }

@@ -26,6 +26,10 @@ public:
     // per class and subject ("9Б/Физика/..."); returns the paths written.
     QStringList writeTree(const QString& root, int count);
 
+    // Writes count results of one lesson, drawn once, into such a tree: the
+    // files a statistics page of that lesson reads.
+    QStringList writeLesson(const QString& root, int count);
+
     // Writes the results of one class, 8 "В", on two lessons: every pupil
     // sits each once, the weakest five twice, and the questions run from
     // one nearly all get right to one most get wrong. Always the same files
@@ -42,6 +46,9 @@ private:
     struct Pupil;
     const Pupil& pickPupil();
     QDateTime pickDateTime();
+    // Indexes into the bank of subjects and their lessons.
+    void fillResult(TRezultListsKind& result, const Pupil& pupil, int subject, int lesson);
+    static QString saveInTree(const QString& root, const TRezultListsKind& result, int number);
 
     Options options_;
     QRandomGenerator random_;
