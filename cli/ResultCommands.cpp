@@ -1,20 +1,15 @@
 // scan and show: the catalogue and one result, as the viewer reads them.
 
 #include "catalogue/CatalogueFields.h"
-#include "catalogue/ScanOutcome.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/ScanFilters.h"
 #include "cli/TextOutput.h"
 #include "common/CsvText.h"
-#include "common/DateTimeValue.h"
 #include "common/LineReader.h"
 #include "common/NamedFields.h"
 #include "formats/TRezultListsKind.h"
-
-#include <QFileInfo>
-
-#include <limits>
 
 using namespace TextOutput;
 
@@ -28,28 +23,6 @@ QString catalogueJson(const TWorkFilesRec& r) {
         members.append(
             {names[i], names[i] == QStringLiteral("ResScore") ? fields[i] : jsonString(fields[i])});
     return jsonObject(members);
-}
-
-double dayBound(const QString& text, bool endOfDay, const char* option) {
-    const QDate day = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-    if (!day.isValid())
-        throw UsageError(
-            QStringLiteral("Дата %1 не в виде ДД.ММ.ГГГГ (%2)").arg(text, QLatin1String(option)));
-    return DateTimeValue::fromQDateTime(endOfDay ? QDateTime(day, QTime(23, 59, 59, 999))
-                                                 : day.startOfDay());
-}
-
-// Both bounds 0 mean every date, as in the viewer; one bound alone leaves the
-// other side open.
-std::pair<double, double> dateRange(const Arguments& args) {
-    const bool from = args.has(QStringLiteral("from"));
-    const bool to = args.has(QStringLiteral("to"));
-    if (!from && !to)
-        return {0, 0};
-    return {from ? dayBound(args.option(QStringLiteral("from")), false, "--from")
-                 : std::numeric_limits<double>::lowest(),
-            to ? dayBound(args.option(QStringLiteral("to")), true, "--to")
-               : std::numeric_limits<double>::max()};
 }
 
 const QStringList kSortOrders = {"student", "student-desc", "date", "date-desc"};
@@ -130,33 +103,21 @@ QString resultCsv(const TRezultListsKind& result) {
 } // namespace
 
 int runScan(const QStringList& words) {
-    const Arguments args(words,
-                         {"class", "letter", "subject", "student", "from", "to", "sort", "format"},
+    const Arguments args(words, ScanFilters::optionNames() + QStringList{"sort", "format"},
                          {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
-    const auto [from, to] = dateRange(args);
+    const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
     const QString order = args.option(QStringLiteral("sort"), QStringLiteral("student"));
     if (!kSortOrders.contains(order))
         throw UsageError(QStringLiteral("Неизвестный порядок сортировки %1").arg(order));
     const QString outputFormat = format(args, QStringLiteral("csv"));
 
     TWorkFilesListKind catalogue;
-    const bool whole = args.has(QStringLiteral("no-cache")) ? catalogue.SearchRSLByPath(folder)
-                                                            : scanThroughCache(catalogue, folder);
-    if (!QFileInfo(folder).isDir())
-        return 2;
-    if (!whole) {
-        err(QStringLiteral("Просмотр папки %1 не завершён: не все папки и файлы результатов "
-                           "удалось прочитать; список не выведен\n")
-                .arg(folder));
-        return 1;
-    }
+    if (const int failed =
+            ScanFilters::scanWhole(args, folder, catalogue, QStringLiteral("список не выведен")))
+        return failed;
     TWorkFilesListKind chosen;
-    const auto filter = [&](const char* name) {
-        return wideToAnsi(args.option(QLatin1String(name)));
-    };
-    catalogue.SelectComplexMyClassMyClassLiteraMySubjectFIO(
-        filter("class"), filter("letter"), filter("subject"), filter("student"), from, to, &chosen);
+    filters.select(catalogue, &chosen);
     sortCatalogue(chosen, order);
     printCatalogue(chosen, outputFormat);
     return 0;

@@ -1,5 +1,7 @@
 #include "cli/TextOutput.h"
 
+#include <QLocale>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -81,6 +83,11 @@ QString TextOutput::jsonObject(const JsonMembers& members) {
     return u'{' + parts.join(QStringLiteral(", ")) + u'}';
 }
 
-QString TextOutput::jsonArray(const QStringList& values) {
-    return u'[' + values.join(QStringLiteral(",\n")) + u']';
+QString TextOutput::jsonArray(const QStringList& values, const QString& separator) {
+    return u'[' + values.join(separator) + u']';
+}
+
+QString TextOutput::jsonNumber(std::optional<double> value) {
+    return value ? QString::number(*value, 'g', QLocale::FloatingPointShortest)
+                 : QStringLiteral("null");
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -44,6 +45,9 @@ QString fieldText(bool value);
 // Members already rendered as JSON values, kept in the order given.
 using JsonMembers = QList<std::pair<QString, QString>>;
 QString jsonObject(const JsonMembers& members);
-QString jsonArray(const QStringList& values);
+// One value a line, or run on with another separator (", ").
+QString jsonArray(const QStringList& values, const QString& separator = QStringLiteral(",\n"));
+// The shortest form that reads back as the same number; none as null.
+QString jsonNumber(std::optional<double> value);
 
 } // namespace TextOutput

@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 
 #include <csignal>
-#include <functional>
 #include <cstdio>
+#include <functional>
 
 using namespace TextOutput;
 
@@ -25,14 +25,15 @@ QString overview() {
         text += QStringLiteral("  %1  %2\n")
                     .arg(QString::fromUtf8(command.name).leftJustified(14),
                          QString::fromUtf8(command.summary));
-    return text + QStringLiteral(
-                      "\nСправка по команде: dalventa КОМАНДА --help\n\n"
-                      "Коды возврата:\n"
-                      "  0  выполнено\n"
-                      "  1  файл не удалось прочитать или записать, в тексте есть символы, которых\n"
-                      "     нет в кодировке windows-1251, просмотр папки не завершён или вывод не\n"
-                      "     удалось записать; сообщение в потоке ошибок\n"
-                      "  2  неверный вызов или папки с результатами нет\n");
+    return text +
+           QStringLiteral(
+               "\nСправка по команде: dalventa КОМАНДА --help\n\n"
+               "Коды возврата:\n"
+               "  0  выполнено\n"
+               "  1  файл не удалось прочитать или записать, в тексте есть символы, которых\n"
+               "     нет в кодировке windows-1251, просмотр папки не завершён, результатов\n"
+               "     урока нет или вывод не удалось записать; сообщение в потоке ошибок\n"
+               "  2  неверный вызов или папки с результатами нет\n");
 }
 
 // Runs what writes to standard output and sees that all of it got there; a

@@ -3,56 +3,18 @@
 #include "formats/TMyClassTableKind.h"
 #include "formats/TRezultListsKind.h"
 #include "formats/WaveFile.h"
+#include "tests/cli/CompanionRun.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace {
-
-struct Outcome {
-    int exitCode;
-    QByteArray out;
-    QString err;
-
-    QJsonDocument json() const { return QJsonDocument::fromJson(out); }
-    QList<QStringList> csv() const { return CsvText::parse(QString::fromUtf8(out)); }
-};
-
-// Where the companion's standard output goes.
-enum class Output { Read, FullDisk, ClosedPipe };
-
-Outcome dalventa(const QStringList& arguments, Output output = Output::Read) {
-    QProcess process;
-    int pipeEnds[2] = {-1, -1};
-    if (output == Output::FullDisk)
-        process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    if (output == Output::ClosedPipe) {
-        // A pipe whose reader has gone before the first write.
-        EXPECT_EQ(::pipe(pipeEnds), 0);
-        ::close(pipeEnds[0]);
-        process.setChildProcessModifier([&] { ::dup2(pipeEnds[1], STDOUT_FILENO); });
-    }
-    // The header cache of the tests' own, not the user's.
-    static const QTemporaryDir cacheHome;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome.path());
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(DALVENTA_CLI), arguments);
-    if (pipeEnds[1] >= 0)
-        ::close(pipeEnds[1]);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QDateTime at(int day, int hour) { return QDateTime(QDate(2026, 12, day), QTime(hour, 0)); }
 
@@ -151,7 +113,8 @@ TEST_F(Companion, ScanOfAMissingFolderFailsWithTheMessage) {
 // went away ends with a message and exit code 1, never 0.
 TEST_F(Companion, OutputThatCannotBeWrittenFails) {
     const QString one = results + QStringLiteral("/9А/Физика/a.rsl");
-    const QStringList commands[] = {{"scan", results}, {"show", one}, {"--help"}};
+    const QStringList commands[] = {
+        {"scan", results}, {"show", one}, {"journal", results}, {"--help"}};
     for (const QStringList& command : commands)
         for (Output output : {Output::FullDisk, Output::ClosedPipe}) {
             const Outcome run = dalventa(command, output);

@@ -1,0 +1,208 @@
+// journal and stats: the class journal and a lesson's statistics over a
+// results folder, printed or written as files for people.
+
+#include "catalogue/Journal.h"
+#include "catalogue/LessonStats.h"
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/ScanFilters.h"
+#include "cli/TextOutput.h"
+#include "common/DateTimeValue.h"
+#include "common/IoError.h"
+#include "common/RegularFile.h"
+#include "reports/JournalReport.h"
+#include "reports/ReportFiles.h"
+#include "reports/StatsReport.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace TextOutput;
+
+namespace {
+
+const QStringList kFormats = {"json", "csv", "xlsx"};
+
+// Where a report goes, and in what form.
+struct Destination {
+    QString format;
+    QString file; // empty: standard output
+};
+
+// --format, else the --output file's suffix, else JSON. A workbook goes
+// only into a file: on a terminal it would be bytes no one can read.
+Destination destination(const Arguments& args) {
+    Destination to{{}, args.option(QStringLiteral("output"))};
+    if (args.has(QStringLiteral("output")) && to.file.isEmpty())
+        throw UsageError(QStringLiteral("Не указан файл --output"));
+    const QString suffix = QFileInfo(to.file).suffix().toLower();
+    to.format = args.option(QStringLiteral("format"),
+                            kFormats.contains(suffix) ? suffix : QStringLiteral("json"));
+    if (!kFormats.contains(to.format))
+        throw UsageError(QStringLiteral("Неизвестный формат %1").arg(to.format));
+    if (to.format == QStringLiteral("xlsx") && to.file.isEmpty())
+        throw UsageError(QStringLiteral("Книга Excel не выводится в терминал: укажите файл, "
+                                        "например --output журнал.xlsx"));
+    return to;
+}
+
+// The report in the chosen form, printed, or written into the file whole
+// or not at all (the earlier file then stays) and the writing told.
+void deliver(const Destination& to, const std::function<QString()>& json,
+             const std::function<ReportTable()>& table) {
+    try {
+        if (to.format == QStringLiteral("xlsx")) {
+            ReportFiles::writeXlsx(table(), to.file);
+        } else {
+            const QString text =
+                to.format == QStringLiteral("json") ? json() + u'\n' : ReportFiles::csv(table());
+            if (to.file.isEmpty()) {
+                out(text);
+                return;
+            }
+            writeWholeFile(to.file, text.toUtf8());
+        }
+    } catch (const IoError& error) {
+        // The workbook's own failures, in its scratch folder, do not name
+        // the file the user asked for.
+        if (error.message().contains(to.file))
+            throw;
+        throw IoError(
+            QStringLiteral("Не удалось записать файл %1: %2").arg(to.file, error.message()));
+    }
+    out(QStringLiteral("Записан файл %1\n").arg(to.file));
+}
+
+// A mean as the journal's columns show it, to the hundredth.
+QString hundredths(const std::optional<double>& mean) {
+    return jsonNumber(mean ? std::optional(std::round(*mean * 100) / 100) : std::nullopt);
+}
+
+QString journalJson(const Journal& journal) {
+    QStringList lessons;
+    for (const Journal::Lesson& l : journal.lessons())
+        lessons.append(jsonObject({{"MySubject", jsonValue(l.MySubject)},
+                                   {"MyTheme", jsonValue(l.MyTheme)},
+                                   {"MySubTheme", jsonValue(l.MySubTheme)},
+                                   {"first", jsonString(DateTimeValue::isoText(l.first))}}));
+    const int lessonCount = int(journal.lessons().size());
+    QStringList students;
+    for (int s = 0; s < int(journal.students().size()); ++s) {
+        const Journal::Student& student = journal.students()[size_t(s)];
+        QStringList cells;
+        for (int l = 0; l < lessonCount; ++l) {
+            QStringList marks;
+            for (const int mark : journal.marks(s, l))
+                marks.append(QString::number(mark));
+            cells.append(jsonArray(marks, QStringLiteral(", ")));
+        }
+        students.append(jsonObject({{"MyClass", jsonValue(student.MyClass)},
+                                    {"MyClassLitera", jsonValue(student.MyClassLitera)},
+                                    {"FIO", jsonValue(student.FIO)},
+                                    {"marks", jsonArray(cells, QStringLiteral(", "))},
+                                    {"mean", hundredths(student.mean)},
+                                    {"count", QString::number(student.count)}}));
+    }
+    QStringList means;
+    for (int l = 0; l < lessonCount; ++l)
+        means.append(hundredths(journal.lessonMean(l)));
+    return jsonObject({{"lessons", jsonArray(lessons)},
+                       {"students", jsonArray(students)},
+                       {"lessonMeans", jsonArray(means, QStringLiteral(", "))}});
+}
+
+QString statsJson(const LessonStats& stats) {
+    QStringList unreadable;
+    for (const QString& file : stats.unreadable)
+        unreadable.append(jsonString(file));
+    JsonMembers marks;
+    for (const auto& [mark, count] : stats.marks)
+        marks.append({QString::number(mark), QString::number(count)});
+    QStringList questions;
+    for (const LessonStats::Question& q : stats.questions)
+        questions.append(
+            jsonObject({{"TestID", QString::number(q.TestID)},
+                        {"MyTestText", jsonValue(q.MyTestText)},
+                        {"attempts", QString::number(q.attempts)},
+                        {"facility", jsonNumber(q.facility)},
+                        {"discrimination", jsonNumber(q.discrimination)},
+                        {"commonWrongAnswer", q.commonWrongAnswer ? jsonValue(*q.commonWrongAnswer)
+                                                                  : QStringLiteral("null")},
+                        {"commonWrongCount", QString::number(q.commonWrongCount)}}));
+    return jsonObject({{"attempts", QString::number(stats.attempts)},
+                       {"unreadable", jsonArray(unreadable)},
+                       {"marks", jsonObject(marks)},
+                       {"meanMark", jsonNumber(stats.meanMark)},
+                       {"meanPercent", jsonNumber(stats.meanPercent)},
+                       {"questions", jsonArray(questions)}});
+}
+
+// Compared as the user wrote the texts: one that the results' code page
+// cannot hold matches no result, rather than one with "?" in its place.
+bool isOfLesson(const TWorkFilesRec& r, const LessonName& lesson) {
+    return ansiToWide(r.MySubject) == lesson.subject && ansiToWide(r.MyTheme) == lesson.theme &&
+           ansiToWide(r.MySubTheme) == lesson.lesson;
+}
+
+} // namespace
+
+int runJournal(const QStringList& words) {
+    const Arguments args(words, ScanFilters::optionNames() + QStringList{"format", "output"},
+                         {"no-cache"});
+    const QString folder = args.positional(0, "каталог с результатами");
+    const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
+    const Destination to = destination(args);
+    TWorkFilesListKind catalogue;
+    if (const int failed =
+            ScanFilters::scanWhole(args, folder, catalogue, QStringLiteral("журнал не составлен")))
+        return failed;
+    const Journal journal = Journal::of(catalogue, filters.indexes(catalogue));
+    deliver(
+        to, [&] { return journalJson(journal); }, [&] { return journalReport(journal); });
+    return 0;
+}
+
+int runStats(const QStringList& words) {
+    const Arguments args(
+        words, {"class", "letter", "subject", "theme", "lesson", "from", "to", "format", "output"},
+        {"no-cache"});
+    const QString folder = args.positional(0, "каталог с результатами");
+    for (const char* name : {"subject", "theme", "lesson"})
+        if (!args.has(QLatin1String(name)))
+            throw UsageError(QStringLiteral("Укажите урок: --subject, --theme и --lesson"));
+    const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
+    const LessonName lesson{args.option(QStringLiteral("subject")),
+                            args.option(QStringLiteral("theme")),
+                            args.option(QStringLiteral("lesson"))};
+    const Destination to = destination(args);
+    TWorkFilesListKind catalogue;
+    if (const int failed = ScanFilters::scanWhole(args, folder, catalogue,
+                                                  QStringLiteral("статистика не подсчитана")))
+        return failed;
+    const std::vector<int> chosen = filters.indexes(catalogue);
+    const auto& records = catalogue.aTWorkFilesRec();
+    const auto of = std::find_if(chosen.begin(), chosen.end(), [&](int index) {
+        return isOfLesson(records[size_t(index)], lesson);
+    });
+    if (of == chosen.end()) {
+        err(QStringLiteral("Нет результатов урока «%1» (%2, %3), которые проходят фильтры\n")
+                .arg(lesson.lesson, lesson.subject, lesson.theme));
+        return 1;
+    }
+    const LessonStats stats = LessonStats::of(LessonStats::lessonFiles(catalogue, chosen, *of));
+    // Gone or damaged since the scan: the rest still make valid statistics.
+    for (const QString& file : stats.unreadable)
+        err(QStringLiteral("Результат %1 не удалось прочитать; статистика подсчитана без него\n")
+                .arg(file));
+    if (stats.attempts == 0) {
+        err(QStringLiteral("Ни один результат урока «%1» не удалось прочитать\n")
+                .arg(lesson.lesson));
+        return 1;
+    }
+    deliver(
+        to, [&] { return statsJson(stats); }, [&] { return statsReport(stats, lesson); });
+    return 0;
+}

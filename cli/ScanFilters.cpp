@@ -1,0 +1,76 @@
+#include "cli/ScanFilters.h"
+
+#include "catalogue/ScanOutcome.h"
+#include "cli/Arguments.h"
+#include "cli/TextOutput.h"
+#include "common/DateTimeValue.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+using namespace TextOutput;
+
+namespace {
+
+double dayBound(const QString& text, bool endOfDay, const char* option) {
+    const QDate day = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    if (!day.isValid())
+        throw UsageError(
+            QStringLiteral("Дата %1 не в виде ДД.ММ.ГГГГ (%2)").arg(text, QLatin1String(option)));
+    return DateTimeValue::fromQDateTime(endOfDay ? QDateTime(day, QTime(23, 59, 59, 999))
+                                                 : day.startOfDay());
+}
+
+// Both bounds 0 mean every date, as in the viewer; one bound alone leaves the
+// other side open.
+std::pair<double, double> dateRange(const Arguments& args) {
+    const bool from = args.has(QStringLiteral("from"));
+    const bool to = args.has(QStringLiteral("to"));
+    if (!from && !to)
+        return {0, 0};
+    return {from ? dayBound(args.option(QStringLiteral("from")), false, "--from")
+                 : std::numeric_limits<double>::lowest(),
+            to ? dayBound(args.option(QStringLiteral("to")), true, "--to")
+               : std::numeric_limits<double>::max()};
+}
+
+} // namespace
+
+const QStringList& ScanFilters::optionNames() {
+    static const QStringList names = {"class", "letter", "subject", "student", "from", "to"};
+    return names;
+}
+
+ScanFilters::Filters ScanFilters::Filters::of(const Arguments& args) {
+    const auto text = [&](const char* name) {
+        return wideToAnsi(args.option(QLatin1String(name)));
+    };
+    const auto [from, to] = dateRange(args);
+    return {text("class"), text("letter"), text("subject"), text("student"), from, to};
+}
+
+std::vector<int> ScanFilters::Filters::indexes(const TWorkFilesListKind& catalogue) const {
+    return catalogue.IndexesComplex(myClass, letter, subject, student, from, to);
+}
+
+void ScanFilters::Filters::select(const TWorkFilesListKind& catalogue, TWorkFilesList* dest) const {
+    catalogue.SelectComplexMyClassMyClassLiteraMySubjectFIO(myClass, letter, subject, student, from,
+                                                            to, dest);
+}
+
+int ScanFilters::scanWhole(const Arguments& args, const QString& folder,
+                           TWorkFilesListKind& catalogue, const QString& notDone) {
+    const bool whole = args.has(QStringLiteral("no-cache")) ? catalogue.SearchRSLByPath(folder)
+                                                            : scanThroughCache(catalogue, folder);
+    // The scan has told that the folder is missing.
+    if (!QFileInfo(folder).isDir())
+        return 2;
+    if (!whole) {
+        err(QStringLiteral("Просмотр папки %1 не завершён: не все папки и файлы результатов "
+                           "удалось прочитать; %2\n")
+                .arg(folder, notDone));
+        return 1;
+    }
+    return 0;
+}
