@@ -26,7 +26,8 @@ ReportTable journalReport(const Journal& journal) {
         table.headers.append(ansiToWide(journal.lessons()[size_t(l)].MySubTheme) + u' ' +
                              journal.lessonDate(l));
     table.headers.append({QStringLiteral("Средний балл"), QStringLiteral("Результатов")});
-    table.decimals = QList<int>(lessons + 2, 2);
+    // The name, the lessons (their means), the student's mean, the count.
+    table.decimals = QList<int>(lessons + 3, 2);
     table.decimals.first() = 0;
     table.decimals.last() = 0;
     for (int s = 0; s < int(journal.students().size()); ++s) {

@@ -139,7 +139,7 @@ QString ReportFiles::csv(const ReportTable& table) {
     return text;
 }
 
-QString ReportFiles::html(const ReportTable& table) {
+QString ReportFiles::html(const ReportTable& table, const QString& picture) {
     QString html =
         QStringLiteral("<html><body><h2>") + table.name.toHtmlEscaped() + QStringLiteral("</h2>");
     for (const QVariantList& line : table.above) {
@@ -148,6 +148,8 @@ QString ReportFiles::html(const ReportTable& table) {
         html += QStringLiteral("<p><b>%1:</b> %2</p>")
                     .arg(label.toHtmlEscaped(), cells.join(QStringLiteral(", ")).toHtmlEscaped());
     }
+    if (!picture.isEmpty())
+        html += QStringLiteral("<p><img src=\"%1\"></p>").arg(picture.toHtmlEscaped());
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
     html += htmlRow(table.headers, "th");
     for (const QVariantList& cells : table.rows)

@@ -1,5 +1,5 @@
-// The viewer on the demo results, one result selected, its class journal,
-// and its About box.
+// The viewer on the demo results, one result selected; the journal of class
+// 8В and the statistics of a lesson; and its About box.
 
 #include "common/widgets/GridView.h"
 #include "screenshots/Screenshot.h"
@@ -8,6 +8,7 @@
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
 
+#include <QComboBox>
 #include <QTabWidget>
 
 namespace {
@@ -29,9 +30,20 @@ void shoot(const Screenshot::Folders& folders) {
     auto* list = form.findChild<GridView*>(QStringLiteral("SGFiles"));
     list->setCurrentIndex(list->model()->index(3, 0));
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin.png")));
+    // The whole class, as a teacher chooses it.
+    for (const auto& [name, text] : {std::pair{"ComboBoxMyClass", QStringLiteral("8")},
+                                     std::pair{"ComboBoxMyLitera", QStringLiteral("В")}}) {
+        auto* combo = form.findChild<QComboBox*>(QLatin1String(name));
+        combo->setCurrentIndex(combo->findText(text));
+        emit combo->activated(combo->currentIndex());
+    }
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControlMain"));
     pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("JournalTable")));
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-journal.png")));
+    list->setCurrentIndex(list->model()->index(1, 0));
+    pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("StatsPage")));
+    Screenshot::settle(1000); // the lesson's results are read beside the window
+    Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-stats.png")));
     pages->setCurrentIndex(0);
     about.show();
     Screenshot::save(&about, folders.out.filePath(QStringLiteral("quorbin-about.png")));

@@ -8,11 +8,8 @@
 #include "reports/StatsReport.h"
 #include "tests/support/LessonFixture.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Workbooks.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,20 +17,6 @@
 #include <numeric>
 
 namespace {
-
-// The sheets of a workbook as openpyxl reads them.
-QJsonArray readBack(const QString& path) {
-    QProcess python;
-    python.start(QStringLiteral(DALVENTA_READ_XLSX), {path});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
-}
-
-// A cell as [value, Python type name].
-QJsonArray cell(const QJsonObject& sheet, int row, int column) {
-    return sheet[QStringLiteral("rows")].toArray()[row].toArray()[column].toArray();
-}
 
 std::vector<int> all(const TWorkFilesList& list) {
     std::vector<int> indexes(size_t(list.Count()));
@@ -68,23 +51,24 @@ TEST_F(Reports, JournalWorkbookHoldsMarksAsNumbersAndSeveralAsText) {
     const Journal journal = Journal::of(catalogue, all(catalogue));
     ReportFiles::write(journalReport(journal), path("journal.xlsx"));
 
-    const QJsonArray sheets = readBack(path("journal.xlsx"));
+    const QJsonArray sheets = workbookSheets(path("journal.xlsx"));
     ASSERT_EQ(sheets.size(), 1);
     const QJsonObject sheet = sheets[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Журнал"));
     EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("A2"));
     EXPECT_TRUE(sheet["bold"].toArray().contains(QStringLiteral("B1")));
-    EXPECT_EQ(cell(sheet, 0, 1)[0].toString(), QStringLiteral("Законы Ньютона 10.12"));
+    EXPECT_EQ(workbookCell(sheet, 0, 1)[0].toString(), QStringLiteral("Законы Ньютона 10.12"));
     // Students in alphabetical order, Ё with Е: Белова, Егоров, Ёлкина, Зайцев, Иванов.
-    EXPECT_EQ(cell(sheet, 1, 0)[0].toString(), QStringLiteral("Белова Дарья"));
-    EXPECT_EQ(cell(sheet, 1, 1), (QJsonArray{2, QStringLiteral("int")}));
-    EXPECT_EQ(cell(sheet, 5, 0)[0].toString(), QStringLiteral("Иванов Пётр"));
-    EXPECT_EQ(cell(sheet, 5, 1), (QJsonArray{QStringLiteral("3 5"), QStringLiteral("str")}));
-    const QJsonArray mean = cell(sheet, 5, 3); // 3, 5 and 5 of the other lesson
+    EXPECT_EQ(workbookCell(sheet, 1, 0)[0].toString(), QStringLiteral("Белова Дарья"));
+    EXPECT_EQ(workbookCell(sheet, 1, 1), (QJsonArray{2, QStringLiteral("int")}));
+    EXPECT_EQ(workbookCell(sheet, 5, 0)[0].toString(), QStringLiteral("Иванов Пётр"));
+    EXPECT_EQ(workbookCell(sheet, 5, 1),
+              (QJsonArray{QStringLiteral("3 5"), QStringLiteral("str")}));
+    const QJsonArray mean = workbookCell(sheet, 5, 3); // 3, 5 and 5 of the other lesson
     EXPECT_EQ(mean[1].toString(), QStringLiteral("float"));
     EXPECT_NEAR(mean[0].toDouble(), 13.0 / 3, 1e-9);
-    EXPECT_EQ(cell(sheet, 5, 4), (QJsonArray{3, QStringLiteral("int")}));
-    EXPECT_EQ(cell(sheet, 6, 0)[0].toString(), QStringLiteral("Средний балл"));
+    EXPECT_EQ(workbookCell(sheet, 5, 4), (QJsonArray{3, QStringLiteral("int")}));
+    EXPECT_EQ(workbookCell(sheet, 6, 0)[0].toString(), QStringLiteral("Средний балл"));
     EXPECT_GT(sheet["widths"].toObject()["A"].toDouble(), QStringLiteral("Средний балл").size());
 }
 
@@ -97,20 +81,21 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
     ReportFiles::write(table, path("stats.xlsx"));
     ReportFiles::write(table, path("stats.csv"));
 
-    const QJsonObject sheet = readBack(path("stats.xlsx"))[0].toObject();
+    const QJsonObject sheet = workbookSheets(path("stats.xlsx"))[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Статистика"));
     const QJsonArray rows = sheet["rows"].toArray();
     int header = 0;
-    while (header < rows.size() && cell(sheet, header, 0)[0].toString() != QStringLiteral("№"))
+    while (header < rows.size() &&
+           workbookCell(sheet, header, 0)[0].toString() != QStringLiteral("№"))
         ++header;
     ASSERT_LT(header, rows.size());
     EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("A%1").arg(header + 2));
-    EXPECT_EQ(cell(sheet, 4, 1), (QJsonArray{3.25, QStringLiteral("float")})); // mean mark
+    EXPECT_EQ(workbookCell(sheet, 4, 1), (QJsonArray{3.25, QStringLiteral("float")})); // mean mark
     // Q9 (none right) first; its discrimination is none: an empty cell.
-    EXPECT_EQ(cell(sheet, header + 1, 0), (QJsonArray{9, QStringLiteral("int")}));
-    EXPECT_EQ(cell(sheet, header + 1, 4)[1].toString(), QStringLiteral("NoneType"));
-    EXPECT_EQ(cell(sheet, header + 3, 3), (QJsonArray{33.3, QStringLiteral("float")}));
-    EXPECT_EQ(cell(sheet, header + 2, 5)[0].toString(), QStringLiteral("y (2)"));
+    EXPECT_EQ(workbookCell(sheet, header + 1, 0), (QJsonArray{9, QStringLiteral("int")}));
+    EXPECT_EQ(workbookCell(sheet, header + 1, 4)[1].toString(), QStringLiteral("NoneType"));
+    EXPECT_EQ(workbookCell(sheet, header + 3, 3), (QJsonArray{33.3, QStringLiteral("float")}));
+    EXPECT_EQ(workbookCell(sheet, header + 2, 5)[0].toString(), QStringLiteral("y (2)"));
 
     const QByteArray csv = readBytes(path("stats.csv"));
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));

@@ -1,8 +1,7 @@
 #include "viewer/ui/ResultReport.h"
 
 #include "common/StringGrid.h"
-
-#include <QTextDocument>
+#include "viewer/ui/ReportPrint.h"
 
 namespace {
 
@@ -43,11 +42,4 @@ QString ResultReport::toHtml() const {
     return html + QStringLiteral("</body></html>");
 }
 
-void ResultReport::print(QPagedPaintDevice* device) const {
-    QTextDocument document;
-    document.setDefaultStyleSheet(
-        QStringLiteral("h2 { margin-bottom: 6px; } p { margin: 1px; } table { margin-top: 10px; } "
-                       "th { background-color: #e8e8e8; }"));
-    document.setHtml(toHtml());
-    document.print(device);
-}
+void ResultReport::print(QPagedPaintDevice* device) const { ReportPrint::print(toHtml(), device); }

@@ -34,8 +34,6 @@
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -75,10 +73,13 @@ TFormMain::~TFormMain() {
     // The worker uses the window's stop flag until it ends.
     stopScan_ = true;
     stopLive_ = true;
+    stopStats_ = true;
     if (scanning_)
         scanWatcher_->waitForFinished();
     if (liveScanning_)
         liveWatcher_->waitForFinished();
+    if (statsRunning_)
+        statsWatcher_->waitForFinished();
     savingCache_.waitForFinished();
     delete SGFiles; // with its model, before the records it shows
 }
@@ -127,6 +128,7 @@ void TFormMain::setCatalogueCommandsEnabled(bool enabled) {
     // list; opening, printing and the settings do not touch the catalogue.
     PageControlLeft->setEnabled(enabled);
     ActionExportCSV->setEnabled(enabled);
+    ActionExportExcel->setEnabled(enabled);
 }
 
 void TFormMain::ReshowAll() {
@@ -191,7 +193,7 @@ void TFormMain::finishScan() {
 }
 
 void TFormMain::adoptCatalogue(TWorkFilesListKind catalogue) {
-    // The list lets go of the old records before they go.
+    // The list and the journal let go of the old records before they go.
     MyFilteredWFL.clear();
     filesModel_->reload();
     journalModel_->show({});
@@ -254,28 +256,7 @@ void TFormMain::ShowSimpleCur() {
     showSelectedResult();
     journalStale_ = true;
     journalMayHaveChanged();
-}
-
-void TFormMain::journalMayHaveChanged() {
-    if (PageControlMain->currentWidget() != JournalTable) {
-        // Not on show: nothing of the old list stays in it meanwhile.
-        if (journalStale_)
-            journalModel_->show({});
-        return;
-    }
-    if (!journalStale_)
-        return;
-    journalModel_->show(Journal::of(MyWFL, MyFilteredWFL.indexes()));
-    JournalTable->resizeColumnsToContents();
-    journalStale_ = false;
-}
-
-void TFormMain::openFromJournal(const QModelIndex& cell) {
-    const QString fn = journalModel_->latestFile(cell);
-    if (fn.isEmpty())
-        return;
-    openAndShow(fn);
-    PageControlMain->setCurrentWidget(resultPane_);
+    statsMayHaveChanged();
 }
 
 void TFormMain::showSelectedResult() {
@@ -352,21 +333,6 @@ void TFormMain::ActionExportCSVExecute() {
                                     .arg(fn));
 }
 
-void TFormMain::ActionPrintExecute() {
-    // The result pane is blank while the list is empty, whatever was opened.
-    if (curFN.isEmpty() || MyFilteredWFL.Count() == 0) {
-        Messages::show(QStringLiteral("Не выбран результат для печати."));
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape); // the question table is wide
-    printer.setDocName(RibbonFormTable->caption());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    ResultPane::print(RezultLists, &printer);
-}
-
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
     if (!droppedResultFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
@@ -411,6 +377,7 @@ void TFormMain::SBAllDatesClick() {
 void TFormMain::SGFilesClick() {
     OpenResult(MyFilteredWFL.GetFN(SGFiles->row() - 1));
     ReshowResult();
+    statsMayHaveChanged();
 }
 
 int TFormMain::selectedRecord() const {

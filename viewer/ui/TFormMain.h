@@ -1,9 +1,11 @@
 #pragma once
 
 #include "catalogue/CatalogueView.h"
+#include "catalogue/LessonStats.h"
 #include "catalogue/ScanOutcome.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "formats/TRezultListsKind.h"
+#include "reports/StatsReport.h"
 #include "viewer/ui/TRecOptions.h"
 
 #include <QFuture>
@@ -27,6 +29,7 @@ class FolderWatch;
 class JournalModel;
 class ResultListModel;
 class ResultPane;
+class StatsPage;
 class RibbonBar;
 class StatusPanels;
 class TAboutDLG;
@@ -97,6 +100,12 @@ private:
     // when it is next shown.
     void journalMayHaveChanged();
     void openFromJournal(const QModelIndex& cell);
+    // The statistics follow the selected result's lesson while on show; its
+    // results are read on a worker.
+    void statsMayHaveChanged();
+    void startStats();
+    void finishStats();
+    void stopStats();
     void OpenResult(const QString& fn);
     void ReshowResult();
     void PrepareAndShowCurAnsver();
@@ -106,6 +115,9 @@ private:
     void ActionFileOpenExecute();
     void ActionOptionsExecute();
     void ActionExportCSVExecute();
+    // The journal, or the statistics when they are on show, for Excel.
+    void ActionExportExcelExecute();
+    // The page on show: the result, the journal or the statistics.
     void ActionPrintExecute();
     void RibbonFormTableHelpButtonClick();
     void SBReshowAllClick() { ReshowAll(); }
@@ -163,6 +175,7 @@ private:
     QAction* ActionFileOpen;
     QAction* ActionOptions;
     QAction* ActionExportCSV;
+    QAction* ActionExportExcel;
     QAction* ActionPrint;
     QAction* ActionWatchFolder;
     StatusPanels* StatusBar1;
@@ -191,6 +204,13 @@ private:
     QTableView* JournalTable;
     JournalModel* journalModel_;
     bool journalStale_ = true;
+    StatsPage* statsPage_;
+    QFutureWatcher<LessonStats>* statsWatcher_;
+    std::atomic_bool stopStats_ = false;
+    bool statsRunning_ = false;
+    bool statsAgain_ = false; // another reading follows the one under way
+    QStringList statsFiles_;  // the files of the statistics shown or being read
+    LessonName statsLesson_;
 
     QString settingsFile_;
     bool FAllDates = true;

@@ -15,6 +15,7 @@
 #include "viewer/ui/ProductVersion.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
+#include "viewer/ui/StatsPage.h"
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/ViewerParts.h"
 
@@ -117,7 +118,15 @@ QWidget* TFormMain::createRibbon() {
                                                      style()->standardIcon(QStyle::SP_FileIcon)),
                                     QStringLiteral("Печать"), this),
                         "ActionPrint");
-    ActionPrint->setToolTip(QStringLiteral("Напечатать выбранный результат или сохранить в PDF"));
+    ActionPrint->setToolTip(QStringLiteral(
+        "Напечатать показанную страницу (результат, журнал или статистику) или сохранить в PDF"));
+    ActionExportExcel = named(
+        new QAction(QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"),
+                                     style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
+                    QStringLiteral("Экспорт в Excel"), this),
+        "ActionExportExcel");
+    ActionExportExcel->setToolTip(
+        QStringLiteral("Сохранить журнал или статистику урока (что показано) для Excel"));
     // Before the ribbon shows them: its buttons take their tool-tips from here.
     Shortcuts::assign(ActionFileOpen, QKeySequence::Open);
     Shortcuts::assign(ActionPrint, QKeySequence::Print);
@@ -130,7 +139,8 @@ QWidget* TFormMain::createRibbon() {
     ActionWatchFolder->setToolTip(
         QStringLiteral("Показывать новые результаты в списке, как только они появятся в папке"));
     RibbonFormTable->addGroup(QStringLiteral("Файл"), {ActionFileOpen, ActionWatchFolder});
-    RibbonFormTable->addGroup(QStringLiteral("Экспорт"), {ActionExportCSV, ActionPrint});
+    RibbonFormTable->addGroup(QStringLiteral("Экспорт"),
+                              {ActionExportCSV, ActionExportExcel, ActionPrint});
     RibbonFormTable->addGroup(QStringLiteral("Настройки"), {ActionOptions});
     return RibbonFormTable;
 }
@@ -242,6 +252,8 @@ QWidget* TFormMain::createRightPage() {
     JournalTable->setToolTip(
         QStringLiteral("Двойной щелчок по оценкам открывает последний из этих результатов"));
     PageControlMain->addTab(JournalTable, QStringLiteral("Журнал"));
+    statsPage_ = new StatsPage(this);
+    PageControlMain->addTab(statsPage_, QStringLiteral("Статистика урока"));
     return PageControlMain;
 }
 
@@ -273,8 +285,16 @@ void TFormMain::createStatusBar() {
     connect(folderWatch_, &FolderWatch::mayHaveChanged, this,
             [this] { guarded([this] { startLiveScan(); }); });
     connect(ActionWatchFolder, &QAction::toggled, this, &TFormMain::setWatching);
-    connect(PageControlMain, &QTabWidget::currentChanged, this,
-            [this] { guarded([this] { journalMayHaveChanged(); }); });
+    connect(PageControlMain, &QTabWidget::currentChanged, this, [this] {
+        guarded([this] {
+            journalMayHaveChanged();
+            statsMayHaveChanged();
+        });
+    });
+    statsWatcher_ = new QFutureWatcher<LessonStats>(this);
+    connect(statsWatcher_, &QFutureWatcherBase::finished, this,
+            [this] { guarded([this] { finishStats(); }); });
+    connect(statsPage_, &StatsPage::stopRequested, this, &TFormMain::stopStats);
     connect(JournalTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& cell) { guarded([&] { openFromJournal(cell); }); });
 }
@@ -287,6 +307,7 @@ void TFormMain::connectEvents() {
     on(ActionFileOpen, &QAction::triggered, &TFormMain::ActionFileOpenExecute);
     on(ActionOptions, &QAction::triggered, &TFormMain::ActionOptionsExecute);
     on(ActionExportCSV, &QAction::triggered, &TFormMain::ActionExportCSVExecute);
+    on(ActionExportExcel, &QAction::triggered, &TFormMain::ActionExportExcelExecute);
     on(ActionPrint, &QAction::triggered, &TFormMain::ActionPrintExecute);
     on(RibbonFormTable, &RibbonBar::helpButtonClicked, &TFormMain::RibbonFormTableHelpButtonClick);
     on(SBReshowAll, &QToolButton::clicked, &TFormMain::SBReshowAllClick);

@@ -77,6 +77,7 @@ void TFormMain::adoptPendingLive() {
         arrived_ += change.arrived;
     catalogueWhole_ = outcome.whole;
     adoptLiveCatalogue(std::move(outcome.catalogue));
+    statsMayHaveChanged(); // a new result of the lesson, perhaps
     if (arrived_ > 0)
         StatusBar1->hint()->setText(
             QStringLiteral("Поступило новых результатов: %1").arg(arrived_));

@@ -14,9 +14,6 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
@@ -47,26 +44,6 @@ protected:
         QApplication::sendEvent(form.get(), &dropped);
         return dropped.isAccepted();
     }
-
-    // Prints with Ctrl+P into a PDF file, as "Печать в файл" does; its text.
-    QString printedText() {
-        const QString pdf = dir.filePath(QStringLiteral("результат.pdf"));
-        QFile::remove(pdf);
-        {
-            const ModalDriver driver([&](QWidget* modal) {
-                auto* dialog = qobject_cast<QPrintDialog*>(modal);
-                ASSERT_NE(dialog, nullptr);
-                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-                dialog->printer()->setOutputFileName(pdf);
-                dialog->done(QDialog::Accepted); // as "Печать", keeping the file set here
-            });
-            QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
-        }
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext did not run";
-        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-    }
 };
 
 } // namespace
@@ -83,7 +60,8 @@ TEST_F(QuorbinCommands, ShortcutsAreNamedInTheToolTips) {
         {ui<QPushButton>("SBPrepareAndShowCurAnsver")->toolTip(),
          "Ответ ученика на выбранный вопрос (Enter)"},
         {ui<QAction>("ActionPrint")->toolTip(),
-         "Напечатать выбранный результат или сохранить в PDF (Ctrl+P)"},
+         "Напечатать показанную страницу (результат, журнал или статистику) или сохранить в PDF "
+         "(Ctrl+P)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.toolTip, QString::fromUtf8(c.expected));

@@ -1,9 +1,13 @@
 #include "tests/viewer/ui/QuorbinFixture.h"
 
+#include "tests/support/ModalDriver.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 
 QDateTime daysAgo(int days, QTime time) {
     return QDateTime(QDate::currentDate().addDays(-days), time);
@@ -32,4 +36,25 @@ void writeResult(const QString& path, const ResultSpec& spec) {
                                           1, 3, 45, {}, right ? "4" : "5", "4", 1, right);
     }
     r.SaveToFile(path);
+}
+
+QString Quorbin::printedText() {
+    const QString pdf = dir.filePath(QStringLiteral("результат.pdf"));
+    QFile::remove(pdf);
+    form->activateWindow(); // for the shortcut
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    {
+        const ModalDriver driver([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            dialog->done(QDialog::Accepted); // as "Печать", keeping the file set here
+        });
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    }
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext did not run";
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }

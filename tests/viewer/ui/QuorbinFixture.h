@@ -129,6 +129,9 @@ protected:
             QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
     }
 
+    // Prints with Ctrl+P into a PDF file, as "Печать в файл" does; its text.
+    QString printedText();
+
     QTemporaryDir dir;
     QString results = dir.filePath(QStringLiteral("Результаты"));
     QString settings = dir.filePath(QStringLiteral("Quorbin.ini"));

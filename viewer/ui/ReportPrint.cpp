@@ -1,0 +1,16 @@
+#include "viewer/ui/ReportPrint.h"
+
+#include <QTextDocument>
+#include <QUrl>
+
+void ReportPrint::print(const QString& html, QPagedPaintDevice* device, const QString& pictureName,
+                        const QImage& picture) {
+    QTextDocument document;
+    document.setDefaultStyleSheet(
+        QStringLiteral("h2 { margin-bottom: 6px; } p { margin: 1px; } table { margin-top: 10px; } "
+                       "th { background-color: #e8e8e8; }"));
+    if (!pictureName.isEmpty())
+        document.addResource(QTextDocument::ImageResource, QUrl(pictureName), picture);
+    document.setHtml(html);
+    document.print(device);
+}
