@@ -1,11 +1,11 @@
 #include "tests/cli/CompanionRun.h"
 #include "tests/support/LessonFixture.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Workbooks.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -23,18 +23,7 @@ QStringList keysInOrder(const QByteArray& json) {
 }
 
 // The first sheet of a workbook as openpyxl reads it.
-QJsonObject firstSheet(const QString& path) {
-    QProcess python;
-    python.start(QStringLiteral(DALVENTA_READ_XLSX), {path});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).array().first().toObject();
-}
-
-// A cell as [value, Python type name].
-QJsonArray cell(const QJsonObject& sheet, int row, int column) {
-    return sheet[QStringLiteral("rows")].toArray()[row].toArray()[column].toArray();
-}
+QJsonObject firstSheet(const QString& path) { return workbookSheets(path).first().toObject(); }
 
 class ReportCommands : public ::testing::Test {
 protected:
@@ -119,7 +108,7 @@ TEST_F(ReportCommands, StatsAsCsvAndAsAWorkbook) {
     ASSERT_EQ(stats(LessonFixture::kLesson, {"--output", book}).exitCode, 0);
     const QJsonObject sheet = firstSheet(book);
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Статистика"));
-    EXPECT_EQ(cell(sheet, 3, 1), (QJsonArray{5, QStringLiteral("int")})); // results
+    EXPECT_EQ(workbookCell(sheet, 3, 1), (QJsonArray{5, QStringLiteral("int")})); // results
 }
 
 // From 11.12 on: c, d and e of the lesson, and Иванов Пётр's other lesson.
@@ -149,7 +138,7 @@ TEST_F(ReportCommands, JournalGivesTheFilteredResultsStudentsAgainstLessons) {
     ASSERT_EQ(csv.size(), 6);
     EXPECT_EQ(csv[0], (QStringList{"Ученик", "Законы Ньютона 11.12", "Сила трения 13.12",
                                    "Средний балл", "Результатов"}));
-    EXPECT_EQ(csv[4].mid(0, 3), (QStringList{"Иванов Пётр", "", "5"}));
+    EXPECT_EQ(csv[4], (QStringList{"Иванов Пётр", "", "5", "5.00", "1"}));
     EXPECT_EQ(csv[5].first(), QStringLiteral("Средний балл"));
 }
 
@@ -187,8 +176,8 @@ TEST_F(ReportCommands, JournalFormatFollowsTheOptionElseTheFileSuffix) {
     }
     const QJsonObject sheet = firstSheet(path("j.xlsx"));
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Журнал"));
-    EXPECT_EQ(cell(sheet, 1, 0)[0].toString(), QStringLiteral("Белова Дарья"));
-    EXPECT_EQ(cell(sheet, 1, 1), (QJsonArray{2, QStringLiteral("int")}));
+    EXPECT_EQ(workbookCell(sheet, 1, 0)[0].toString(), QStringLiteral("Белова Дарья"));
+    EXPECT_EQ(workbookCell(sheet, 1, 1), (QJsonArray{2, QStringLiteral("int")}));
 }
 
 // A file that cannot be written fails, naming it, and leaves the file that
