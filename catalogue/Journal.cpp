@@ -1,6 +1,7 @@
 #include "catalogue/Journal.h"
 
 #include "common/DateTimeValue.h"
+#include "common/Rounding.h"
 #include "common/TextCollation.h"
 
 #include <algorithm>
@@ -80,8 +81,9 @@ bool classLess(const Journal::Student& a, const Journal::Student& b) {
            std::tie(b.FIO, b.MyClass, b.MyClassLitera);
 }
 
+// To the hundredth, as every view of the journal shows it.
 std::optional<double> meanOf(qint64 sum, int count) {
-    return count > 0 ? std::optional<double>(double(sum) / count) : std::nullopt;
+    return count > 0 ? std::optional<double>(roundedRatio(sum, count, 2)) : std::nullopt;
 }
 
 } // namespace

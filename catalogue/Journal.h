@@ -27,7 +27,7 @@ public:
         AnsiString MyClass;
         AnsiString MyClassLitera;
         AnsiString FIO;
-        std::optional<double> mean; // of all the student's marks
+        std::optional<double> mean; // of all the student's marks, to the hundredth
         int count = 0;              // the student's results
     };
 
@@ -41,7 +41,8 @@ public:
     QList<int> results(int student, int lesson) const;
     // Their marks, in the same order.
     QList<int> marks(int student, int lesson) const;
-    // The mean mark of the lesson's results; none without results.
+    // The mean mark of the lesson's results, to the hundredth; none without
+    // results.
     std::optional<double> lessonMean(int lesson) const { return lessonMeans_[size_t(lesson)]; }
     // More than one class among the students: the journal names each
     // student's class.

@@ -2,6 +2,7 @@
 
 #include "common/IoError.h"
 #include "common/RegularFile.h"
+#include "common/Rounding.h"
 #include "formats/TRezultListsKind.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@
 
 namespace {
 
+// A figure that is no ratio of whole numbers, to so many decimals.
 double rounded(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
@@ -147,7 +149,7 @@ LessonStats LessonStats::of(const QStringList& files, const Progress& progress) 
         }
     }
     if (stats.attempts > 0)
-        stats.meanMark = rounded(double(markSum) / stats.attempts, 2);
+        stats.meanMark = roundedRatio(markSum, stats.attempts, 2);
     if (percentCount > 0)
         stats.meanPercent = rounded(percentSum / percentCount, 1);
     for (const auto& [id, sums] : questions) {
@@ -155,7 +157,7 @@ LessonStats LessonStats::of(const QStringList& files, const Progress& progress) 
         q.TestID = id;
         q.MyTestText = sums.text;
         q.attempts = sums.rows;
-        q.facility = rounded(100.0 * sums.right / sums.rows, 1);
+        q.facility = roundedRatio(100 * qint64(sums.right), sums.rows, 1);
         q.discrimination = sums.discrimination();
         sums.commonWrong(q);
         stats.questions.push_back(std::move(q));

@@ -76,11 +76,6 @@ void deliver(const Destination& to, const std::function<QString()>& json,
     out(QStringLiteral("Записан файл %1\n").arg(to.file));
 }
 
-// A mean as the journal's columns show it, to the hundredth.
-QString hundredths(const std::optional<double>& mean) {
-    return jsonNumber(mean ? std::optional(std::round(*mean * 100) / 100) : std::nullopt);
-}
-
 QString journalJson(const Journal& journal) {
     QStringList lessons;
     for (const Journal::Lesson& l : journal.lessons())
@@ -103,12 +98,12 @@ QString journalJson(const Journal& journal) {
                                     {"MyClassLitera", jsonValue(student.MyClassLitera)},
                                     {"FIO", jsonValue(student.FIO)},
                                     {"marks", jsonArray(cells, QStringLiteral(", "))},
-                                    {"mean", hundredths(student.mean)},
+                                    {"mean", jsonNumber(student.mean)},
                                     {"count", QString::number(student.count)}}));
     }
     QStringList means;
     for (int l = 0; l < lessonCount; ++l)
-        means.append(hundredths(journal.lessonMean(l)));
+        means.append(jsonNumber(journal.lessonMean(l)));
     return jsonObject({{"lessons", jsonArray(lessons)},
                        {"students", jsonArray(students)},
                        {"lessonMeans", jsonArray(means, QStringLiteral(", "))}});

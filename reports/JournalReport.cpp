@@ -2,10 +2,6 @@
 
 namespace {
 
-QVariant number(const std::optional<double>& value) {
-    return value ? QVariant(*value) : QVariant();
-}
-
 QVariant marksCell(const QList<int>& marks) {
     if (marks.size() == 1)
         return marks.first();
@@ -30,17 +26,18 @@ ReportTable journalReport(const Journal& journal) {
     table.decimals = QList<int>(lessons + 3, 2);
     table.decimals.first() = 0;
     table.decimals.last() = 0;
+    table.frozenColumns = 1; // the names stay in view
     for (int s = 0; s < int(journal.students().size()); ++s) {
         QVariantList row{journal.studentName(s)};
         for (int l = 0; l < lessons; ++l)
             row.append(marksCell(journal.marks(s, l)));
-        row.append(
-            {number(journal.students()[size_t(s)].mean), journal.students()[size_t(s)].count});
+        row.append({ReportTable::number(journal.students()[size_t(s)].mean),
+                    journal.students()[size_t(s)].count});
         table.rows.append(row);
     }
     QVariantList means{QStringLiteral("Средний балл")};
     for (int l = 0; l < lessons; ++l)
-        means.append(number(journal.lessonMean(l)));
+        means.append(ReportTable::number(journal.lessonMean(l)));
     table.rows.append(means);
     return table;
 }

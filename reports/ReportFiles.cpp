@@ -118,7 +118,7 @@ void fillSheet(lxw_workbook* book, const ReportTable& table) {
         for (qsizetype c = 0; c < cells.size(); ++c)
             put(row, c, cells[c], numbers.value(c), table.decimalsOf(c));
     }
-    worksheet_freeze_panes(sheet, headerRow + 1, 0);
+    worksheet_freeze_panes(sheet, headerRow + 1, lxw_col_t(table.frozenColumns));
     constexpr qsizetype kWidest = 80; // characters; longer texts are cut on show
     for (qsizetype c = 0; c < widths.size(); ++c)
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c),

@@ -1,13 +1,5 @@
 #include "reports/StatsReport.h"
 
-namespace {
-
-QVariant number(const std::optional<double>& value) {
-    return value ? QVariant(*value) : QVariant();
-}
-
-} // namespace
-
 const QStringList& statsQuestionHeaders() {
     static const QStringList headers = {QStringLiteral("№"),
                                         QStringLiteral("Вопрос"),
@@ -21,11 +13,17 @@ const QStringList& statsQuestionHeaders() {
 QString commonWrongText(const LessonStats::Question& question) {
     if (!question.commonWrongAnswer)
         return {};
-    return ansiToWide(*question.commonWrongAnswer) +
+    const QString answer = ansiToWide(*question.commonWrongAnswer);
+    return (answer.trimmed().isEmpty() ? QStringLiteral("без ответа") : answer) +
            QStringLiteral(" (%1)").arg(question.commonWrongCount);
 }
 
 ReportTable statsReport(const LessonStats& stats, const LessonName& lesson) {
+    return statsReport(stats, lesson, stats.hardestFirst());
+}
+
+ReportTable statsReport(const LessonStats& stats, const LessonName& lesson,
+                        const std::vector<LessonStats::Question>& questions) {
     ReportTable table;
     table.name = QStringLiteral("Статистика");
     table.above = {
@@ -33,8 +31,8 @@ ReportTable statsReport(const LessonStats& stats, const LessonName& lesson) {
         {QStringLiteral("Раздел"), lesson.theme},
         {QStringLiteral("Тема урока"), lesson.lesson},
         {QStringLiteral("Результатов"), stats.attempts},
-        {QStringLiteral("Средний балл"), number(stats.meanMark)},
-        {QStringLiteral("Средний процент баллов"), number(stats.meanPercent)},
+        {QStringLiteral("Средний балл"), ReportTable::number(stats.meanMark)},
+        {QStringLiteral("Средний процент баллов"), ReportTable::number(stats.meanPercent)},
     };
     for (auto mark = stats.marks.crbegin(); mark != stats.marks.crend(); ++mark)
         table.above.append({QStringLiteral("Оценка %1").arg(mark->first), mark->second});
@@ -46,8 +44,8 @@ ReportTable statsReport(const LessonStats& stats, const LessonName& lesson) {
     }
     table.headers = statsQuestionHeaders();
     table.decimals = {0, 0, 0, 1, 1, 0};
-    for (const LessonStats::Question& q : stats.hardestFirst())
+    for (const LessonStats::Question& q : questions)
         table.rows.append({q.TestID, ansiToWide(q.MyTestText), q.attempts, q.facility,
-                           number(q.discrimination), commonWrongText(q)});
+                           ReportTable::number(q.discrimination), commonWrongText(q)});
     return table;
 }

@@ -11,8 +11,10 @@ struct LessonName {
 };
 
 // The statistics as a sheet "Статистика": the lesson and the summary
-// figures above, then the questions, hardest first.
+// figures above, then the questions, hardest first or in the order given.
 ReportTable statsReport(const LessonStats& stats, const LessonName& lesson);
+ReportTable statsReport(const LessonStats& stats, const LessonName& lesson,
+                        const std::vector<LessonStats::Question>& questions);
 
 // The question table's headers, as the page and the sheet show them.
 const QStringList& statsQuestionHeaders();

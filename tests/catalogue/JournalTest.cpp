@@ -78,7 +78,7 @@ TEST(Journal, StudentsAgainstLessonsWithTheirMarksAndMeans) {
     EXPECT_EQ(journal.students()[ivanov].count, 4);
     EXPECT_DOUBLE_EQ(*journal.students()[ivanov].mean, 15.0 / 4);
     EXPECT_DOUBLE_EQ(*journal.students()[1].mean, 2);
-    EXPECT_DOUBLE_EQ(*journal.lessonMean(1), 14.0 / 3);
+    EXPECT_DOUBLE_EQ(*journal.lessonMean(1), 4.67); // 14 / 3, to the hundredth
     EXPECT_DOUBLE_EQ(*journal.lessonMean(2), 3);
 }
 

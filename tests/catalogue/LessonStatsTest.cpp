@@ -67,7 +67,7 @@ TEST_F(LessonStatsOfFixture, FiguresAsWorkedOutByHand) {
     const Expected expected[] = {
         {1, u"Первый закон Ньютона?", 4, 100.0, 52.2, nullptr, 0},
         {2, u"Вопрос 2", 4, 25.0, -52.2, u"y", 2},
-        {3, u"Вопрос 3", 3, 33.3, -50.0, u"а", 1},
+        {3, u"Вопрос 3", 3, 33.3, -50.0, u"Б", 1},
         {9, u"Вопрос 9", 1, 0.0, std::nullopt, u"нет", 1},
     };
     ASSERT_EQ(stats.questions.size(), std::size(expected));

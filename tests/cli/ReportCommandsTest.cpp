@@ -60,7 +60,7 @@ TEST_F(ReportCommands, StatsGiveTheFiguresWorkedOutByHand) {
           {"TestID": 2, "MyTestText": "Вопрос 2", "attempts": 4, "facility": 25,
            "discrimination": -52.2, "commonWrongAnswer": "y", "commonWrongCount": 2},
           {"TestID": 3, "MyTestText": "Вопрос 3", "attempts": 3, "facility": 33.3,
-           "discrimination": -50, "commonWrongAnswer": "а", "commonWrongCount": 1},
+           "discrimination": -50, "commonWrongAnswer": "Б", "commonWrongCount": 1},
           {"TestID": 9, "MyTestText": "Вопрос 9", "attempts": 1, "facility": 0,
            "discrimination": null, "commonWrongAnswer": "нет", "commonWrongCount": 1}]})";
     const Outcome run = stats(LessonFixture::kLesson);

@@ -55,7 +55,7 @@ TEST_F(Reports, JournalWorkbookHoldsMarksAsNumbersAndSeveralAsText) {
     ASSERT_EQ(sheets.size(), 1);
     const QJsonObject sheet = sheets[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Журнал"));
-    EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("A2"));
+    EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("B2")); // the names stay in view
     EXPECT_TRUE(sheet["bold"].toArray().contains(QStringLiteral("B1")));
     EXPECT_EQ(workbookCell(sheet, 0, 1)[0].toString(), QStringLiteral("Законы Ньютона 10.12"));
     // Students in alphabetical order, Ё with Е: Белова, Егоров, Ёлкина, Зайцев, Иванов.
@@ -66,7 +66,7 @@ TEST_F(Reports, JournalWorkbookHoldsMarksAsNumbersAndSeveralAsText) {
               (QJsonArray{QStringLiteral("3 5"), QStringLiteral("str")}));
     const QJsonArray mean = workbookCell(sheet, 5, 3); // 3, 5 and 5 of the other lesson
     EXPECT_EQ(mean[1].toString(), QStringLiteral("float"));
-    EXPECT_NEAR(mean[0].toDouble(), 13.0 / 3, 1e-9);
+    EXPECT_EQ(mean[0].toDouble(), 4.33); // to the hundredth, as shown
     EXPECT_EQ(workbookCell(sheet, 5, 4), (QJsonArray{3, QStringLiteral("int")}));
     EXPECT_EQ(workbookCell(sheet, 6, 0)[0].toString(), QStringLiteral("Средний балл"));
     EXPECT_GT(sheet["widths"].toObject()["A"].toDouble(), QStringLiteral("Средний балл").size());

@@ -8,7 +8,7 @@
 // Worked out by hand, a row scoring its weight when right:
 //   a.rsl  Иванов Пётр   10.12 9:00  mark 3  Q1 w1 right, Q2 w2 "x", Q3 w1 right
 //          score 2 of 4 (50 %)
-//   b.rsl  Белова Дарья  10.12 9:00  mark 2  Q1 w1 right, Q2 w2 "y", Q3 w1 "б"
+//   b.rsl  Белова Дарья  10.12 9:00  mark 2  Q1 w1 right, Q2 w2 "y", Q3 w1 "Б"
 //          score 1 of 4 (25 %); its Q1 text differs, but a.rsl comes first
 //   c.rsl  Ёлкина Анна   11.12 10:00 mark 4  Q1 right, Q2 right, Q3 "а", Q2 again "y"
 //          score 3 of 6 (50 %)
@@ -19,7 +19,8 @@
 // attempts 4, marks {2: 1, 3: 1, 4: 2}, mean mark 3.25, mean percent 41.7;
 // Q1 4 rows, 100 %, discrimination 3/√33 = 52.2, no wrong answer;
 // Q2 4 rows, 25 %, −6/√132 = −52.2, "y" twice;
-// Q3 3 rows, 33.3 %, −2/√16 = −50.0, "а" and "б" once each: "а";
+// Q3 3 rows, 33.3 %, −2/√16 = −50.0, "а" and "Б" once each: "Б", first by
+//    code unit (U+0411 before U+0430) though "а" comes first in the alphabet;
 // Q9 1 row, 0 %, none, "нет" once.
 
 const QString LessonFixture::kSubject = QStringLiteral("Физика");
@@ -71,7 +72,7 @@ LessonFixture::LessonFixture(const QString& root)
                 QStringLiteral("10.12.2026 9:00:00"), 2,
                 {{1, 1, true, "ok", QStringLiteral("Другой текст")},
                  {2, 2, false, "y"},
-                 {3, 1, false, QStringLiteral("б")}});
+                 {3, 1, false, QStringLiteral("Б")}});
     writeResult(folder + QStringLiteral("/c.rsl"), QStringLiteral("Ёлкина Анна"),
                 QStringLiteral("11.12.2026 10:00:00"), 4,
                 {{1, 1, true, "ok"},

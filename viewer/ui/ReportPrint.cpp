@@ -3,8 +3,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
-void ReportPrint::print(const QString& html, QPagedPaintDevice* device, const QString& pictureName,
-                        const QImage& picture) {
+void ReportPrint::Document::print(QPagedPaintDevice* device) const {
     QTextDocument document;
     document.setDefaultStyleSheet(
         QStringLiteral("h2 { margin-bottom: 6px; } p { margin: 1px; } table { margin-top: 10px; } "

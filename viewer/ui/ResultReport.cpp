@@ -42,4 +42,6 @@ QString ResultReport::toHtml() const {
     return html + QStringLiteral("</body></html>");
 }
 
-void ResultReport::print(QPagedPaintDevice* device) const { ReportPrint::print(toHtml(), device); }
+void ResultReport::print(QPagedPaintDevice* device) const {
+    ReportPrint::Document{toHtml()}.print(device);
+}

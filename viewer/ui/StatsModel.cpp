@@ -14,19 +14,34 @@ QString oneDecimal(const std::optional<double>& value) {
 // order, so a sort by another column first decides between them.
 bool less(const LessonStats::Question& a, const LessonStats::Question& b, int column) {
     switch (column) {
-    case 0:
+    case StatsModel::Number:
         return a.TestID < b.TestID;
-    case 1:
+    case StatsModel::Text:
         return ansiToWide(a.MyTestText).localeAwareCompare(ansiToWide(b.MyTestText)) < 0;
-    case 2:
+    case StatsModel::Answers:
         return a.attempts < b.attempts;
-    case StatsModel::kFacilityColumn:
+    case StatsModel::Facility:
         return a.facility < b.facility;
-    case 4: // a question that cannot be told comes after every figure
-        return a.discrimination.has_value() &&
-               (!b.discrimination.has_value() || *a.discrimination < *b.discrimination);
+    case StatsModel::Discrimination:
+        return *a.discrimination < *b.discrimination; // those without one are put aside
     default:
         return a.commonWrongCount < b.commonWrongCount;
+    }
+}
+
+QVariant headerToolTip(int column) {
+    switch (column) {
+    case StatsModel::Facility:
+        return QStringLiteral("Доля ответов на вопрос, данных верно");
+    case StatsModel::Discrimination:
+        return QStringLiteral(
+            "Насколько вопрос отделяет сильных учеников от слабых, от −100 до 100: связь "
+            "верного ответа с баллами за остальные вопросы. Около нуля или ниже — вопрос "
+            "стоит проверить");
+    case StatsModel::CommonWrong:
+        return QStringLiteral("Неверный ответ, данный чаще других, и сколько раз");
+    default:
+        return {};
     }
 }
 
@@ -43,30 +58,31 @@ int StatsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int StatsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(statsQuestionHeaders().size());
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant StatsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const LessonStats::Question& q = questions_[size_t(index.row())];
+    const int column = index.column();
     if (role == Qt::TextAlignmentRole)
-        return int(index.column() == 1 || index.column() == 5 ? Qt::AlignLeft | Qt::AlignVCenter
-                                                              : Qt::AlignCenter);
-    if (role == Qt::ToolTipRole && (index.column() == 1 || index.column() == 5))
-        return index.column() == 1 ? ansiToWide(q.MyTestText) : commonWrongText(q);
+        return int(column == Text || column == CommonWrong ? Qt::AlignLeft | Qt::AlignVCenter
+                                                           : Qt::AlignCenter);
+    if (role == Qt::ToolTipRole && (column == Text || column == CommonWrong))
+        return column == Text ? ansiToWide(q.MyTestText) : commonWrongText(q);
     if (role != Qt::DisplayRole)
         return {};
-    switch (index.column()) {
-    case 0:
+    switch (column) {
+    case Number:
         return q.TestID;
-    case 1:
+    case Text:
         return ansiToWide(q.MyTestText);
-    case 2:
+    case Answers:
         return q.attempts;
-    case kFacilityColumn:
+    case Facility:
         return oneDecimal(q.facility);
-    case 4:
+    case Discrimination:
         return oneDecimal(q.discrimination);
     default:
         return commonWrongText(q);
@@ -74,17 +90,23 @@ QVariant StatsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StatsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return statsQuestionHeaders().value(section);
+    if (role == Qt::ToolTipRole)
+        return headerToolTip(section);
+    return role == Qt::DisplayRole ? QVariant(statsQuestionHeaders().value(section)) : QVariant();
 }
 
 void StatsModel::sort(int column, Qt::SortOrder order) {
     emit layoutAboutToBeChanged();
-    std::stable_sort(
-        questions_.begin(), questions_.end(),
-        [column, order](const LessonStats::Question& a, const LessonStats::Question& b) {
-            return order == Qt::AscendingOrder ? less(a, b, column) : less(b, a, column);
-        });
+    // A question whose discrimination cannot be told goes last either way.
+    const auto sorted =
+        column == Discrimination
+            ? std::stable_partition(questions_.begin(), questions_.end(),
+                                    [](const auto& q) { return q.discrimination.has_value(); })
+            : questions_.end();
+    std::stable_sort(questions_.begin(), sorted, [column, order](const auto& a, const auto& b) {
+        return order == Qt::AscendingOrder ? less(a, b, column) : less(b, a, column);
+    });
     emit layoutChanged();
 }

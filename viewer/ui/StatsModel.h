@@ -9,11 +9,13 @@
 // sortable by any column; hardest first unless sorted otherwise.
 class StatsModel : public QAbstractTableModel {
 public:
-    static constexpr int kFacilityColumn = 3;
+    enum Column { Number, Text, Answers, Facility, Discrimination, CommonWrong, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 
     void show(std::vector<LessonStats::Question> questions);
+    // In the order on show.
+    const std::vector<LessonStats::Question>& questions() const { return questions_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

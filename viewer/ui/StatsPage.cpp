@@ -2,7 +2,6 @@
 
 #include "common/widgets/Named.h"
 #include "reports/ReportFiles.h"
-#include "viewer/ui/ReportPrint.h"
 #include "viewer/ui/StatsModel.h"
 
 #include <QBarCategoryAxis>
@@ -51,11 +50,11 @@ StatsPage::StatsPage(QWidget* parent)
     model_ = new StatsModel(StatsTable);
     StatsTable->setModel(model_);
     StatsTable->setSortingEnabled(true);
-    StatsTable->sortByColumn(StatsModel::kFacilityColumn, Qt::AscendingOrder); // hardest first
+    StatsTable->sortByColumn(StatsModel::Facility, Qt::AscendingOrder); // hardest first
     StatsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StatsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     StatsTable->verticalHeader()->hide();
-    StatsTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    StatsTable->horizontalHeader()->setSectionResizeMode(StatsModel::Text, QHeaderView::Stretch);
     StatsTable->setWordWrap(false);
 
     auto* progressRow = new QHBoxLayout;
@@ -81,6 +80,9 @@ void StatsPage::createChart() {
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->setBackgroundRoundness(0);
     chart_->setMargins(QMargins(4, 4, 4, 4));
+    // Light or dark as the window, so that the counts read on it.
+    if (palette().color(QPalette::Window).lightness() < 128)
+        chart_->setTheme(QChart::ChartThemeDark);
     StatsChart = named(new QChartView(chart_, this), "StatsChart");
     StatsChart->setRenderHint(QPainter::Antialiasing);
     StatsChart->setMinimumHeight(140);
@@ -93,6 +95,7 @@ void StatsPage::showNone() {
     StatsProgress->hide();
     SBStopStats->hide();
     StatsSummary->clear();
+    StatsSummary->setToolTip({});
     showMarks({});
     model_->show({});
 }
@@ -106,6 +109,7 @@ void StatsPage::showReading(const LessonName& lesson) {
     SBStopStats->show();
     SBStopStats->setEnabled(true);
     StatsSummary->setText(QStringLiteral("Читаются результаты урока…"));
+    StatsSummary->setToolTip({});
     showMarks({});
     model_->show({});
 }
@@ -135,8 +139,10 @@ void StatsPage::showStats(LessonStats stats, const LessonName& lesson) {
     // The question takes what the figures leave; a long wrong answer is cut
     // (its whole text in the tool-tip).
     constexpr int kWrongAnswerWidth = 170;
-    StatsTable->setColumnWidth(5, std::min(StatsTable->columnWidth(5), kWrongAnswerWidth));
-    StatsTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    StatsTable->setColumnWidth(
+        StatsModel::CommonWrong,
+        std::min(StatsTable->columnWidth(StatsModel::CommonWrong), kWrongAnswerWidth));
+    StatsTable->horizontalHeader()->setSectionResizeMode(StatsModel::Text, QHeaderView::Stretch);
     shown_.emplace(std::move(stats), lesson);
 }
 
@@ -145,11 +151,16 @@ void StatsPage::showSummary(const LessonStats& stats) {
                                   "Средний процент баллов: %3")
                        .arg(stats.attempts)
                        .arg(figure(stats.meanMark, 2), figure(stats.meanPercent, 1));
+    // A few of the files left out by name, all of them in the tool-tip.
+    constexpr qsizetype kNamed = 3;
     if (!stats.unreadable.isEmpty())
-        text += QStringLiteral("\nНе удалось прочитать результатов: %1 (%2)")
+        text += QStringLiteral("\nНе удалось прочитать результатов: %1 (%2%3). Нажмите F5, "
+                               "чтобы прочитать их снова.")
                     .arg(stats.unreadable.size())
-                    .arg(stats.unreadable.join(QStringLiteral(", ")));
+                    .arg(stats.unreadable.mid(0, kNamed).join(QStringLiteral(", ")),
+                         stats.unreadable.size() > kNamed ? QStringLiteral(", …") : QString());
     StatsSummary->setText(text);
+    StatsSummary->setToolTip(stats.unreadable.join(u'\n'));
 }
 
 void StatsPage::showMarks(const std::map<int, int>& marks) {
@@ -192,10 +203,11 @@ void StatsPage::showMarks(const std::map<int, int>& marks) {
 }
 
 ReportTable StatsPage::report() const {
-    return shown_ ? statsReport(shown_->first, shown_->second) : ReportTable{};
+    // The questions as the teacher sorted them.
+    return shown_ ? statsReport(shown_->first, shown_->second, model_->questions()) : ReportTable{};
 }
 
-void StatsPage::print(QPagedPaintDevice* device) const {
-    ReportPrint::print(ReportFiles::html(report(), kChartPicture), device, kChartPicture,
-                       StatsChart->grab().toImage());
+ReportPrint::Document StatsPage::printDocument() const {
+    return {ReportFiles::html(report(), kChartPicture), kChartPicture,
+            StatsChart->grab().toImage()};
 }

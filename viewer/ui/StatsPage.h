@@ -2,6 +2,7 @@
 
 #include "catalogue/LessonStats.h"
 #include "reports/StatsReport.h"
+#include "viewer/ui/ReportPrint.h"
 
 #include <QWidget>
 
@@ -10,7 +11,6 @@
 class QChart;
 class QChartView;
 class QLabel;
-class QPagedPaintDevice;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -37,8 +37,8 @@ public:
     // The statistics on show, when they are whole.
     bool hasStats() const { return shown_.has_value(); }
     ReportTable report() const;
-    // Title, summary, chart and questions, on the device's pages.
-    void print(QPagedPaintDevice* device) const;
+    // Title, summary, chart and questions, for paper.
+    ReportPrint::Document printDocument() const;
 
 signals:
     void stopRequested();

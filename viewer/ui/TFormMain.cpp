@@ -73,13 +73,10 @@ TFormMain::~TFormMain() {
     // The worker uses the window's stop flag until it ends.
     stopScan_ = true;
     stopLive_ = true;
-    stopStats_ = true;
     if (scanning_)
         scanWatcher_->waitForFinished();
     if (liveScanning_)
         liveWatcher_->waitForFinished();
-    if (statsRunning_)
-        statsWatcher_->waitForFinished();
     savingCache_.waitForFinished();
     delete SGFiles; // with its model, before the records it shows
 }
@@ -133,8 +130,9 @@ void TFormMain::setCatalogueCommandsEnabled(bool enabled) {
 
 void TFormMain::ReshowAll() {
     if (scanning_)
-        return;        // one scan at a time; a second F5 is not queued
-    stopLiveReading(); // what it would find, this scan finds too
+        return;          // one scan at a time; a second F5 is not queued
+    stopLiveReading();   // what it would find, this scan finds too
+    statsFiles_.clear(); // the lesson's results are read again after it
     stopScan_ = false;
     arrived_ = 0;
     StatusBar1->hint()->clear();
@@ -253,10 +251,11 @@ void TFormMain::selectShown() {
 
 void TFormMain::ShowSimpleCur() {
     SGFiles->refresh();
-    showSelectedResult();
+    // Before the result, whose reading may fail or wait for a message.
     journalStale_ = true;
     journalMayHaveChanged();
     statsMayHaveChanged();
+    showSelectedResult();
 }
 
 void TFormMain::showSelectedResult() {
@@ -404,7 +403,10 @@ void TFormMain::SBDelFileClick() {
     }
     if (!QFile::remove(r.FN))
         Messages::show(QStringLiteral("Не удалось удалить ") + r.FN);
-    // Gone from the list either way, until the next refresh.
+    // Gone from the list either way, until the next refresh. The journal
+    // holds the records' numbers: it lets go of them first.
+    journalModel_->show({});
+    journalStale_ = true;
     MyWFL.Del(MyWFL.GetNumByFN(r.FN));
     ShowWithFilter();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogue/CatalogueView.h"
-#include "catalogue/LessonStats.h"
 #include "catalogue/ScanOutcome.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "formats/TRezultListsKind.h"
@@ -30,6 +29,7 @@ class JournalModel;
 class ResultListModel;
 class ResultPane;
 class StatsPage;
+class StatsReader;
 class RibbonBar;
 class StatusPanels;
 class TAboutDLG;
@@ -103,9 +103,6 @@ private:
     // The statistics follow the selected result's lesson while on show; its
     // results are read on a worker.
     void statsMayHaveChanged();
-    void startStats();
-    void finishStats();
-    void stopStats();
     void OpenResult(const QString& fn);
     void ReshowResult();
     void PrepareAndShowCurAnsver();
@@ -205,11 +202,8 @@ private:
     JournalModel* journalModel_;
     bool journalStale_ = true;
     StatsPage* statsPage_;
-    QFutureWatcher<LessonStats>* statsWatcher_;
-    std::atomic_bool stopStats_ = false;
-    bool statsRunning_ = false;
-    bool statsAgain_ = false; // another reading follows the one under way
-    QStringList statsFiles_;  // the files of the statistics shown or being read
+    StatsReader* statsReader_;
+    QStringList statsFiles_; // the files of the statistics shown or being read
     LessonName statsLesson_;
 
     QString settingsFile_;

@@ -16,6 +16,7 @@
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/StatsPage.h"
+#include "viewer/ui/StatsReader.h"
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/ViewerParts.h"
 
@@ -126,7 +127,7 @@ QWidget* TFormMain::createRibbon() {
                     QStringLiteral("Экспорт в Excel"), this),
         "ActionExportExcel");
     ActionExportExcel->setToolTip(
-        QStringLiteral("Сохранить журнал или статистику урока (что показано) для Excel"));
+        QStringLiteral("Сохранить для Excel журнал, а когда открыта статистика урока — её"));
     // Before the ribbon shows them: its buttons take their tool-tips from here.
     Shortcuts::assign(ActionFileOpen, QKeySequence::Open);
     Shortcuts::assign(ActionPrint, QKeySequence::Print);
@@ -291,10 +292,16 @@ void TFormMain::createStatusBar() {
             statsMayHaveChanged();
         });
     });
-    statsWatcher_ = new QFutureWatcher<LessonStats>(this);
-    connect(statsWatcher_, &QFutureWatcherBase::finished, this,
-            [this] { guarded([this] { finishStats(); }); });
-    connect(statsPage_, &StatsPage::stopRequested, this, &TFormMain::stopStats);
+    statsReader_ = new StatsReader(this);
+    connect(statsReader_, &StatsReader::progress, statsPage_, &StatsPage::showProgress);
+    connect(statsReader_, &StatsReader::finished, this, [this](const LessonStats& stats) {
+        guarded([&] { statsPage_->showStats(stats, statsLesson_); });
+    });
+    connect(statsReader_, &StatsReader::stopped, this, [this] {
+        statsFiles_.clear(); // the next look reads them again
+        statsPage_->showStopped();
+    });
+    connect(statsPage_, &StatsPage::stopRequested, statsReader_, &StatsReader::stop);
     connect(JournalTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& cell) { guarded([&] { openFromJournal(cell); }); });
 }

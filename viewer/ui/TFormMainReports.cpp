@@ -13,17 +13,16 @@
 #include "viewer/ui/ReportPrint.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/StatsPage.h"
+#include "viewer/ui/StatsReader.h"
 #include "viewer/ui/TFormMain.h"
 
 #include <QDir>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -55,7 +54,15 @@ void TFormMain::openFromJournal(const QModelIndex& cell) {
     const QString fn = journalModel_->latestFile(cell);
     if (fn.isEmpty())
         return;
-    openAndShow(fn);
+    // Chosen in the list too, so that delete and the statistics act on the
+    // result on show.
+    const int row = MyFilteredWFL.rowOf(fn);
+    if (row >= 0) {
+        SGFiles->setRow(row + 1);
+        SGFilesClick();
+    } else {
+        openAndShow(fn);
+    }
     PageControlMain->setCurrentWidget(resultPane_);
 }
 
@@ -65,8 +72,7 @@ void TFormMain::statsMayHaveChanged() {
         return;
     const int row = selectedRecord();
     if (row < 0) {
-        stopStats_ = true;
-        statsAgain_ = false;
+        statsReader_->cancel();
         statsFiles_.clear();
         statsPage_->showNone();
         return;
@@ -75,56 +81,11 @@ void TFormMain::statsMayHaveChanged() {
     QStringList files = LessonStats::lessonFiles(MyWFL, MyFilteredWFL.indexes(), record);
     if (files == statsFiles_)
         return; // the same results: shown, or being read
-    statsFiles_ = std::move(files);
+    statsFiles_ = files;
     const TWorkFilesRec& r = MyWFL.aTWorkFilesRec()[size_t(record)];
     statsLesson_ = {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
     statsPage_->showReading(statsLesson_);
-    if (statsRunning_) {
-        // The reading under way ends first; this one follows it.
-        stopStats_ = true;
-        statsAgain_ = true;
-        return;
-    }
-    startStats();
-}
-
-void TFormMain::startStats() {
-    stopStats_ = false;
-    statsRunning_ = true;
-    // The worker has its own list of files, the flag, and the page to move
-    // the bar on; the window waits for it before it goes.
-    statsWatcher_->setFuture(
-        QtConcurrent::run([files = statsFiles_, stop = &stopStats_, page = statsPage_] {
-            return LessonStats::of(files, [stop, page](int done, int total) {
-                constexpr int kShowEvery = 16; // files
-                if (done % kShowEvery == 0 || done == total)
-                    QMetaObject::invokeMethod(
-                        page, [page, done, total] { page->showProgress(done, total); },
-                        Qt::QueuedConnection);
-                return !stop->load();
-            });
-        }));
-}
-
-void TFormMain::finishStats() {
-    statsRunning_ = false;
-    LessonStats stats = statsWatcher_->future().takeResult();
-    if (statsAgain_) {
-        statsAgain_ = false;
-        startStats();
-        return;
-    }
-    if (stats.stopped) {
-        statsFiles_.clear(); // the next look reads them again
-        statsPage_->showStopped();
-        return;
-    }
-    statsPage_->showStats(std::move(stats), statsLesson_);
-}
-
-void TFormMain::stopStats() {
-    stopStats_ = true;
-    statsAgain_ = false;
+    statsReader_->read(std::move(files));
 }
 
 void TFormMain::ActionExportExcelExecute() {
@@ -160,6 +121,7 @@ void TFormMain::ActionExportExcelExecute() {
 
 void TFormMain::ActionPrintExecute() {
     QWidget* page = PageControlMain->currentWidget();
+    // What is printed is taken now: the page may change while the dialog is open.
     std::function<void(QPrinter*)> paint;
     QString docName;
     if (page == JournalTable) {
@@ -168,16 +130,17 @@ void TFormMain::ActionPrintExecute() {
             Messages::show(QStringLiteral("В журнале нет результатов для печати."));
             return;
         }
-        paint = [html = ReportFiles::html(journalReport(journal))](QPrinter* printer) {
-            ReportPrint::print(html, printer);
-        };
+        paint = [document = ReportPrint::Document{ReportFiles::html(journalReport(journal))}](
+                    QPrinter* printer) { document.print(printer); };
         docName = QStringLiteral("Журнал");
     } else if (page == statsPage_) {
         if (!statsPage_->hasStats()) {
             Messages::show(kStatsNotReady);
             return;
         }
-        paint = [this](QPrinter* printer) { statsPage_->print(printer); };
+        paint = [document = statsPage_->printDocument()](QPrinter* printer) {
+            document.print(printer);
+        };
         docName = QStringLiteral("Статистика урока");
     } else {
         // The result pane is blank while the list is empty, whatever was opened.
@@ -185,7 +148,7 @@ void TFormMain::ActionPrintExecute() {
             Messages::show(QStringLiteral("Не выбран результат для печати."));
             return;
         }
-        paint = [this](QPrinter* printer) { ResultPane::print(RezultLists, printer); };
+        paint = [result = RezultLists](QPrinter* printer) { ResultPane::print(result, printer); };
         docName = RibbonFormTable->caption();
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -2,6 +2,7 @@
 // window tests: Агеева (9Б, Химия), Иванов (9А, Физика), Петров (10А,
 // Физика), each with the mark 4.
 
+#include "common/DateTimeValue.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
 
 #include <QTableView>
@@ -70,4 +71,11 @@ TEST_F(QuorbinJournal, DoubleClickOpensTheLatestResultOfTheCell) {
     QTest::mouseDClick(journal()->viewport(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(form->shownFile(), path("9А/Физика/later.rsl"));
     EXPECT_EQ(ui<QTabWidget>("PageControlMain")->currentIndex(), 0);
+    // Chosen in the list too: delete asks about the result on show.
+    messages.answers = {false};
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
+    ASSERT_EQ(messages.asked.size(), 1);
+    EXPECT_TRUE(
+        messages.asked[0].contains(DateTimeValue::format(DateTimeValue::fromQDateTime(daysAgo(1)))))
+        << messages.asked[0].toStdString();
 }

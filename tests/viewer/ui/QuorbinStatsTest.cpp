@@ -32,6 +32,13 @@ protected:
         choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("9"));
     }
 
+    // Class 9, letter Б, physics: no result passes.
+    void emptyTheList() {
+        choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("Б"));
+        choose(ui<QComboBox>("ComboBoxFilterBySubject"), QStringLiteral("Физика"));
+        ASSERT_TRUE(students().isEmpty());
+    }
+
     void showPage(const char* name) {
         ui<QTabWidget>("PageControlMain")->setCurrentWidget(ui<QWidget>(name));
         QTest::qWait(10);
@@ -66,12 +73,13 @@ protected:
 TEST_F(QuorbinStats, StatisticsOfTheSelectedResultsLessonHardestFirst) {
     startOnClassNine();
     clickCell(ui<GridView>("SGFiles"), 3); // Белова Дарья, of the lesson
+    const QByteArray late = readBytes(lesson->lateResult);
     lesson->removeLateResult();
     showPage("StatsPage");
     EXPECT_EQ(statsColumn(0), (QStringList{"9", "2", "3", "1"}));
     EXPECT_EQ(statsColumn(3), (QStringList{"0.0", "25.0", "33.3", "100.0"}));
     EXPECT_EQ(statsColumn(4), (QStringList{"", "-52.2", "-50.0", "52.2"}));
-    EXPECT_EQ(statsColumn(5), (QStringList{"нет (1)", "y (2)", "а (1)", ""}));
+    EXPECT_EQ(statsColumn(5), (QStringList{"нет (1)", "y (2)", "Б (1)", ""}));
     EXPECT_EQ(ui<QLabel>("StatsTitle")->text(),
               QStringLiteral("Физика — Механика — Законы Ньютона"));
     const QString summary = ui<QLabel>("StatsSummary")->text();
@@ -85,6 +93,14 @@ TEST_F(QuorbinStats, StatisticsOfTheSelectedResultsLessonHardestFirst) {
     QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
     EXPECT_EQ(statsColumn(0), (QStringList{"1", "2", "3", "9"}));
+
+    // Back again: F5 reads the lesson anew.
+    writeBytes(lesson->lateResult, late);
+    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
+    waitForScan();
+    statsColumn(0);
+    EXPECT_TRUE(ui<QLabel>("StatsSummary")->text().startsWith(QStringLiteral("Результатов: 5")))
+        << ui<QLabel>("StatsSummary")->text().toStdString();
 }
 
 TEST_F(QuorbinStats, FollowsTheSelectionAndTheFilters) {
@@ -125,14 +141,26 @@ TEST_F(QuorbinStats, ExcelExportWritesThePageOnShow) {
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
 
-    // Statistics still being read are not exported.
-    clickCell(ui<GridView>("SGFiles"), 8);
-    dialogs.answers = {dir.filePath(QStringLiteral("не то.xlsx"))};
+    // No statistics on show, none written: the page asks for a result first.
+    emptyTheList();
+    dialogs.answers = {dir.filePath(QStringLiteral("пусто.xlsx"))};
     ui<QAction>("ActionExportExcel")->trigger();
-    if (ui<QWidget>("StatsProgress")->isVisible()) {
-        EXPECT_EQ(messages.shown.size(), 1);
-        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("не то.xlsx"))));
-    }
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(dialogs.askedStarts.size() == 2) << "no file dialog for nothing";
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("пусто.xlsx"))));
+}
+
+// A reading the list no longer asks for is dropped, however late its figures
+// come: nothing is shown, exported or printed of it.
+TEST_F(QuorbinStats, AReadingForAResultNoLongerSelectedIsDropped) {
+    startOnClassNine();
+    showPage("StatsPage");
+    clickCell(ui<GridView>("SGFiles"), 3); // the reading starts, and at once
+    emptyTheList();                        // nothing is selected any more
+    QTest::qWait(300);
+    EXPECT_TRUE(table()->model()->rowCount() == 0);
+    EXPECT_EQ(chartBars(), (QList<qreal>{0, 0, 0, 0}));
+    EXPECT_TRUE(ui<QLabel>("StatsSummary")->text().isEmpty());
 }
 
 TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChart) {
