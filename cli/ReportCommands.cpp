@@ -154,9 +154,12 @@ int runJournal(const QStringList& words) {
     if (const int failed =
             ScanFilters::scanWhole(args, folder, catalogue, QStringLiteral("журнал не составлен")))
         return failed;
-    const Journal journal = Journal::of(catalogue, filters.indexes(catalogue));
+    const std::vector<int> chosen = filters.indexes(catalogue);
+    const Journal journal = Journal::of(catalogue, chosen);
     deliver(
         to, [&] { return journalJson(journal); }, [&] { return journalReport(journal); });
+    if (chosen.empty())
+        ScanFilters::tellNothingFound();
     return 0;
 }
 

@@ -120,6 +120,8 @@ int runScan(const QStringList& words) {
     filters.select(catalogue, &chosen);
     sortCatalogue(chosen, order);
     printCatalogue(chosen, outputFormat);
+    if (chosen.Count() == 0)
+        ScanFilters::tellNothingFound();
     return 0;
 }
 

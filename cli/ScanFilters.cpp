@@ -6,6 +6,7 @@
 #include "common/DateTimeValue.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -15,9 +16,16 @@ namespace {
 
 double dayBound(const QString& text, bool endOfDay, const char* option) {
     const QDate day = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-    if (!day.isValid())
+    if (!day.isValid()) {
+        // A date in the right form that the calendar lacks (31.02, month 13) is
+        // another slip than a date written otherwise, and is told as such.
+        static const QRegularExpression form(QStringLiteral("^[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$"));
+        if (form.match(text).hasMatch())
+            throw UsageError(
+                QStringLiteral("Дата %1 (%2) не существует").arg(text, QLatin1String(option)));
         throw UsageError(
             QStringLiteral("Дата %1 не в виде ДД.ММ.ГГГГ (%2)").arg(text, QLatin1String(option)));
+    }
     return DateTimeValue::fromQDateTime(endOfDay ? QDateTime(day, QTime(23, 59, 59, 999))
                                                  : day.startOfDay());
 }
@@ -57,6 +65,12 @@ std::vector<int> ScanFilters::Filters::indexes(const TWorkFilesListKind& catalog
 void ScanFilters::Filters::select(const TWorkFilesListKind& catalogue, TWorkFilesList* dest) const {
     catalogue.SelectComplexMyClassMyClassLiteraMySubjectFIO(myClass, letter, subject, student, from,
                                                             to, dest);
+}
+
+void ScanFilters::tellNothingFound() {
+    // The empty list goes out first, so that on a terminal the note follows it.
+    finishOut();
+    err(QStringLiteral("Ничего не найдено\n"));
 }
 
 int ScanFilters::scanWhole(const Arguments& args, const QString& folder,

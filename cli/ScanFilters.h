@@ -25,7 +25,8 @@ struct Filters {
     double from = 0;
     double to = 0;
 
-    // UsageError for a date not written as ДД.ММ.ГГГГ.
+    // UsageError for a date not written as ДД.ММ.ГГГГ, or one the calendar
+    // does not have.
     static Filters of(const Arguments& args);
 
     // The catalogue's indexes of the records they pass, in its order.
@@ -33,6 +34,10 @@ struct Filters {
     // The records they pass, copied into dest.
     void select(const TWorkFilesListKind& catalogue, TWorkFilesList* dest) const;
 };
+
+// Told on the error stream when the filters passed no record: the empty
+// list is still output, and the exit code stays 0, as for any answer.
+void tellNothingFound();
 
 // Scans the folder and its subfolders into catalogue, through the header
 // cache unless --no-cache is given. 0 when every folder and result was read;

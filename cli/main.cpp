@@ -27,7 +27,8 @@ QString overview() {
                          QString::fromUtf8(command.summary));
     return text +
            QStringLiteral(
-               "\nСправка по команде: dalventa КОМАНДА --help\n\n"
+               "\nСправка по команде: dalventa КОМАНДА --help\n"
+               "Версия программы: dalventa --version\n\n"
                "Коды возврата:\n"
                "  0  выполнено\n"
                "  1  файл не удалось прочитать или записать, в тексте есть символы, которых\n"
@@ -91,6 +92,11 @@ int main(int argc, char* argv[]) {
     if (args.first() == QStringLiteral("--help"))
         return withOutput([] {
             out(overview());
+            return 0;
+        });
+    if (args.first() == QStringLiteral("--version"))
+        return withOutput([] {
+            out(QStringLiteral("dalventa " DALVENTA_VERSION "\n"));
             return 0;
         });
     for (const Command& command : commands())

@@ -10,9 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -114,7 +117,7 @@ TEST_F(Companion, ScanOfAMissingFolderFailsWithTheMessage) {
 TEST_F(Companion, OutputThatCannotBeWrittenFails) {
     const QString one = results + QStringLiteral("/9А/Физика/a.rsl");
     const QStringList commands[] = {
-        {"scan", results}, {"show", one}, {"journal", results}, {"--help"}};
+        {"scan", results}, {"show", one}, {"journal", results}, {"--help"}, {"--version"}};
     for (const QStringList& command : commands)
         for (Output output : {Output::FullDisk, Output::ClosedPipe}) {
             const Outcome run = dalventa(command, output);
@@ -334,6 +337,85 @@ TEST_F(Companion, HelpIsInRussian) {
         EXPECT_TRUE(outcome.err.startsWith(QString::fromUtf16(w.error)))
             << outcome.err.toStdString();
     }
+}
+
+// The version is the project's, asked before any command.
+TEST_F(Companion, VersionIsTheProjects) {
+    const Outcome run = dalventa({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QByteArray("dalventa " DALVENTA_VERSION "\n"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^dalventa \\d+\\.\\d+\\.\\d+\n$"))
+                    .match(QString::fromUtf8(run.out))
+                    .hasMatch())
+        << run.out.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+// Filters that pass no record still give the empty list or journal, and say
+// so on the error stream; filters that pass some say nothing there.
+TEST_F(Companion, NothingFoundIsToldBesideTheEmptyList) {
+    using Records = std::function<qsizetype(const Outcome&)>;
+    // -1 for output that is not the list at all: no header, no JSON array.
+    const Records csvRows = [](const Outcome& o) { return o.csv().size() - 1; };
+    const Records jsonItems = [](const Outcome& o) {
+        return o.json().isArray() ? o.json().array().size() : -1;
+    };
+    const Records journalStudents = [](const Outcome& o) {
+        const QJsonValue students = o.json().object().value(QStringLiteral("students"));
+        return students.isArray() ? students.toArray().size() : -1;
+    };
+    const struct {
+        QStringList words;
+        Records records;
+        qsizetype found;
+    } cases[] = {
+        {{"scan", results, "--class", "11"}, csvRows, 0},
+        {{"scan", results, "--student", "Никто", "--format", "json"}, jsonItems, 0},
+        {{"scan", results, "--from", "01.01.2027"}, csvRows, 0},
+        {{"scan", results, "--class", "9"}, csvRows, 2},
+        {{"journal", results, "--subject", "История"}, journalStudents, 0},
+        {{"journal", results, "--letter", "Б"}, journalStudents, 1},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = dalventa(c.words);
+        const std::string called = c.words.join(u' ').toStdString();
+        EXPECT_EQ(run.exitCode, 0) << called;
+        EXPECT_EQ(c.records(run), c.found) << called;
+        EXPECT_EQ(run.err, c.found == 0 ? QStringLiteral("Ничего не найдено\n") : QString())
+            << called;
+    }
+}
+
+// A date in the form that the calendar lacks is told apart from a text in
+// another form; both are wrong usage, and nothing is output.
+TEST_F(Companion, ImpossibleDateIsToldApartFromAWrongForm) {
+    const struct {
+        QStringList words;
+        const char16_t* told;
+    } cases[] = {
+        {{"scan", results, "--from", "31.02.2026"}, u"Дата 31.02.2026 (--from) не существует"},
+        {{"scan", results, "--to", "29.02.2027"}, u"Дата 29.02.2027 (--to) не существует"},
+        {{"scan", results, "--to", "12.13.2026"}, u"Дата 12.13.2026 (--to) не существует"},
+        {{"journal", results, "--from", "00.12.2026"}, u"Дата 00.12.2026 (--from) не существует"},
+        {{"stats", results, "--subject", "Физика", "--theme", "", "--lesson", "", "--to",
+          "31.04.2026"},
+         u"Дата 31.04.2026 (--to) не существует"},
+        {{"scan", results, "--from", "2026-12-01"},
+         u"Дата 2026-12-01 не в виде ДД.ММ.ГГГГ (--from)"},
+        {{"scan", results, "--to", "1.12.2026"}, u"Дата 1.12.2026 не в виде ДД.ММ.ГГГГ (--to)"},
+        {{"scan", results, "--from", "31.02.26"}, u"Дата 31.02.26 не в виде ДД.ММ.ГГГГ (--from)"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = dalventa(c.words);
+        const std::string called = c.words.join(u' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << called;
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf16(c.told) + QStringLiteral("\n\n")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << called;
+    }
+    // A leap day is a date like any other.
+    EXPECT_EQ(scanStudents({"--to", "29.02.2028"}),
+              (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
 }
 
 // The second scan reads the headers from the cache and gives the same list;
