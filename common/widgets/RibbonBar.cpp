@@ -33,10 +33,17 @@ QString wrappedCaption(const QString& caption) {
 QToolButton* largeButton(QAction* action, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setDefaultAction(action);
-    button->setText(wrappedCaption(action->text()));
+    const auto showCaption = [button, action] { button->setText(wrappedCaption(action->text())); };
+    showCaption();
+    // Qt puts the action's own text back on every change of the action (its
+    // enabling, say).
+    QObject::connect(action, &QAction::changed, button, showCaption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(kLargeIcon, kLargeIcon));
     button->setAutoRaise(true);
+    // An action with a menu drops it down from the whole button.
+    if (action->menu<QMenu*>())
+        button->setPopupMode(QToolButton::InstantPopup);
     // The ribbon's button width, or what the caption needs at a larger font.
     button->setMinimumWidth(std::max(56, button->sizeHint().width()));
     return button;

@@ -7,6 +7,7 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
 class RibbonBar;
 class StatusPanels;
 class StringGridView;
@@ -60,6 +61,7 @@ private:
     QAction* ActionFileOpen;
     QAction* ActionFileSaveAs;
     QAction* ActionFileSave;
+    QAction* ActionRecentFiles;
     QAction* ActionAddRecord;
     QAction* ActionRecordInsert;
     QAction* ActionRecordDel;
@@ -82,6 +84,7 @@ private:
     QWidget* createClassPage();
     void connectEvents();
     void showRecentFiles();
+    void addRecentItems(QMenu* menu);
 
     void setTitle(const QString& title);
     void showFileInTitle();

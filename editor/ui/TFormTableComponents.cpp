@@ -44,6 +44,15 @@ QComboBox* editableCombo(const char* name, const QStringList& items, QWidget* pa
     return combo;
 }
 
+void clearMenu(QMenu* menu) {
+    // An entry may be the one whose click rebuilds the menu: it goes later.
+    for (QAction* old : menu->actions()) {
+        menu->removeAction(old);
+        if (old->parent() == menu)
+            old->deleteLater();
+    }
+}
+
 } // namespace
 
 void TFormTable::createComponents() {
@@ -56,8 +65,9 @@ void TFormTable::createComponents() {
 
     RibbonFormTable = new RibbonBar(QStringLiteral("Рольвейн"), this);
     RibbonFormTable->setObjectName(QStringLiteral("RibbonFormTable"));
-    RibbonFormTable->addGroup(QStringLiteral("Файл"),
-                              {ActionFileNew, ActionFileOpen, ActionFileSaveAs, ActionFileSave});
+    RibbonFormTable->addGroup(
+        QStringLiteral("Файл"),
+        {ActionFileNew, ActionFileOpen, ActionFileSaveAs, ActionFileSave, ActionRecentFiles});
     RibbonFormTable->addGroup(QStringLiteral("Редактирование"),
                               {ActionAddRecord, ActionRecordInsert, ActionRecordDel});
     RibbonFormTable->addGroup(QStringLiteral("Перемещение"), {ActionMoveUp, ActionMoveDown});
@@ -101,6 +111,13 @@ void TFormTable::createActions() {
                               QStringLiteral("Сохранить как.."), this);
     ActionFileSave = action("ActionFileSave", s->standardIcon(QStyle::SP_DialogSaveButton),
                             QStringLiteral("Сохранить"), this);
+    // The recent files also drop down from the ribbon, where teachers look
+    // for them, not only from the small application menu button.
+    ActionRecentFiles = action("ActionRecentFiles",
+                               QIcon::fromTheme(QStringLiteral("document-open-recent"),
+                                                s->standardIcon(QStyle::SP_FileDialogDetailedView)),
+                               QStringLiteral("Последние файлы"), this);
+    ActionRecentFiles->setMenu(new QMenu(this));
     ActionAddRecord = action("ActionAddRecord", s->standardIcon(QStyle::SP_FileDialogNewFolder),
                              QStringLiteral("Добавить нового ученика"), this);
     ActionRecordInsert = action("ActionRecordInsert", s->standardIcon(QStyle::SP_ArrowRight),
@@ -160,18 +177,23 @@ QWidget* TFormTable::createClassPage() {
     return pages;
 }
 
+// The application menu and the ribbon's drop-down show the same list.
 void TFormTable::showRecentFiles() {
     QMenu* menu = RibbonFormTable->applicationMenuButton()->menu();
-    // An entry may be the one whose click rebuilds the menu: it goes later.
-    for (QAction* old : menu->actions()) {
-        menu->removeAction(old);
-        if (old->parent() == menu)
-            old->deleteLater();
-    }
+    clearMenu(menu);
     menu->addActions({ActionFileNew, ActionFileOpen, ActionFileSaveAs, ActionFileSave});
     menu->addSeparator();
     menu->addAction(ActionExit);
     menu->addSection(QStringLiteral("Последние списки"));
+    addRecentItems(menu);
+
+    auto* dropDown = ActionRecentFiles->menu<QMenu*>();
+    clearMenu(dropDown);
+    addRecentItems(dropDown);
+    ActionRecentFiles->setEnabled(!MyFilesNames.names().isEmpty());
+}
+
+void TFormTable::addRecentItems(QMenu* menu) {
     const QStringList& names = MyFilesNames.names();
     for (int i = 0; i < names.size(); ++i) {
         auto* item = new QAction(names[i], menu);

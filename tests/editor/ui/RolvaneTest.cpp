@@ -18,12 +18,14 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -39,6 +41,11 @@ const QString kUnsavedRecent =
     QStringLiteral("В редакторе есть не сохранённые изменения. Продолжить открытие файла?");
 const QString kUnsavedClose =
     QStringLiteral("В редакторе есть не сохранённая инфромация. Всё равно закрыть программу?");
+
+QString notFound(const QString& file) {
+    return QStringLiteral("Файл ") + file +
+           QStringLiteral(" не найден и будет удалён из списка открытых файлов.");
+}
 
 class Rolvane : public ::testing::Test {
 protected:
@@ -99,13 +106,50 @@ protected:
                                     QString(letter), Qt::NoModifier);
     }
 
-    QStringList recentMenu() const {
+    static QStringList entries(const QMenu* menu) {
         QStringList out;
-        for (QAction* a :
-             ui<RibbonBar>("RibbonFormTable")->applicationMenuButton()->menu()->actions())
+        for (QAction* a : menu->actions())
             if (a->objectName().startsWith(QStringLiteral("RecentItem")))
                 out.append(a->text());
         return out;
+    }
+
+    QStringList recentMenu() const {
+        return entries(ui<RibbonBar>("RibbonFormTable")->applicationMenuButton()->menu());
+    }
+
+    // The ribbon's "Последние файлы" button and its list.
+    QToolButton* recentButton() const {
+        const auto* dropDown = ui<QAction>("ActionRecentFiles");
+        for (auto* button : ui<RibbonBar>("RibbonFormTable")->findChildren<QToolButton*>())
+            if (button->defaultAction() == dropDown)
+                return button;
+        ADD_FAILURE() << "no button of ActionRecentFiles in the ribbon";
+        std::abort();
+    }
+    QStringList dropDown() const {
+        return entries(ui<QAction>("ActionRecentFiles")->menu<QMenu*>());
+    }
+
+    // Drops the list down with a click on the ribbon's button and clicks
+    // entry i in it; what the list showed.
+    QStringList chooseFromDropDown(int i) {
+        QStringList shown;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            driver.stop();
+            shown = entries(menu);
+            QTest::mouseClick(menu, Qt::LeftButton, {},
+                              menu->actionGeometry(menu->actions().at(i)).center());
+        });
+        driver.start(10);
+        QTest::mouseClick(recentButton(), Qt::LeftButton);
+        QTest::qWait(10);
+        EXPECT_FALSE(driver.isActive()) << "no list dropped down";
+        return shown;
     }
 
     // Clicks entry i of the recent-files list in the application menu.
@@ -404,6 +448,7 @@ TEST_F(Rolvane, RecentFiles) {
         newest.append(files[i]);
     start();
     EXPECT_EQ(recentMenu(), newest);
+    EXPECT_EQ(dropDown(), newest);
 
     // An entry opened from the list stays where it is.
     openRecent(2);
@@ -417,8 +462,7 @@ TEST_F(Rolvane, MissingRecentEntryIsReportedAndRemoved) {
     writeBytes(recent, ansiLines({gone, kept}));
     QFile::remove(gone);
     start();
-    const QString message = QStringLiteral("Файл ") + gone +
-                            QStringLiteral(" не найден и будет удалён из списка открытых файлов.");
+    const QString message = notFound(gone);
 
     openRecent(0);
     EXPECT_EQ(messages.shown, QStringList{message});
@@ -438,6 +482,52 @@ TEST_F(Rolvane, MissingRecentEntryIsReportedAndRemoved) {
     EXPECT_EQ(form->classTable().Count(), 3);
     EXPECT_EQ(messages.shown, QStringList{message});
     EXPECT_EQ(recentMenu(), QStringList{kept});
+}
+
+// The recent files drop down from the "Файл" group too, where teachers look
+// for them: the application menu's list, following the files opened and
+// saved, and an entry chosen there opens as one chosen in the menu does.
+TEST_F(Rolvane, TheFileGroupDropsDownTheRecentFiles) {
+    const QString a = classFile(QStringLiteral("a.cls"), {"Аня"});
+    const QString b = dir.filePath(QStringLiteral("b.cls"));
+    const QString caption = QStringLiteral("Последние\nфайлы");
+    start();
+    EXPECT_EQ(recentButton()->text(), caption);
+    EXPECT_FALSE(recentButton()->isEnabled()); // nothing to list yet
+
+    open(a);
+    dialogs.answers = {b};
+    ui<QAction>("ActionFileSaveAs")->trigger();
+    EXPECT_TRUE(recentButton()->isEnabled());
+    EXPECT_EQ(recentButton()->text(), caption);
+    EXPECT_EQ(dropDown(), (QStringList{b, a}));
+    EXPECT_EQ(dropDown(), recentMenu());
+
+    ui<QAction>("ActionAddRecord")->trigger();
+    messages.answers = {false};
+    EXPECT_EQ(chooseFromDropDown(1), (QStringList{b, a}));
+    EXPECT_EQ(messages.asked, QStringList{kUnsavedRecent});
+    EXPECT_EQ(form->currentFile(), b);
+    EXPECT_EQ(names(), (QStringList{"Аня", ""}));
+
+    messages.answers = {true};
+    chooseFromDropDown(1);
+    EXPECT_EQ(form->currentFile(), a);
+    EXPECT_EQ(title(), QStringLiteral("Рольвейн: a.cls"));
+    EXPECT_EQ(names(), QStringList{"Аня"});
+    EXPECT_FALSE(form->boFlagEdit());
+    EXPECT_EQ(dropDown(), (QStringList{b, a})); // not moved to the top
+
+    QFile::remove(b);
+    chooseFromDropDown(0);
+    EXPECT_EQ(messages.shown, QStringList{notFound(b)});
+    EXPECT_EQ(dropDown(), QStringList{a});
+    EXPECT_EQ(recentMenu(), QStringList{a});
+
+    QFile::remove(a);
+    chooseFromDropDown(0);
+    EXPECT_TRUE(dropDown().isEmpty());
+    EXPECT_FALSE(recentButton()->isEnabled());
 }
 
 TEST_F(Rolvane, AnEmptiedListLeavesTheOldFile) {
