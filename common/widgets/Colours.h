@@ -11,6 +11,8 @@ namespace Colours {
 
 inline const QColor kRight{0x2e, 0x9d, 0x2e};
 inline const QColor kWrong{0xd2, 0x32, 0x32};
+// The red light of a recorder while it records.
+inline const QColor kRecording{0xd2, 0x32, 0x32};
 
 // The widget's text in the colour (QPalette::WindowText and Text).
 void setText(QWidget* widget, const QColor& colour);

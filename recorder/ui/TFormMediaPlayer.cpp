@@ -3,6 +3,7 @@
 #include "common/FileExists.h"
 #include "common/IoError.h"
 #include "common/Messages.h"
+#include "common/widgets/Colours.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/Fonts.h"
@@ -43,6 +44,34 @@ QToolButton* speedButton(const char* name, QStyle::StandardPixmap icon, const QS
 
 QString namePart(const QString& fn) { return QFileInfo(fn).fileName(); }
 
+// Minutes and seconds, "1:05", of a time in milliseconds.
+QString minutesAndSeconds(qint64 milliseconds) {
+    const qint64 seconds = milliseconds / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Where the sound stands and how long it is, beside the bar; wide enough for
+// minutes in two digits, so the bar keeps its width as the time goes.
+QLabel* timeLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("LabelTime"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00:00 / 00:00")));
+    return label;
+}
+
+// The red light of a recorder, shown while it records.
+QLabel* recordingMark(QWidget* parent) {
+    auto* mark = new QLabel(QStringLiteral("Запись"), parent);
+    mark->setObjectName(QStringLiteral("LabelRecording"));
+    QFont bold = mark->font();
+    bold.setBold(true);
+    mark->setFont(bold);
+    Colours::setText(mark, Colours::kRecording);
+    mark->hide();
+    return mark;
+}
+
 } // namespace
 
 TFormMediaPlayer::TFormMediaPlayer(QWidget* parent)
@@ -50,6 +79,10 @@ TFormMediaPlayer::TFormMediaPlayer(QWidget* parent)
     createComponents();
     FormCreate();
 }
+
+// The device closes as it goes, after the window's own part is gone: the
+// window must not hear of it then.
+TFormMediaPlayer::~TFormMediaPlayer() { Device.disconnect(this); }
 
 void TFormMediaPlayer::createComponents() {
     setObjectName(QStringLiteral("FormMediaPlayer"));
@@ -84,6 +117,8 @@ void TFormMediaPlayer::createComponents() {
     ProgressBarSound->setTextVisible(false);
     showProgressRange(0);
     ProgressBarSound->setValue(0);
+    LabelTime = timeLabel(this);
+    LabelRecording = recordingMark(this);
     TimerMonitMP = new QTimer(this);
     TimerMonitMP->setObjectName(QStringLiteral("TimerMonitMP"));
     TimerMonitMP->setInterval(100);
@@ -94,13 +129,18 @@ void TFormMediaPlayer::createComponents() {
     buttons->addWidget(Label1, 1);
     auto* player = new QHBoxLayout;
     player->addWidget(MediaPlayerSound);
+    player->addSpacing(8);
+    player->addWidget(LabelRecording);
     player->addStretch(1);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(ProgressBarSound, 1);
+    progress->addWidget(LabelTime);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 8);
     layout->addLayout(buttons);
     layout->addWidget(EditFN);
     layout->addLayout(player);
-    layout->addWidget(ProgressBarSound);
+    layout->addLayout(progress);
 
     connect(SBNewSound, &QToolButton::clicked, this,
             [this] { guarded([this] { SBNewSoundClick(); }); });
@@ -113,6 +153,7 @@ void TFormMediaPlayer::createComponents() {
     });
     connect(TimerMonitMP, &QTimer::timeout, this,
             [this] { guarded([this] { TimerMonitMPTimer(); }); });
+    connect(&Device, &SoundDevice::modeChanged, this, &TFormMediaPlayer::showMode);
     assignShortcuts();
 }
 
@@ -217,6 +258,7 @@ void TFormMediaPlayer::MediaPlayerSoundClick(SoundDevice::Button Button, bool& D
         TimerMonitMP->stop();
         Device.setPosition(0);
         ProgressBarSound->setValue(0);
+        showTime();
         break;
     case SoundDevice::Record:
         Device.startRecording();
@@ -235,6 +277,20 @@ void TFormMediaPlayer::TimerMonitMPTimer() {
     const qint64 position = Device.position();
     if (position <= length)
         ProgressBarSound->setValue(int(position));
+    showTime();
+}
+
+void TFormMediaPlayer::showTime() {
+    LabelTime->setText(Device.isOpen()
+                           ? minutesAndSeconds(Device.position()) + QStringLiteral(" / ") +
+                                 minutesAndSeconds(Device.length())
+                           : QString());
+}
+
+// Opened, closed, recording, stopped, or at the end by itself.
+void TFormMediaPlayer::showMode() {
+    LabelRecording->setVisible(Device.mode() == SoundDevice::Mode::Recording);
+    showTime();
 }
 
 void TFormMediaPlayer::showProgressRange(qint64 length) {

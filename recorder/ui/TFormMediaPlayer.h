@@ -18,6 +18,7 @@ class TFormMediaPlayer : public QWidget {
 
 public:
     explicit TFormMediaPlayer(QWidget* parent = nullptr);
+    ~TFormMediaPlayer() override;
 
     bool unsavedChanges() const { return boFlagEdit; }
 
@@ -41,6 +42,8 @@ private:
     QLineEdit* EditFN;
     MediaPlayerControl* MediaPlayerSound;
     QProgressBar* ProgressBarSound;
+    QLabel* LabelTime;
+    QLabel* LabelRecording;
     QTimer* TimerMonitMP;
 
     void FormCreate() { boFlagEdit = false; }
@@ -48,6 +51,8 @@ private:
     void assignShortcuts();
     bool hasExistingFile() const;
     void showProgressRange(qint64 length);
+    void showTime();
+    void showMode();
 
     bool boFlagEdit = false;
 };

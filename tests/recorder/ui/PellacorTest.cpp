@@ -1,3 +1,4 @@
+#include "common/widgets/Colours.h"
 #include "recorder/ui/MediaPlayerControl.h"
 #include "recorder/ui/TFormMediaPlayer.h"
 #include "tests/support/Child.h"
@@ -9,6 +10,7 @@
 #include "tests/support/Watchdog.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -22,6 +24,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -37,6 +41,19 @@ QString soxOutput(const QString& program, const QStringList& arguments) {
 double number(const QString& text, const QString& pattern) {
     const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+// The seconds of position and length that a time label such as "1:05 / 2:00"
+// shows; nothing when it shows no such thing.
+std::optional<std::pair<qint64, qint64>> secondsShown(const QString& label) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^(\\d+):(\\d\\d) / (\\d+):(\\d\\d)$")).match(label);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto seconds = [&](int minutes) {
+        return match.captured(minutes).toLongLong() * 60 + match.captured(minutes + 1).toLongLong();
+    };
+    return std::pair{seconds(1), seconds(3)};
 }
 
 class Pellacor : public ::testing::Test {
@@ -288,4 +305,69 @@ TEST_F(Pellacor, OpeningWhatIsNoWaveFileKeepsTheWindowAsItWas) {
     ui<QTimer>("TimerMonitMP")->start();
     QTest::qWait(250);
     EXPECT_EQ(messages.shown.size(), 1);
+}
+
+// Beside the bar, the time where the sound stands and its length; a red
+// "Запись" while recording, and only then.
+TEST_F(Pellacor, TheTimeAndTheRecordingMarkFollowTheSound) {
+    auto* time = ui<QLabel>("LabelTime");
+    auto* mark = ui<QLabel>("LabelRecording");
+    EXPECT_EQ(time->text(), QString()); // no sound yet
+    EXPECT_FALSE(mark->isVisible());
+
+    newSound(dir.filePath(QStringLiteral("a.wav")));
+    EXPECT_EQ(time->text(), QStringLiteral("0:00 / 0:00"));
+    // The label shows the device's whole seconds, by the next tick at the
+    // latest, once the sound has moved past a second.
+    const auto showsTheDevice = [&] {
+        return QTest::qWaitFor([&] { return device().position() >= 1000; }, 5000) &&
+               QTest::qWaitFor(
+                   [&] {
+                       return secondsShown(time->text()) ==
+                              std::pair{device().position() / 1000, device().length() / 1000};
+                   },
+                   1000);
+    };
+
+    press(SoundDevice::Record);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->text(), QStringLiteral("Запись"));
+    EXPECT_EQ(mark->palette().color(QPalette::WindowText), Colours::kRecording);
+    EXPECT_TRUE(showsTheDevice()) << time->text().toStdString();
+
+    press(SoundDevice::Stop);
+    EXPECT_FALSE(mark->isVisible());
+    const qint64 length = device().length();
+    EXPECT_EQ(secondsShown(time->text()), (std::pair{qint64(0), length / 1000})); // rewound
+
+    press(SoundDevice::Play);
+    EXPECT_TRUE(showsTheDevice()) << time->text().toStdString();
+    EXPECT_FALSE(mark->isVisible());
+    press(SoundDevice::Stop);
+}
+
+TEST_F(Pellacor, TheTimeIsInMinutesAndSeconds) {
+    struct Case {
+        int milliseconds; // of sound
+        int position;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {500, 0, "0:00 / 0:00"},
+        {5000, 3000, "0:03 / 0:05"},
+        {65500, 61999, "1:01 / 1:05"},
+    };
+    for (const Case& c : cases) {
+        WaveSound sound;
+        sound.samples.resize(qsizetype(c.milliseconds) * sound.format.bytesPerSecond() / 1000);
+        const QString path = dir.filePath(QStringLiteral("%1.wav").arg(c.milliseconds));
+        WaveFile::write(path, sound);
+        openSound(path);
+        device().setPosition(c.position);
+        ui<QTimer>("TimerMonitMP")->start(); // as while playing
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return ui<QLabel>("LabelTime")->text() == QString::fromUtf8(c.shown); }, 1000))
+            << ui<QLabel>("LabelTime")->text().toStdString();
+        ui<QTimer>("TimerMonitMP")->stop();
+    }
 }
