@@ -5,8 +5,6 @@
 
 namespace {
 
-QString boxTitle() { return QApplication::applicationDisplayName(); }
-
 // A carriage return in a message starts a new line.
 QString withLineBreaks(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -15,13 +13,13 @@ QString withLineBreaks(QString text) {
 } // namespace
 
 void MessageBoxHandler::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, boxTitle(), withLineBreaks(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, title_, withLineBreaks(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 
 bool MessageBoxHandler::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, boxTitle(), withLineBreaks(text),
+    QMessageBox box(QMessageBox::Question, title_, withLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }

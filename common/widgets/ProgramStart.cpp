@@ -25,10 +25,13 @@ void installRussianQtTexts() {
 
 } // namespace
 
-ProgramStart::ProgramStart(const QString& name, const QString& title, const QString& desktopEntry) {
+ProgramStart::ProgramStart(const QString& name, const QString& title, const QString& desktopEntry)
+    : messageBoxes_(title) {
     installRussianQtTexts();
     QApplication::setApplicationName(name);
-    QApplication::setApplicationDisplayName(title);
+    // No display name: the platforms add it to every title bar that does not
+    // end with it ("Рольвейн: 9А.cls — Рольвейн"), and each window's title
+    // is its caption alone.
     QGuiApplication::setDesktopFileName(desktopEntry);
     Messages::install(&messageBoxes_);
 }

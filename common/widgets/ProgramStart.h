@@ -11,8 +11,8 @@ class QWidget;
 // program run until it closes.
 class ProgramStart {
 public:
-    // name is the program's own (for its settings folder), title the one the
-    // windows show, desktopEntry the name of its menu entry without
+    // name is the program's own (for its settings folder), title the one its
+    // message boxes show, desktopEntry the name of its menu entry without
     // ".desktop", which lets the desktop match the windows to it and its icon.
     ProgramStart(const QString& name, const QString& title, const QString& desktopEntry);
     ~ProgramStart();
