@@ -2,21 +2,21 @@
 
 namespace {
 
-bool needsQuotes(const QString& field) {
+bool needsQuotes(const QString& field, QChar separator) {
     for (QChar c : field)
-        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r')
+        if (c == separator || c == u'"' || c == u'\n' || c == u'\r')
             return true;
     return false;
 }
 
 } // namespace
 
-QString CsvText::record(const QStringList& fields) {
+QString CsvText::record(const QStringList& fields, QChar separator) {
     QString record;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            record += u',';
-        if (needsQuotes(fields[i]))
+            record += separator;
+        if (needsQuotes(fields[i], separator))
             record += u'"' + QString(fields[i]).replace(u'"', QStringLiteral("\"\"")) + u'"';
         else
             record += fields[i];
@@ -24,7 +24,7 @@ QString CsvText::record(const QStringList& fields) {
     return record + QStringLiteral("\r\n");
 }
 
-QList<QStringList> CsvText::parse(QString text) {
+QList<QStringList> CsvText::parse(QString text, QChar separator) {
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QList<QStringList> records;
@@ -48,7 +48,7 @@ QList<QStringList> CsvText::parse(QString text) {
                 field += c;
         } else if (c == u'"') {
             quoted = true;
-        } else if (c == u',') {
+        } else if (c == separator) {
             endField();
         } else if (c == u'\n' || c == u'\r') {
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')

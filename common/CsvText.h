@@ -4,15 +4,17 @@
 #include <QString>
 #include <QStringList>
 
-// CSV text as RFC 4180 quotes it, for spreadsheets.
+// CSV text as RFC 4180 quotes it, for spreadsheets. Fields are separated by
+// commas, or by semicolons where a spreadsheet of a Russian locale reads the
+// file: it splits on those.
 namespace CsvText {
 
-// One record, ended by CR LF; a field with a comma, a quote or a line break
-// is quoted, its quotes doubled.
-QString record(const QStringList& fields);
+// One record, ended by CR LF; a field with the separator, a quote or a line
+// break is quoted, its quotes doubled.
+QString record(const QStringList& fields, QChar separator = u',');
 // The byte-order mark that lets spreadsheets read the file as UTF-8.
 inline const QString kStart = QString(QChar(0xFEFF));
 // The records of a UTF-8 CSV text, a leading byte-order mark dropped.
-QList<QStringList> parse(QString text);
+QList<QStringList> parse(QString text, QChar separator = u',');
 
 } // namespace CsvText

@@ -1,6 +1,5 @@
 #include "viewer/ui/TFormMain.h"
 
-#include "catalogue/CatalogueFields.h"
 #include "catalogue/ScanOutcome.h"
 #include "common/DateTimeValue.h"
 #include "common/FileExists.h"
@@ -16,6 +15,7 @@
 #include "common/widgets/StatusPanels.h"
 #include "common/widgets/WindowPlacement.h"
 #include "formats/IniFile.h"
+#include "reports/ResultListCsv.h"
 #include "viewer/ui/FolderWatch.h"
 #include "viewer/ui/JournalModel.h"
 #include "viewer/ui/ResultListModel.h"
@@ -321,11 +321,10 @@ void TFormMain::ActionExportCSVExecute() {
         this, offered, QStringLiteral("Файлы CSV|*.csv|Все файлы|*.*"), QStringLiteral(".csv"));
     if (fn.isEmpty())
         return;
-    QString csv;
-    CatalogueFields::writeCsv(
-        MyFilteredWFL.Count(),
-        [this](int row) -> const TWorkFilesRec& { return MyFilteredWFL.record(row); },
-        [&csv](const QString& part) { csv += part; });
+    const QString csv =
+        ResultListCsv::text(MyFilteredWFL.Count(), [this](int row) -> const TWorkFilesRec& {
+            return MyFilteredWFL.record(row);
+        });
     writeWholeFile(fn, csv.toUtf8());
     StatusBar1->hint()->setText(QStringLiteral("Список результатов (%1) сохранён в файл %2")
                                     .arg(MyFilteredWFL.Count())

@@ -1,7 +1,6 @@
 // The viewer's keyboard shortcuts, its export and print, and files dropped
 // onto its window.
 
-#include "catalogue/CatalogueFields.h"
 #include "common/CsvText.h"
 #include "common/widgets/RibbonBar.h"
 #include "common/widgets/StatusPanels.h"
@@ -132,16 +131,19 @@ TEST_F(QuorbinCommands, ExportWritesTheListAsShown) {
     ui<QAction>("ActionExportCSV")->trigger();
     EXPECT_TRUE(dialogs.askedStarts.value(0).endsWith(QStringLiteral("/Результаты.csv")));
 
+    // For a Russian spreadsheet: semicolons, Russian headers, dates as people
+    // write them, UTF-8 behind a byte-order mark.
     const QByteArray bytes = readBytes(csv);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "a byte-order mark for spreadsheets";
-    const QList<QStringList> records = CsvText::parse(QString::fromUtf8(bytes));
+    const QList<QStringList> records = CsvText::parse(QString::fromUtf8(bytes), u';');
     ASSERT_EQ(records.size(), 3);
-    EXPECT_EQ(records[0], CatalogueFields::names());
-    const qsizetype fio = CatalogueFields::names().indexOf(QStringLiteral("FIO"));
-    const qsizetype fn = CatalogueFields::names().indexOf(QStringLiteral("FN"));
-    EXPECT_EQ(records[1][fio], QStringLiteral("Иванов Кирилл"));
-    EXPECT_EQ(records[2][fio], QStringLiteral("Агеева Анна"));
-    EXPECT_EQ(QFileInfo(records[2][fn]), QFileInfo(path("9Б/Химия/b.rsl")));
+    EXPECT_EQ(records[0], (QStringList{"Класс", "Литера", "Предмет", "Раздел", "Тема урока",
+                                       "Версия урока", "Ученик", "Оценка", "Дата", "Файл"}));
+    EXPECT_EQ(records[1].mid(0, 9),
+              (QStringList{"9", "А", "Физика", "Раздел", "Тема урока", "Версия 7", "Иванов Кирилл",
+                           "4", daysAgo(2).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))}));
+    EXPECT_EQ(records[2][6], QStringLiteral("Агеева Анна"));
+    EXPECT_EQ(QFileInfo(records[2][9]), QFileInfo(path("9Б/Химия/b.rsl")));
     EXPECT_TRUE(ui<QLabel>("StatusHint")->text().contains(csv));
 
     // Cancelled: nothing written.
