@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <utility>
 
 GridView::GridView(QWidget* parent)
     : QTableView(parent) {
@@ -37,9 +39,25 @@ void GridView::setGridModel(GridModel* model) {
                     return;
                 column_ = current.column();
                 row_ = model_->gridRow(current.row());
-                if (current.row() != previous.row())
+                if (current.row() != previous.row() && !pressed_)
                     emit rowSelected(row_);
             });
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    pressedRow_ = row_;
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (!std::exchange(pressed_, false))
+        return;
+    // A click on a row, chosen before or not; or a press that chose a row
+    // and left the rows before its release.
+    if (indexAt(event->position().toPoint()).isValid() || row_ != pressedRow_)
+        emit rowSelected(row_);
 }
 
 void GridView::refresh() {

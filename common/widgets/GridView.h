@@ -33,11 +33,14 @@ public:
     void setTopRow(int row);
 
 signals:
-    // The user moved the selection, with the mouse or the keys.
+    // The user moved the selection with the keys, or clicked a row: once a
+    // click, on its release, also on the row already selected.
     void rowSelected(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showRow();
@@ -49,4 +52,8 @@ private:
     int row_ = 1;
     int column_ = 0; // in the model's columns
     bool showing_ = false;
+    // A mouse button is down on the rows: the row it chose is raised on
+    // release, not when the press made it current.
+    bool pressed_ = false;
+    int pressedRow_ = 0;
 };

@@ -164,8 +164,13 @@ void ResultPane::print(const TRezultListsKind& result, QPagedPaintDevice* device
     result.ResultToSG(questions);
     ResultReport report;
     report.student = texts.student;
-    report.header = {texts.classAndDate, texts.subject,    texts.theme,
-                     texts.lesson,       texts.lessonType, texts.version};
+    report.header = {{QStringLiteral("Класс:"), texts.classAndLetter},
+                     {QStringLiteral("Дата:"), texts.date},
+                     {QStringLiteral("Предмет:"), texts.subject},
+                     {QStringLiteral("Раздел:"), texts.theme},
+                     {QStringLiteral("Тема:"), texts.lesson},
+                     {QStringLiteral("Тип урока:"), texts.lessonType},
+                     {{}, texts.version}};
     report.counts = {texts.total, withPercent(texts.right, texts.rightPercent),
                      withPercent(texts.wrong, texts.wrongPercent), texts.balls, texts.score};
     report.questions = &questions;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -7,15 +8,20 @@ class QPagedPaintDevice;
 class StringGrid;
 
 // One result as the viewer shows it, made into a document for paper or PDF:
-// the student, the header lines, the counts, and the question table with its
-// header row and numbered rows.
+// the student, the header lines with their captions, the counts, and the
+// question table, whose header row heads every page and whose rows a page's
+// end does not cut (but for a row taller than a page).
 struct ResultReport {
+    struct Line {
+        QString caption; // "Класс:"; none for a text that names itself
+        QString text;
+    };
+
     QString student;
-    QStringList header;
+    QList<Line> header;
     QStringList counts;
     const StringGrid* questions = nullptr;
 
-    QString toHtml() const;
     // Lays the document out on the device's pages and paints it there.
     void print(QPagedPaintDevice* device) const;
 };

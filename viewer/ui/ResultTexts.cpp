@@ -1,6 +1,9 @@
 #include "viewer/ui/ResultTexts.h"
 
+#include "common/DateTimeValue.h"
 #include "formats/TRezultListsKind.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +32,20 @@ int percentRight(qint32 right, qint32 wrong) {
     return std::clamp(int(std::nearbyint(share)), 0, 100);
 }
 
+QString nameOnPaper(const QString& student, const QString& dateText) {
+    QStringList parts;
+    if (!student.trimmed().isEmpty())
+        parts.append(student.trimmed());
+    if (const auto day = DateTimeValue::parse(dateText))
+        parts.append(DateTimeValue::toQDateTime(*day).toString(QStringLiteral("dd.MM.yyyy")));
+    QString name = parts.isEmpty() ? QStringLiteral("Результат") : parts.join(u' ');
+    // What a file name may not hold on the teachers' systems.
+    for (QChar& c : name)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
+            c = u'_';
+    return name;
+}
+
 // Written with a Latin "c", as the viewer has always shown it.
 const QString kTotal = QStringLiteral("Вcего в уроке ");
 const QString kRight = QStringLiteral("Правильных ответов ");
@@ -51,9 +68,10 @@ ResultTexts ResultTexts::blank() {
 ResultTexts ResultTexts::of(const TRezultListsKind& r) {
     ResultTexts texts;
     texts.student = ansiToWide(r.FIO());
-    texts.classAndDate = ansiToWide(r.MyClass()) + QStringLiteral(" \"") +
-                         ansiToWide(r.MyClassLitera()) + QStringLiteral("\" ") +
-                         ansiToWide(r.MyTestDateTime());
+    texts.classAndLetter =
+        ansiToWide(r.MyClass()) + QStringLiteral(" \"") + ansiToWide(r.MyClassLitera()) + u'"';
+    texts.date = ansiToWide(r.MyTestDateTime());
+    texts.classAndDate = texts.classAndLetter + u' ' + texts.date;
     texts.subject = ansiToWide(r.MySubject());
     texts.theme = ansiToWide(r.MyTheme());
     texts.lesson = ansiToWide(r.MySubTheme());
@@ -68,5 +86,6 @@ ResultTexts ResultTexts::of(const TRezultListsKind& r) {
         texts.rightPercent = percentRight(r.qOks(), r.qErrors());
         texts.wrongPercent = 100 - texts.rightPercent;
     }
+    texts.documentName = nameOnPaper(texts.student, texts.date);
     return texts;
 }

@@ -44,11 +44,30 @@
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace {
 
 const QString kFirstRunMessage = QStringLiteral(
     "Возможно это первый запуск программы. Не указан путь к результатам тестирования. Для "
     "полноценного функционирования рекомендуется правильно выполнить настройки.");
+
+enum class Removal { Trashed, Deleted, Failed };
+
+// Into the desktop's trash where it takes the file, else deleted for good.
+Removal removeResultFile(const QString& fn) {
+    // The home trash lives in the user's data folder; without that folder
+    // Qt 6.4 "trashes" into the working folder instead.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString inTrash;
+    if (QFile::moveToTrash(fn, &inTrash)) {
+        if (QDir::isAbsolutePath(inTrash))
+            return Removal::Trashed;
+        // Moved somewhere that is no trash: gone for good, as asked.
+        return QFile::remove(inTrash) ? Removal::Deleted : Removal::Failed;
+    }
+    return QFile::remove(fn) ? Removal::Deleted : Removal::Failed;
+}
 
 // The first result file among the dropped things, or nothing.
 QString droppedResultFile(const QMimeData* data) {
@@ -167,6 +186,12 @@ void TFormMain::finishScan() {
     // The window is free again whatever the worker left.
     showScanRunning(false);
     ScanOutcome outcome = scanWatcher_->future().takeResult();
+    if (std::exchange(rescanAfterScan_, false) && !closeAfterScan_) {
+        // The folder read is no longer the chosen one: not shown.
+        saveCacheLater(std::move(outcome.cacheToSave));
+        ReshowAll();
+        return;
+    }
     adoptCatalogue(std::move(outcome.catalogue));
     catalogueWhole_ = outcome.whole;
     if (outcome.stopped)
@@ -345,15 +370,20 @@ void TFormMain::dropEvent(QDropEvent* event) {
 }
 
 void TFormMain::ActionOptionsExecute() {
-    if (options_ && options_->PrepareAndShowModal(QStringLiteral("Настройки"), MyRecOptions) ==
-                        QDialog::Accepted)
-        options_->GetRecOptions(MyRecOptions);
-    // The list stays that of the old folder until F5, and so does nothing
-    // arrive in it meanwhile.
-    if (MyRecOptions.MyPathForResult != scannedFolder_) {
-        folderWatch_->watch({});
-        stopLiveReading();
+    if (!options_ || options_->PrepareAndShowModal(QStringLiteral("Настройки"), MyRecOptions) !=
+                         QDialog::Accepted)
+        return;
+    options_->GetRecOptions(MyRecOptions);
+    if (MyRecOptions.MyPathForResult == scannedFolder_)
+        return;
+    // Another folder is read at once; a scan of the old one is stopped and
+    // the new one read when it has ended.
+    if (scanning_) {
+        stopScan_ = true;
+        rescanAfterScan_ = true;
+        return;
     }
+    ReshowAll();
 }
 
 void TFormMain::RibbonFormTableHelpButtonClick() {
@@ -400,8 +430,17 @@ void TFormMain::SBDelFileClick() {
                        QStringLiteral(" не найден. Удаление не требуется."));
         return;
     }
-    if (!QFile::remove(r.FN))
+    switch (removeResultFile(r.FN)) {
+    case Removal::Trashed:
+        StatusBar1->hint()->setText(QStringLiteral("Результат перемещён в корзину: ") + r.FN);
+        break;
+    case Removal::Deleted:
+        StatusBar1->hint()->setText(QStringLiteral("Результат удалён: ") + r.FN);
+        break;
+    case Removal::Failed:
         Messages::show(QStringLiteral("Не удалось удалить ") + r.FN);
+        break;
+    }
     // Gone from the list either way, until the next refresh. The journal
     // holds the records' numbers: it lets go of them first.
     journalModel_->show({});

@@ -211,6 +211,7 @@ private:
     bool started_ = false;
     bool scanning_ = false;
     bool closeAfterScan_ = false;
+    bool rescanAfterScan_ = false; // another folder was chosen during a scan
     std::atomic_bool stopScan_ = false;
     QFutureWatcher<ScanOutcome>* scanWatcher_;
     QFuture<void> savingCache_;

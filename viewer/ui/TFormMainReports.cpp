@@ -12,11 +12,14 @@
 #include "viewer/ui/JournalModel.h"
 #include "viewer/ui/ReportPrint.h"
 #include "viewer/ui/ResultPane.h"
+#include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/StatsPage.h"
 #include "viewer/ui/StatsReader.h"
 #include "viewer/ui/TFormMain.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,6 +35,21 @@ const QString kStatsNotReady =
 
 QString inDocuments(const QString& name) {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+}
+
+// The print dialog offers the file to "print to file", while a printer, where
+// there is one, stays its first choice. Qt's own dialog only: Windows' would
+// print the printer's data into that file.
+void offerFile(QPrinter& printer, const QString& file) {
+#ifndef Q_OS_WIN
+    if (file.isEmpty())
+        return;
+    printer.setOutputFileName(file); // a PDF file: this chooses PDF
+    printer.setOutputFormat(QPrinter::NativeFormat);
+#else
+    Q_UNUSED(printer);
+    Q_UNUSED(file);
+#endif
 }
 
 } // namespace
@@ -124,6 +142,7 @@ void TFormMain::ActionPrintExecute() {
     // What is printed is taken now: the page may change while the dialog is open.
     std::function<void(QPrinter*)> paint;
     QString docName;
+    QString fileOffered; // to "print to file", when the page names one
     if (page == JournalTable) {
         const Journal journal = Journal::of(MyWFL, MyFilteredWFL.indexes());
         if (journal.students().empty()) {
@@ -149,13 +168,26 @@ void TFormMain::ActionPrintExecute() {
             return;
         }
         paint = [result = RezultLists](QPrinter* printer) { ResultPane::print(result, printer); };
-        docName = RibbonFormTable->caption();
+        docName = ResultTexts::of(RezultLists).documentName;
+        fileOffered = inDocuments(docName + QStringLiteral(".pdf"));
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape); // the tables are wide
     printer.setDocName(docName);
+    offerFile(printer, fileOffered);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const QString file =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    const QDateTime before = QFileInfo(file).lastModified();
     paint(&printer);
+    if (file.isEmpty())
+        return;
+    // Painting does not say whether it could write: the file does.
+    const QFileInfo written(file);
+    if (written.size() > 0 && written.lastModified() != before)
+        StatusBar1->hint()->setText(QStringLiteral("Сохранено в файл ") + file);
+    else
+        Messages::show(QStringLiteral("Не удалось сохранить в файл ") + file);
 }

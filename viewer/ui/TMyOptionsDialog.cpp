@@ -1,8 +1,10 @@
 #include "viewer/ui/TMyOptionsDialog.h"
 
+#include "common/Messages.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/FileDialogs.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +47,7 @@ TMyOptionsDialog::TMyOptionsDialog(QWidget* parent)
     connect(LEPathForResult, &QLineEdit::textChanged, this, [this] { LEPathForResultChange(); });
     connect(SBPathForResult, &QToolButton::clicked, this,
             [this] { guarded([this] { SBPathForResultClick(); }); });
-    connect(BBOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BBOk, &QPushButton::clicked, this, [this] { guarded([this] { BBOkClick(); }); });
     connect(BBCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -61,8 +63,15 @@ void TMyOptionsDialog::CopyTRecOptions(const TRecOptions& source, TRecOptions& d
 }
 
 void TMyOptionsDialog::LEPathForResultChange() {
-    // Taken as typed, not checked: the next scan reports a folder that is not there.
+    // Taken as typed; OK asks about a folder that is not there.
     bufRecOptions.MyPathForResult = LEPathForResult->text();
+}
+
+void TMyOptionsDialog::BBOkClick() {
+    if (!QFileInfo(bufRecOptions.MyPathForResult).isDir() &&
+        !Messages::ask(QStringLiteral("Папка не найдена; сохранить всё равно?")))
+        return;
+    accept();
 }
 
 void TMyOptionsDialog::SBPathForResultClick() {

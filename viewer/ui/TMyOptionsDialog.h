@@ -26,6 +26,9 @@ public:
 private:
     void LEPathForResultChange();
     void SBPathForResultClick();
+    // OK closes the dialog; a folder that is not there (a share offline,
+    // say) is kept only when the teacher says so.
+    void BBOkClick();
 
     QLabel* LabelPathForResult;
     QLineEdit* LEPathForResult;

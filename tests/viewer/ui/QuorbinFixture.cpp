@@ -38,6 +38,12 @@ void writeResult(const QString& path, const ResultSpec& spec) {
     r.SaveToFile(path);
 }
 
+void writeMany(int count, int rows, const QString& folder) {
+    for (int i = 0; i < count; ++i)
+        writeResult(folder + QStringLiteral("/%1.rsl").arg(i),
+                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, rows});
+}
+
 QString Quorbin::printedText() {
     const QString pdf = dir.filePath(QStringLiteral("результат.pdf"));
     QFile::remove(pdf);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,10 +49,14 @@ struct ResultSpec {
 
 QDateTime daysAgo(int days, QTime time = QTime(9, 30));
 void writeResult(const QString& path, const ResultSpec& spec);
+// count results of one student in one folder, of rows questions each.
+void writeMany(int count, int rows, const QString& folder);
 
 class Quorbin : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Deleted results go to a trash of the test's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
         writeResult(path("9Б/Химия/b.rsl"),
                     {u"Агеева Анна", u"9", u"Б", u"Химия", 3, 5, daysAgo(0, QTime(10, 0))});
         writeResult(path("9А/Физика/a.rsl"),

@@ -367,12 +367,18 @@ TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
         ui<QAction>("ActionOptions")->trigger();
     }
     EXPECT_EQ(form->recOptions().MyPathForResult, results);
+    messages.answers = {true}; // kept all the same
     {
         const ModalDriver driver(typeAndPress(QStringLiteral("/no/such/folder"), true));
         ui<QAction>("ActionOptions")->trigger();
     }
+    EXPECT_EQ(messages.asked,
+              QStringList{QStringLiteral("Папка не найдена; сохранить всё равно?")});
     EXPECT_EQ(form->recOptions().MyPathForResult, QStringLiteral("/no/such/folder"));
-    EXPECT_EQ(students().size(), 3); // not scanned until the next refresh
+    // Read at once: the scan says that the folder is not there.
+    waitForScan();
+    EXPECT_EQ(students(), QStringList());
+    EXPECT_TRUE(messages.shown.value(0).contains(QStringLiteral("/no/such/folder")));
 
     // A folder chosen in the chooser and then cancelled leaves nothing behind.
     dialogs.answers = {dir.path()};
@@ -422,17 +428,6 @@ TEST_F(Quorbin, SettingsDefaults) {
     EXPECT_EQ(form->width(), 500);
     EXPECT_EQ(form->height(), form->minimumHeight());
 }
-
-namespace {
-
-// count results of one student in one folder, of rows questions each.
-void writeMany(int count, int rows, const QString& folder) {
-    for (int i = 0; i < count; ++i)
-        writeResult(folder + QStringLiteral("/%1.rsl").arg(i),
-                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, rows});
-}
-
-} // namespace
 
 // The scan runs beside the window: it paints and takes input, and the
 // commands that touch the catalogue wait until the scan ends.
