@@ -4,6 +4,7 @@
 #include "common/TextCollation.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -225,10 +226,31 @@ std::vector<int> TWorkFilesList::IndexesComplex(const AnsiString& MyClass,
 }
 
 void TWorkFilesList::SortIndexes(std::vector<int>& indexes, SortKey key, Order order) const {
-    if (key == SortKey::FIO)
-        sortIndexesBy<&TWorkFilesRec::FIO>(indexes, order);
-    else
-        sortIndexesBy<&TWorkFilesRec::MyDateTime>(indexes, order);
+    switch (key) {
+    case SortKey::FIO:
+        return sortIndexesBy<&TWorkFilesRec::FIO>(indexes, order);
+    case SortKey::MyDateTime:
+        return sortIndexesBy<&TWorkFilesRec::MyDateTime>(indexes, order);
+    case SortKey::MySubTheme:
+        return sortIndexesBy<&TWorkFilesRec::MySubTheme>(indexes, order);
+    case SortKey::ResScore:
+        return sortIndexesBy<&TWorkFilesRec::ResScore>(indexes, order);
+    case SortKey::MySubject:
+        return sortIndexesBy<&TWorkFilesRec::MySubject>(indexes, order);
+    case SortKey::MyTheme:
+        return sortIndexesBy<&TWorkFilesRec::MyTheme>(indexes, order);
+    case SortKey::Class:
+        // By letter, then stably by the class's text and by its number: 8В,
+        // 9А, 9Б, 10А, as a school counts, not "10" before "8".
+        sortIndexesBy<&TWorkFilesRec::MyClassLitera>(indexes, order);
+        sortIndexesBy<&TWorkFilesRec::MyClass>(indexes, order);
+        std::stable_sort(indexes.begin(), indexes.end(), [this, order](int a, int b) {
+            const int x = ansiToWide(records[size_t(a)].MyClass).toInt();
+            const int y = ansiToWide(records[size_t(b)].MyClass).toInt();
+            return order == Order::Up ? x < y : y < x;
+        });
+        return;
+    }
 }
 
 void TWorkFilesList::ToSG(StringGrid& sg) const { toGrid(sg, kColumns); }

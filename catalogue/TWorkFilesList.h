@@ -115,11 +115,13 @@ public:
     // For a view that shows the catalogue without copying it: the indexes of
     // the records that the combined filter passes (two bounds of 0 pass
     // every date), in the list's order; and indexes put in the order that
-    // the sort by student or by date would give their records.
+    // a sort by one of the list's columns gives their records, stable, texts
+    // by their code units as the sort by student, classes by number then
+    // letter.
     std::vector<int> IndexesComplex(const AnsiString& MyClass, const AnsiString& MyClassLitera,
                                     const AnsiString& MySubject, const AnsiString& FIO,
                                     double MyDateTime1, double MyDateTime2) const;
-    enum class SortKey { FIO, MyDateTime };
+    enum class SortKey { FIO, MyDateTime, MySubTheme, ResScore, MySubject, MyTheme, Class };
     void SortIndexes(std::vector<int>& indexes, SortKey key, Order order) const;
 
 protected:

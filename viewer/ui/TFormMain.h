@@ -125,6 +125,10 @@ private:
         Order order;
     };
     void sortShown(ShownSort sort);
+    // A click on a column's header sorts by it; again, the other way.
+    void sortByHeader(int column);
+    // The sort on the header, and why an empty list is empty.
+    void showListState();
     void SBSortAllBydateClick() { sortShown({SortKey::MyDateTime, Order::Up}); }
     void SBSortFilesByDTClick() { sortShown({SortKey::MyDateTime, Order::Down}); }
     void SBSortByTerminalDwnClick() { sortShown({SortKey::FIO, Order::Up}); }
@@ -195,6 +199,7 @@ private:
     QComboBox* ComboBoxFilterBySubject;
     QComboBox* CBFilterByFIO;
     GridView* SGFiles;
+    QLabel* ListEmptyNote;
     ResultListModel* filesModel_;
     QTabWidget* PageControlMain;
     ResultPane* resultPane_;

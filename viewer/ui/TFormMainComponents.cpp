@@ -1,6 +1,7 @@
 // The components of the viewer's window, laid out as its form declares them.
 
 #include "catalogue/ScanOutcome.h"
+#include "common/widgets/CutCellToolTips.h"
 #include "common/widgets/EventGuard.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/GridView.h"
@@ -25,11 +26,13 @@
 #include <QDateEdit>
 #include <QFutureWatcher>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -65,6 +68,14 @@ QComboBox* dropDownList(const char* name, QWidget* parent) {
     return combo;
 }
 
+// Room for the list, the result and the pages beside it, on a screen that
+// has it.
+QSize firstStartSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize wanted(1100, 700);
+    return screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted;
+}
+
 QDateEdit* datePicker(const char* name, QWidget* parent) {
     auto* picker = named(new QDateEdit(parent), name);
     picker->setCalendarPopup(true);
@@ -80,7 +91,7 @@ void TFormMain::createComponents() {
     setWindowTitle(QStringLiteral("Кворбин"));
     setFont(tahoma(8));
     setMinimumSize(500, 473);
-    resize(899, 505);
+    resize(firstStartSize()); // the settings, when there are any, say otherwise
     setWindowIcon(SvgPicture::icon(ProgramPictures::kQuorbin));
     setAcceptDrops(true);
 
@@ -89,7 +100,7 @@ void TFormMain::createComponents() {
     splitter->addWidget(createLeftPage());
     splitter->addWidget(createRightPage());
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({377, 522});
+    splitter->setSizes({width() / 3, width() - width() / 3}); // the list takes a third
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -158,10 +169,20 @@ QWidget* TFormMain::createLeftPage() {
     filesModel_ = new ResultListModel(MyFilteredWFL, SGFiles);
     SGFiles->setGridModel(filesModel_);
     ViewerParts::styleResultGrid(SGFiles, "SGFiles");
+    SGFiles->horizontalHeader()->setSectionsClickable(true);
+    SGFiles->horizontalHeader()->setSortIndicatorShown(true);
+    SGFiles->setTabKeyNavigation(false); // Tab leaves the read-only list for the filters
+    CutCellToolTips::install(SGFiles);
+    ListEmptyNote = named(new QLabel(page), "ListEmptyNote");
+    ListEmptyNote->setAlignment(Qt::AlignCenter);
+    ListEmptyNote->setWordWrap(true);
+    ListEmptyNote->setMargin(12);
+    ListEmptyNote->hide();
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tools);
     layout->addWidget(SGFiles, 1);
+    layout->addWidget(ListEmptyNote);
     layout->addStretch(0);
 
     PageControlLeft = named(new QTabWidget(this), "PageControlLeft");
@@ -183,8 +204,18 @@ QWidget* TFormMain::createToolButtons() {
     SBSortByTerminalDwn =
         toolButton("SBSortByTerminalDwn", s->standardIcon(QStyle::SP_TitleBarShadeButton),
                    QStringLiteral("Сортировка по терминалу"), row);
-    SBSortByTerminalUp = toolButton(
-        "SBSortByTerminalUp", s->standardIcon(QStyle::SP_TitleBarUnshadeButton), QString(), row);
+    SBSortByTerminalUp =
+        toolButton("SBSortByTerminalUp", s->standardIcon(QStyle::SP_TitleBarUnshadeButton),
+                   QStringLiteral("Сортировка по ученику"), row);
+    // Which way each sorts, in the tool-tip as the keys of other buttons are;
+    // the status bar keeps the hint alone.
+    const std::pair<QToolButton*, const char*> ways[] = {{SBSortAllBydate, "сначала старые"},
+                                                         {SBSortFilesByDT, "сначала новые"},
+                                                         {SBSortByTerminalDwn, "а–я"},
+                                                         {SBSortByTerminalUp, "я–а"}};
+    for (const auto& [button, way] : ways)
+        button->setToolTip(button->statusTip() +
+                           QStringLiteral(" (%1)").arg(QString::fromUtf8(way)));
     SBDelFile = toolButton("SBDelFile", s->standardIcon(QStyle::SP_TrashIcon),
                            QStringLiteral("Удалить файл"), row);
     auto* layout = new QHBoxLayout(row);
@@ -333,6 +364,15 @@ void TFormMain::connectEvents() {
     on(DTPFilterFrom, &QDateEdit::dateChanged, &TFormMain::DTPFilterFromChange);
     on(DTPFilterTo, &QDateEdit::dateChanged, &TFormMain::DTPFilterToChange);
     on(SGFiles, &GridView::rowSelected, &TFormMain::SGFilesClick);
+    connect(SGFiles->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([&] { sortByHeader(column); }); });
+    connect(filesModel_, &QAbstractItemModel::modelReset, this, &TFormMain::showListState);
+    // From the list on to the filters, in their order on the page.
+    const QList<QWidget*> order{
+        SGFiles,       ComboBoxMyClass, ComboBoxMyLitera,        SBAllDates,
+        DTPFilterFrom, DTPFilterTo,     ComboBoxFilterBySubject, CBFilterByFIO};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     on(resultPane_, &ResultPane::answerRequested, &TFormMain::PrepareAndShowCurAnsver);
     assignShortcuts();
 }

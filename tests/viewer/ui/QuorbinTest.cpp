@@ -506,7 +506,7 @@ TEST_F(Quorbin, StatusBarShowsTheHintOfTheControlUnderTheMouse) {
     QApplication::sendEvent(form.get(), &tip);
     EXPECT_EQ(ui<QLabel>("StatusHint")->text(), QStringLiteral("Удалить файл"));
     EXPECT_EQ(ui<QLabel>("StatusVersion")->text(), QStringLiteral("Версия 1.0.0.13 от 28.01.2021"));
-    EXPECT_EQ(ui<QToolButton>("SBSortByTerminalDwn")->toolTip(),
+    EXPECT_EQ(ui<QToolButton>("SBSortByTerminalDwn")->statusTip(),
               QStringLiteral("Сортировка по терминалу"));
     EXPECT_EQ(ui<QDateEdit>("DTPFilterFrom")->toolTip(), QStringLiteral("Фильтр выбора даты"));
 }

@@ -1,0 +1,40 @@
+#include "common/widgets/CutCellToolTips.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+
+class Filter : public QObject {
+public:
+    explicit Filter(QAbstractItemView* view)
+        : QObject(view)
+        , view_(view) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || watched != view_->viewport())
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = view_->indexAt(help->pos());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect cell = view_->visualRect(index);
+        // The text's room: the cell less the margins the style draws it in.
+        constexpr int kMargins = 8;
+        if (index.isValid() &&
+            view_->fontMetrics().horizontalAdvance(text) > cell.width() - kMargins)
+            QToolTip::showText(help->globalPos(), text, view_->viewport(), cell);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
+} // namespace
+
+void CutCellToolTips::install(QAbstractItemView* view) {
+    view->viewport()->installEventFilter(new Filter(view));
+}
