@@ -9,6 +9,8 @@
 #include "viewer/ui/TMyOptionsDialog.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QSplitter>
 #include <QTabWidget>
 
 namespace {
@@ -30,6 +32,17 @@ void shoot(const Screenshot::Folders& folders) {
     auto* list = form.findChild<GridView*>(QStringLiteral("SGFiles"));
     list->setCurrentIndex(list->model()->index(3, 0));
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin.png")));
+    // The whole list, newest first as a click on "Дата" twice sorts it.
+    auto* splitter = form.findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    const QList<int> panes = splitter->sizes();
+    const QSize size = form.size();
+    form.resize(1320, size.height());
+    splitter->setSizes({900, 420});
+    for (int click = 0; click < 2; ++click)
+        emit list->horizontalHeader()->sectionClicked(6);
+    Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-list.png")));
+    form.resize(size);
+    splitter->setSizes(panes);
     // The whole class, as a teacher chooses it.
     for (const auto& [name, text] : {std::pair{"ComboBoxMyClass", QStringLiteral("8")},
                                      std::pair{"ComboBoxMyLitera", QStringLiteral("В")}}) {

@@ -15,7 +15,7 @@ const auto kColumns = [] {
     std::copy(main.begin(), main.end(), all.begin());
     all[5] = {u"Класс", 45,
               [](const TWorkFilesRec& r) { return ansiToWide(r.MyClass + r.MyClassLitera); }};
-    all[6] = {u"Дата", 110, [](const TWorkFilesRec& r) {
+    all[6] = {u"Дата", 125, [](const TWorkFilesRec& r) {
                   return DateTimeValue::toQDateTime(r.MyDateTime)
                       .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
               }};
