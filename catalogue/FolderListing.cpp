@@ -17,6 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A desktop's trash inside a results folder on its own disk: the viewer
+// puts deleted results there, and they are no results any more.
+bool isTrash(const QString& name) {
+    return name == QStringLiteral(".Trash") || name.startsWith(QStringLiteral(".Trash-")) ||
+           name.compare(QStringLiteral("$RECYCLE.BIN"), Qt::CaseInsensitive) == 0;
+}
+
 struct FolderEntry {
     QString name;
     bool isFolder = false;
@@ -107,7 +114,7 @@ public:
         // are lost to this walk.
         incomplete_ |= listing == Listing::NotOpened;
         for (const FolderEntry& entry : entries) {
-            if (!entry.isFolder)
+            if (!entry.isFolder || isTrash(entry.name))
                 continue;
             const QString child = joined(folder, entry.name);
             FolderId id;

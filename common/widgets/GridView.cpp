@@ -45,7 +45,7 @@ void GridView::setGridModel(GridModel* model) {
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-    pressed_ = true;
+    pressed_ = event->button() == Qt::LeftButton;
     pressedRow_ = row_;
     QTableView::mousePressEvent(event);
 }
@@ -58,6 +58,13 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     // and left the rows before its release.
     if (indexAt(event->position().toPoint()).isValid() || row_ != pressedRow_)
         emit rowSelected(row_);
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+    // A release that never comes (the list disabled under the press) must
+    // not keep the keys from opening results.
+    pressed_ = false;
+    QTableView::focusOutEvent(event);
 }
 
 void GridView::refresh() {

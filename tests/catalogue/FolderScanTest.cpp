@@ -93,6 +93,21 @@ TEST_F(ResultsFolder, FoldersBelowComeFirstAndTheExtensionIsExact) {
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+// Results deleted into a trash inside the results folder stay deleted.
+TEST_F(ResultsFolder, ADesktopsTrashInsideIsNotScanned) {
+    result(QStringLiteral("a.rsl"));
+    for (const char* trash : {".Trash-1000/files", ".Trash/files", "$RECYCLE.BIN"}) {
+        folder(QString::fromUtf8(trash));
+        result(QString::fromUtf8(trash) + QStringLiteral("/deleted.rsl"));
+    }
+    folder(QStringLiteral(".Trashy"));
+    result(QStringLiteral(".Trashy/kept.rsl"));
+
+    TWorkFilesListKind list;
+    list.SearchRSLByPath(root());
+    EXPECT_EQ(scannedFiles(list), (QStringList{".Trashy/kept.rsl", "a.rsl"}));
+}
+
 TEST_F(ResultsFolder, WalkIsDepthFirstInNameOrder) {
     for (const char* name : {"sub", "sub/inner", "sub/inner/deep", "sub/Other", "zeta"})
         folder(QString::fromLatin1(name));

@@ -66,7 +66,8 @@ Removal removeResultFile(const QString& fn) {
         // Moved somewhere that is no trash: gone for good, as asked.
         return QFile::remove(inTrash) ? Removal::Deleted : Removal::Failed;
     }
-    return QFile::remove(fn) ? Removal::Deleted : Removal::Failed;
+    // Some shares delete for good and still say the trash failed.
+    return QFile::remove(fn) || !QFileInfo::exists(fn) ? Removal::Deleted : Removal::Failed;
 }
 
 // The first result file among the dropped things, or nothing.
