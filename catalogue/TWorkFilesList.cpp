@@ -225,6 +225,19 @@ std::vector<int> TWorkFilesList::IndexesComplex(const AnsiString& MyClass,
     return indexes;
 }
 
+void TWorkFilesList::sortIndexesByClassNumber(std::vector<int>& indexes, Order order) const {
+    // Each number read once: a school's catalogue is a hundred thousand rows.
+    std::vector<std::pair<int, int>> keys;
+    keys.reserve(indexes.size());
+    for (const int index : indexes)
+        keys.emplace_back(ansiToWide(records[size_t(index)].MyClass).toInt(), index);
+    std::stable_sort(keys.begin(), keys.end(), [order](const auto& a, const auto& b) {
+        return order == Order::Up ? a.first < b.first : b.first < a.first;
+    });
+    for (size_t i = 0; i < keys.size(); ++i)
+        indexes[i] = keys[i].second;
+}
+
 void TWorkFilesList::SortIndexes(std::vector<int>& indexes, SortKey key, Order order) const {
     switch (key) {
     case SortKey::FIO:
@@ -244,11 +257,7 @@ void TWorkFilesList::SortIndexes(std::vector<int>& indexes, SortKey key, Order o
         // 9А, 9Б, 10А, as a school counts, not "10" before "8".
         sortIndexesBy<&TWorkFilesRec::MyClassLitera>(indexes, order);
         sortIndexesBy<&TWorkFilesRec::MyClass>(indexes, order);
-        std::stable_sort(indexes.begin(), indexes.end(), [this, order](int a, int b) {
-            const int x = ansiToWide(records[size_t(a)].MyClass).toInt();
-            const int y = ansiToWide(records[size_t(b)].MyClass).toInt();
-            return order == Order::Up ? x < y : y < x;
-        });
+        sortIndexesByClassNumber(indexes, order);
         return;
     }
 }

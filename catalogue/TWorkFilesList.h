@@ -125,6 +125,7 @@ public:
     void SortIndexes(std::vector<int>& indexes, SortKey key, Order order) const;
 
 protected:
+    void sortIndexesByClassNumber(std::vector<int>& indexes, Order order) const;
     // The combined filter; with zeroBoundsMeanAll, two bounds of 0 pass
     // every date.
     void selectComplex(const AnsiString& MyClass, const AnsiString& MyClassLitera,
