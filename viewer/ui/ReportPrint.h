@@ -7,6 +7,9 @@ class QPagedPaintDevice;
 
 namespace ReportPrint {
 
+// The look of every printed page of the viewer.
+extern const QString kStyleSheet;
+
 // A page of the viewer made into a document for paper or PDF, in one style:
 // its HTML laid out on the device's pages, with a picture the HTML names.
 struct Document {

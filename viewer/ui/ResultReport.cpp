@@ -1,6 +1,7 @@
 #include "viewer/ui/ResultReport.h"
 
 #include "common/StringGrid.h"
+#include "viewer/ui/ReportPrint.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -213,9 +214,7 @@ void ResultReport::print(QPagedPaintDevice* device) const {
     if (!painter.isActive())
         return;
     QTextDocument document;
-    document.setDefaultStyleSheet(
-        QStringLiteral("h2 { margin-bottom: 6px; } p { margin: 1px; } table { margin-top: 10px; } "
-                       "th { background-color: #e8e8e8; }"));
+    document.setDefaultStyleSheet(ReportPrint::kStyleSheet);
     // Laid out in the device's own pixels, so that the pages measured here
     // are the pages painted.
     document.documentLayout()->setPaintDevice(device);
