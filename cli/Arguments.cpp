@@ -12,8 +12,8 @@ QString valueProblem(const QStringList& words, const QStringList& optionNames,
         const QString word = words[i];
         if (!word.startsWith(u'-'))
             continue;
-        const QString name = word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1)
-                                 .section(u'=', 0, 0);
+        const QString name =
+            word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1).section(u'=', 0, 0);
         if (switches.contains(name) && word.contains(u'='))
             return QStringLiteral("Параметр --%1 не принимает значения").arg(name);
         if (optionNames.contains(name) && !word.contains(u'=') && i + 1 == words.size())

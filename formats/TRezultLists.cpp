@@ -4,7 +4,6 @@
 #include "common/LineReader.h"
 #include "common/LineWriter.h"
 
-
 void TRezultLists::Clear() {
     ResultTable.Clear();
     MyAnswerList.Clear();

@@ -3,8 +3,8 @@
 #include "common/IoError.h"
 
 #include <QAudioSink>
-#include <QBuffer>
 #include <QAudioSource>
+#include <QBuffer>
 #include <QMediaDevices>
 
 #include <algorithm>

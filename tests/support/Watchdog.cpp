@@ -5,12 +5,12 @@
 
 Watchdog::Watchdog(std::chrono::seconds limit, const char* what)
     : thread_([this, limit, what] {
-          std::unique_lock lock(mutex_);
-          if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
-              std::fprintf(stderr, "%s\n", what);
-              std::_Exit(1);
-          }
-      }) {}
+        std::unique_lock lock(mutex_);
+        if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+            std::fprintf(stderr, "%s\n", what);
+            std::_Exit(1);
+        }
+    }) {}
 
 Watchdog::~Watchdog() {
     {
