@@ -1,10 +1,10 @@
 // The sound recorder with a recording open.
 
-#include "common/widgets/FileDialogs.h"
 #include "formats/WaveFile.h"
 #include "recorder/ui/MediaPlayerControl.h"
 #include "recorder/ui/TFormMediaPlayer.h"
 #include "screenshots/Screenshot.h"
+#include "widgets/FileDialogs.h"
 
 #include <QDir>
 #include <QTimer>

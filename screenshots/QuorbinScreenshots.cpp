@@ -1,12 +1,12 @@
 // The viewer on the demo results, one result selected; the journal of class
 // 8В and the statistics of a lesson; and its About box.
 
-#include "common/widgets/GridView.h"
 #include "screenshots/Screenshot.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
+#include "widgets/GridView.h"
 
 #include <QComboBox>
 #include <QHeaderView>

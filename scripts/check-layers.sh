@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a folder that its own folder may not
 # use, so the layers stay as drawn:
-#   common -> formats -> catalogue -> reports -> the programs' windows; cli beside them.
+#   common -> formats -> catalogue -> reports -> the programs' windows; cli beside them;
+#   widgets (what the windows share) and desktop (the programs' pictures) under the windows.
 # A program's folder never includes another program's; below the windows no
 # folder includes a window header (those folders link Qt Core alone, so the
 # compiler refuses Qt's widget headers there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Each folder, longest first, and the project folders its files may include.
+# Each folder and the project folders its files may include.
 rules=(
-    "common/widgets:common common/widgets formats"
     "common:common"
     "formats:common formats"
     "catalogue:common formats catalogue"
     "reports:common formats catalogue reports"
-    "viewer:common common/widgets formats catalogue reports viewer"
-    "editor:common common/widgets formats editor"
-    "recorder:common common/widgets formats recorder"
+    "widgets:common formats widgets"
+    "desktop:desktop"
+    "viewer:common widgets formats catalogue reports desktop viewer"
+    "editor:common widgets formats desktop editor"
+    "recorder:common widgets formats desktop recorder"
     "cli:common formats catalogue reports cli"
 )
 
-# The rule of the folder a path lies in, matched longest first; nothing for a
+# The rule of the folder a path lies in; nothing for a
 # path outside them.
 rule_for() {
     local path=$1 rule

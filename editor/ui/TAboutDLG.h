@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/widgets/AboutBox.h"
+#include "widgets/AboutBox.h"
 
 // The editor's About box.
 class TAboutDLG : public AboutBox {

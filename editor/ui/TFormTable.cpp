@@ -2,13 +2,13 @@
 
 #include "common/FileExists.h"
 #include "common/Messages.h"
-#include "common/widgets/FileDialogs.h"
-#include "common/widgets/RibbonBar.h"
-#include "common/widgets/SettingsFile.h"
-#include "common/widgets/StringGridView.h"
-#include "common/widgets/WindowPlacement.h"
 #include "editor/ui/TAboutDLG.h"
 #include "formats/IniFile.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/RibbonBar.h"
+#include "widgets/SettingsFile.h"
+#include "widgets/StringGridView.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

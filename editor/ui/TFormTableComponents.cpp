@@ -1,15 +1,15 @@
 // The components of the editor's window, laid out as its form declares them.
 
-#include "common/widgets/EventGuard.h"
-#include "common/widgets/Fonts.h"
-#include "common/widgets/RibbonBar.h"
-#include "common/widgets/Shortcuts.h"
-#include "common/widgets/StatusPanels.h"
-#include "common/widgets/StringGridView.h"
-#include "common/widgets/SvgPicture.h"
 #include "desktop/ProgramPictures.h"
 #include "editor/ui/EditorVersion.h"
 #include "editor/ui/TFormTable.h"
+#include "widgets/EventGuard.h"
+#include "widgets/Fonts.h"
+#include "widgets/RibbonBar.h"
+#include "widgets/Shortcuts.h"
+#include "widgets/StatusPanels.h"
+#include "widgets/StringGridView.h"
+#include "widgets/SvgPicture.h"
 
 #include <QAction>
 #include <QComboBox>

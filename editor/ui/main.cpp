@@ -1,7 +1,7 @@
 #include "common/SettingsLocation.h"
-#include "common/widgets/ProgramStart.h"
 #include "editor/ui/TAboutDLG.h"
 #include "editor/ui/TFormTable.h"
+#include "widgets/ProgramStart.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "recorder/ui/MediaPlayerControl.h"
 
-#include "common/widgets/EventGuard.h"
+#include "widgets/EventGuard.h"
 
 #include <QHBoxLayout>
 #include <QStyle>

@@ -3,14 +3,14 @@
 #include "common/FileExists.h"
 #include "common/IoError.h"
 #include "common/Messages.h"
-#include "common/widgets/Colours.h"
-#include "common/widgets/EventGuard.h"
-#include "common/widgets/FileDialogs.h"
-#include "common/widgets/Fonts.h"
-#include "common/widgets/Shortcuts.h"
-#include "common/widgets/SvgPicture.h"
 #include "desktop/ProgramPictures.h"
 #include "recorder/ui/MediaPlayerControl.h"
+#include "widgets/Colours.h"
+#include "widgets/EventGuard.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/Fonts.h"
+#include "widgets/Shortcuts.h"
+#include "widgets/SvgPicture.h"
 
 #include <QCloseEvent>
 #include <QFile>

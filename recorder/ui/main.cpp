@@ -1,5 +1,5 @@
-#include "common/widgets/ProgramStart.h"
 #include "recorder/ui/TFormMediaPlayer.h"
+#include "widgets/ProgramStart.h"
 
 #include <QApplication>
 #include <QScreen>

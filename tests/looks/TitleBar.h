@@ -3,7 +3,7 @@
 // The title bars of a program started as its main starts it, as the desktop
 // shows them.
 
-#include "common/widgets/ProgramStart.h"
+#include "widgets/ProgramStart.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/widgets/FileDialogs.h"
+#include "widgets/FileDialogs.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "tests/support/GridClicks.h"
 
-#include "common/widgets/GridView.h"
+#include "widgets/GridView.h"
 
 #include <QTest>
 

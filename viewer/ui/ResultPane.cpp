@@ -1,15 +1,15 @@
 #include "viewer/ui/ResultPane.h"
 
 #include "common/StringGrid.h"
-#include "common/widgets/Colours.h"
-#include "common/widgets/Fonts.h"
-#include "common/widgets/Named.h"
-#include "common/widgets/Shortcuts.h"
-#include "common/widgets/StringGridView.h"
 #include "formats/TRezultListsKind.h"
 #include "viewer/ui/ResultReport.h"
 #include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/ViewerParts.h"
+#include "widgets/Colours.h"
+#include "widgets/Fonts.h"
+#include "widgets/Named.h"
+#include "widgets/Shortcuts.h"
+#include "widgets/StringGridView.h"
 
 #include <QLabel>
 #include <QProgressBar>

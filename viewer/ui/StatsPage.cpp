@@ -1,8 +1,8 @@
 #include "viewer/ui/StatsPage.h"
 
-#include "common/widgets/Named.h"
 #include "reports/ReportFiles.h"
 #include "viewer/ui/StatsModel.h"
+#include "widgets/Named.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/widgets/AboutBox.h"
+#include "widgets/AboutBox.h"
 
 // The viewer's About box.
 class TAboutDLG : public AboutBox {

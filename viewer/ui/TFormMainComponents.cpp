@@ -1,15 +1,6 @@
 // The components of the viewer's window, laid out as its form declares them.
 
 #include "catalogue/ScanOutcome.h"
-#include "common/widgets/CutCellToolTips.h"
-#include "common/widgets/EventGuard.h"
-#include "common/widgets/Fonts.h"
-#include "common/widgets/GridView.h"
-#include "common/widgets/Named.h"
-#include "common/widgets/RibbonBar.h"
-#include "common/widgets/Shortcuts.h"
-#include "common/widgets/StatusPanels.h"
-#include "common/widgets/SvgPicture.h"
 #include "desktop/ProgramPictures.h"
 #include "viewer/ui/FolderWatch.h"
 #include "viewer/ui/JournalModel.h"
@@ -20,6 +11,15 @@
 #include "viewer/ui/StatsReader.h"
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/ViewerParts.h"
+#include "widgets/CutCellToolTips.h"
+#include "widgets/EventGuard.h"
+#include "widgets/Fonts.h"
+#include "widgets/GridView.h"
+#include "widgets/Named.h"
+#include "widgets/RibbonBar.h"
+#include "widgets/Shortcuts.h"
+#include "widgets/StatusPanels.h"
+#include "widgets/SvgPicture.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The list of results beyond its filters: sorting by a column's header, the
 // sort shown on the header, and a word in place of an empty list.
 
-#include "common/widgets/GridView.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/TFormMain.h"
+#include "widgets/GridView.h"
 
 #include <QHeaderView>
 #include <QLabel>

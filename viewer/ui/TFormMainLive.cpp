@@ -3,11 +3,11 @@
 // list is updated in place, its filters, sort, selection and scroll kept.
 
 #include "catalogue/CatalogueChange.h"
-#include "common/widgets/EventGuard.h"
-#include "common/widgets/GridView.h"
-#include "common/widgets/StatusPanels.h"
 #include "viewer/ui/FolderWatch.h"
 #include "viewer/ui/TFormMain.h"
+#include "widgets/EventGuard.h"
+#include "widgets/GridView.h"
+#include "widgets/StatusPanels.h"
 
 #include <QAction>
 #include <QApplication>

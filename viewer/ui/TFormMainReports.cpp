@@ -3,10 +3,6 @@
 
 #include "catalogue/Journal.h"
 #include "common/Messages.h"
-#include "common/widgets/FileDialogs.h"
-#include "common/widgets/GridView.h"
-#include "common/widgets/RibbonBar.h"
-#include "common/widgets/StatusPanels.h"
 #include "reports/JournalReport.h"
 #include "reports/ReportFiles.h"
 #include "viewer/ui/JournalModel.h"
@@ -16,6 +12,10 @@
 #include "viewer/ui/StatsPage.h"
 #include "viewer/ui/StatsReader.h"
 #include "viewer/ui/TFormMain.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/GridView.h"
+#include "widgets/RibbonBar.h"
+#include "widgets/StatusPanels.h"
 
 #include <QDateTime>
 #include <QDir>

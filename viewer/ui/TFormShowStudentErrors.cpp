@@ -1,6 +1,6 @@
 #include "viewer/ui/TFormShowStudentErrors.h"
 
-#include "common/widgets/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "viewer/ui/TMyOptionsDialog.h"
 
 #include "common/Messages.h"
-#include "common/widgets/EventGuard.h"
-#include "common/widgets/FileDialogs.h"
+#include "widgets/EventGuard.h"
+#include "widgets/FileDialogs.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

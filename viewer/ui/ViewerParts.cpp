@@ -1,8 +1,8 @@
 #include "viewer/ui/ViewerParts.h"
 
-#include "common/widgets/Fonts.h"
-#include "common/widgets/GridView.h"
-#include "common/widgets/Named.h"
+#include "widgets/Fonts.h"
+#include "widgets/GridView.h"
+#include "widgets/Named.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "common/SettingsLocation.h"
-#include "common/widgets/ProgramStart.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
+#include "widgets/ProgramStart.h"
 
 #include <QApplication>
 

@@ -1,5 +1,3 @@
-#include "common/widgets/RibbonBar.h"
-#include "common/widgets/StringGridView.h"
 #include "editor/ui/TAboutDLG.h"
 #include "editor/ui/TFormTable.h"
 #include "tests/support/Child.h"
@@ -9,6 +7,8 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PictureChecks.h"
 #include "tests/support/TestFiles.h"
+#include "widgets/RibbonBar.h"
+#include "widgets/StringGridView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,3 @@
-#include "common/widgets/Colours.h"
 #include "recorder/ui/MediaPlayerControl.h"
 #include "recorder/ui/TFormMediaPlayer.h"
 #include "tests/support/Child.h"
@@ -8,6 +7,7 @@
 #include "tests/support/SoundServer.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Watchdog.h"
+#include "widgets/Colours.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,12 +2,12 @@
 // onto its window.
 
 #include "common/CsvText.h"
-#include "common/widgets/RibbonBar.h"
-#include "common/widgets/StatusPanels.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TestFiles.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
+#include "widgets/RibbonBar.h"
+#include "widgets/StatusPanels.h"
 
 #include <QAction>
 #include <QDropEvent>

@@ -3,9 +3,6 @@
 // The viewer's window on a results folder of three results, as the window
 // tests share it.
 
-#include "common/widgets/GridView.h"
-#include "common/widgets/RibbonBar.h"
-#include "common/widgets/StringGridView.h"
 #include "tests/support/Child.h"
 #include "tests/support/FileDialogScript.h"
 #include "tests/support/MessageRecorder.h"
@@ -14,6 +11,9 @@
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
+#include "widgets/GridView.h"
+#include "widgets/RibbonBar.h"
+#include "widgets/StringGridView.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,11 +4,11 @@
 // every page, and a click on a row always shows that row's result as it is
 // on disk.
 
-#include "common/widgets/StatusPanels.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TestFiles.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
+#include "widgets/StatusPanels.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,4 @@
 #include "common/DateTimeValue.h"
-#include "common/widgets/EventGuard.h"
-#include "common/widgets/RibbonBar.h"
-#include "common/widgets/StatusPanels.h"
-#include "common/widgets/StringGridView.h"
 #include "tests/support/FileDialogScript.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/MessageRecorder.h"
@@ -14,6 +10,10 @@
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
+#include "widgets/EventGuard.h"
+#include "widgets/RibbonBar.h"
+#include "widgets/StatusPanels.h"
+#include "widgets/StringGridView.h"
 
 #include <QAction>
 #include <QApplication>

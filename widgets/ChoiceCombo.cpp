@@ -1,4 +1,4 @@
-#include "common/widgets/ChoiceCombo.h"
+#include "widgets/ChoiceCombo.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

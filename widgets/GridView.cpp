@@ -1,6 +1,6 @@
-#include "common/widgets/GridView.h"
+#include "widgets/GridView.h"
 
-#include "common/widgets/LiveEditDelegate.h"
+#include "widgets/LiveEditDelegate.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "common/widgets/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QStringList>
 

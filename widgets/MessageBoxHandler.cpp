@@ -1,4 +1,4 @@
-#include "common/widgets/MessageBoxHandler.h"
+#include "widgets/MessageBoxHandler.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "common/widgets/Colours.h"
+#include "widgets/Colours.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "common/widgets/ProgramStart.h"
+#include "widgets/ProgramStart.h"
 
 #include "common/AnsiCodePage.h"
 #include "common/Messages.h"

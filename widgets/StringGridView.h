@@ -2,7 +2,7 @@
 
 #include "common/StringGrid.h"
 #include "common/StringGridModel.h"
-#include "common/widgets/GridView.h"
+#include "widgets/GridView.h"
 
 // A grid view over its own StringGrid, for lists filled cell by cell.
 class StringGridView : public GridView {

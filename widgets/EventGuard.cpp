@@ -1,4 +1,4 @@
-#include "common/widgets/EventGuard.h"
+#include "widgets/EventGuard.h"
 
 #include "common/IoError.h"
 #include "common/Messages.h"

@@ -1,4 +1,4 @@
-#include "common/widgets/SettingsFile.h"
+#include "widgets/SettingsFile.h"
 
 #include "common/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "common/widgets/LiveEditDelegate.h"
+#include "widgets/LiveEditDelegate.h"
 
 #include <QLineEdit>
 

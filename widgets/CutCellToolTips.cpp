@@ -1,4 +1,4 @@
-#include "common/widgets/CutCellToolTips.h"
+#include "widgets/CutCellToolTips.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "common/widgets/SvgPicture.h"
+#include "widgets/SvgPicture.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "common/widgets/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include "formats/IniFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/widgets/MessageBoxHandler.h"
+#include "widgets/MessageBoxHandler.h"
 
 #include <QString>
 

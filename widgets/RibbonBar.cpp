@@ -1,4 +1,4 @@
-#include "common/widgets/RibbonBar.h"
+#include "widgets/RibbonBar.h"
 
 #include <QAction>
 #include <QFrame>

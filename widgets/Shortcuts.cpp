@@ -1,4 +1,4 @@
-#include "common/widgets/Shortcuts.h"
+#include "widgets/Shortcuts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "common/widgets/StatusPanels.h"
+#include "widgets/StatusPanels.h"
 
 #include <QEvent>
 #include <QLabel>

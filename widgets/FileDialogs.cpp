@@ -1,4 +1,4 @@
-#include "common/widgets/FileDialogs.h"
+#include "widgets/FileDialogs.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "common/widgets/StringGridView.h"
+#include "widgets/StringGridView.h"
 
 StringGridView::StringGridView(QWidget* parent)
     : GridView(parent)

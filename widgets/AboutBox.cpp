@@ -1,6 +1,6 @@
-#include "common/widgets/AboutBox.h"
+#include "widgets/AboutBox.h"
 
-#include "common/widgets/SvgPicture.h"
+#include "widgets/SvgPicture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
