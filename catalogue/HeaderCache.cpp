@@ -19,7 +19,7 @@ namespace {
 constexpr quint32 kMagic = 0x444c5643; // "DLVC"
 constexpr quint32 kVersion = 4;
 // A coarse file clock's tick: FAT keeps times to 2 s.
-constexpr qint64 kRacyNanoseconds = 2'000'000'000;
+constexpr qint64 kTickNanoseconds = 2'000'000'000;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 // Finds a cut or damaged file; nothing here is secret, so the quickest.
 constexpr auto kDigest = QCryptographicHash::Md5;
@@ -115,6 +115,13 @@ std::optional<HeaderCache::Stamp> HeaderCache::stampOf(const QString& path) {
                  quint64(info.st_ino)};
 }
 
+qint64 HeaderCache::nowNanoseconds() { return QDateTime::currentMSecsSinceEpoch() * 1'000'000; }
+
+bool HeaderCache::mayStillBeWritten(const Stamp& stamp, qint64 nowNs) {
+    const qint64 latest = std::max(stamp.modified, stamp.changed);
+    return latest >= nowNs - kTickNanoseconds && latest <= nowNs + kTickNanoseconds;
+}
+
 QString HeaderCache::fileFor(const QString& resultsFolder) {
     const QByteArray key =
         QCryptographicHash::hash(canonicalFolder(resultsFolder).toUtf8(), QCryptographicHash::Sha1)
@@ -127,22 +134,24 @@ QString HeaderCache::fileFor(const QString& resultsFolder) {
            QStringLiteral(".cache");
 }
 
-HeaderCache HeaderCache::load(const QString& cacheFile, const QString& resultsFolder) {
-    HeaderCache cache = started(resultsFolder);
+HeaderCache HeaderCache::load(const QString& cacheFile, const QString& resultsFolder,
+                              qint64 scanStartNs) {
+    HeaderCache cache = started(resultsFolder, scanStartNs);
     cache.previous_ = readEntries(cacheFile, cache.folder_);
     return cache;
 }
 
-HeaderCache HeaderCache::loadBeside(const QString& cacheFile, const QString& resultsFolder) {
-    HeaderCache cache = started(resultsFolder);
+HeaderCache HeaderCache::loadBeside(const QString& cacheFile, const QString& resultsFolder,
+                                    qint64 scanStartNs) {
+    HeaderCache cache = started(resultsFolder, scanStartNs);
     cache.pending_ = std::async(std::launch::async, readEntries, cacheFile, cache.folder_).share();
     return cache;
 }
 
-HeaderCache HeaderCache::started(const QString& resultsFolder) {
+HeaderCache HeaderCache::started(const QString& resultsFolder, qint64 scanStartNs) {
     HeaderCache cache;
     cache.folder_ = canonicalFolder(resultsFolder);
-    cache.scanStart_ = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    cache.scanStart_ = scanStartNs;
     return cache;
 }
 
@@ -258,9 +267,11 @@ const TWorkFilesRec* HeaderCache::lookup(const QString& path, const Stamp& stamp
 }
 
 void HeaderCache::put(const TWorkFilesRec& record, const Stamp& stamp) {
-    const qint64 racy = scanStart_ - kRacyNanoseconds;
+    const qint64 racy = scanStart_ - kTickNanoseconds;
     if (stamp.modified >= racy || stamp.changed >= racy) {
         ++misses_; // read again next time
+        if (mayStillBeWritten(stamp, scanStart_))
+            unsettled_.append(record.FN);
         return;
     }
     added_.insert(record.FN, Entry{stamp, record});

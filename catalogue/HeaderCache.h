@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <future>
 #include <optional>
@@ -30,17 +31,26 @@ public:
         bool operator==(const Stamp&) const = default;
     };
     static std::optional<Stamp> stampOf(const QString& path);
+    // The wall clock in nanoseconds since the epoch, as stamps count.
+    static qint64 nowNanoseconds();
+    // A file whose size or either time moved within a coarse clock's tick
+    // (FAT keeps times to 2 s) of now may still be being written. A time
+    // further ahead says only that the share's clock differs from ours.
+    static bool mayStillBeWritten(const Stamp& stamp, qint64 nowNs);
 
     // The cache file of a results folder in the user's cache folder; empty
     // when the user has none.
     static QString fileFor(const QString& resultsFolder);
 
     HeaderCache() = default;
-    // What the cache file holds for the folder; empty when unusable.
-    static HeaderCache load(const QString& cacheFile, const QString& resultsFolder);
+    // What the cache file holds for the folder; empty when unusable. The
+    // scan it serves begins at scanStartNs.
+    static HeaderCache load(const QString& cacheFile, const QString& resultsFolder,
+                            qint64 scanStartNs = nowNanoseconds());
     // The same, read on a thread of its own while the caller lists the
     // folder; the first question put to the cache waits for it.
-    static HeaderCache loadBeside(const QString& cacheFile, const QString& resultsFolder);
+    static HeaderCache loadBeside(const QString& cacheFile, const QString& resultsFolder,
+                                  qint64 scanStartNs = nowNanoseconds());
     // Written whole through a temporary file; false when it could not be.
     bool save(const QString& cacheFile) const;
     // A scan that found nothing to write still used the cache file: it is
@@ -64,6 +74,9 @@ public:
     void put(const TWorkFilesRec& record, const Stamp& stamp);
 
     int previousCount() const;
+    // The files read anew that may still have been being written when the
+    // scan began, in the order they were read.
+    const QStringList& unsettled() const { return unsettled_; }
 
 private:
     struct Entry {
@@ -72,7 +85,7 @@ private:
         bool kept = false; // found unchanged by this scan
     };
 
-    static HeaderCache started(const QString& resultsFolder);
+    static HeaderCache started(const QString& resultsFolder, qint64 scanStartNs);
     static QHash<QString, Entry> readEntries(const QString& cacheFile,
                                              const QString& canonicalFolder);
     // Takes over what loadBeside read, once it is read.
@@ -85,5 +98,6 @@ private:
     QHash<QString, Entry> added_; // read anew by this scan
     qsizetype keptCount_ = 0;
     int misses_ = 0;
+    QStringList unsettled_;
     qint64 scanStart_ = 0; // nanoseconds since the epoch
 };

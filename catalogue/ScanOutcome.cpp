@@ -9,22 +9,28 @@ void CacheToSave::save() const {
 
 namespace {
 
-// The scan through the cache; stopped tells whether progress stopped it.
+// What a scan through the cache found besides the catalogue.
+struct ScanNotes {
+    bool stopped = false; // by the progress function
+    QStringList unsettled;
+};
+
 bool scan(TWorkFilesListKind& catalogue, const QString& folder,
-          const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later, bool& stopped) {
+          const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later, qint64 startNs,
+          ScanNotes& notes) {
     const auto watched = [&](int done, int total) {
-        stopped = progress && !progress(done, total);
-        return !stopped;
+        notes.stopped = progress && !progress(done, total);
+        return !notes.stopped;
     };
-    const QString cacheFile = HeaderCache::fileFor(folder);
-    if (cacheFile.isEmpty())
-        return catalogue.SearchRSLByPath(folder, watched);
     // Read while the folder is listed: one waits on the disk, the other on
-    // the processor.
-    HeaderCache cache = HeaderCache::loadBeside(cacheFile, folder);
+    // the processor. Without a cache folder it only stamps the files, which
+    // tells those still being written.
+    const QString cacheFile = HeaderCache::fileFor(folder);
+    HeaderCache cache = HeaderCache::loadBeside(cacheFile, folder, startNs);
     const bool whole = catalogue.SearchRSLByPath(folder, watched, &cache);
+    notes.unsettled = cache.unsettled();
     // A stopped scan kept only part of the folder; the last cache knows more.
-    if (stopped)
+    if (notes.stopped || cacheFile.isEmpty())
         return whole;
     if (!whole)
         cache.keepUnreached();
@@ -44,16 +50,18 @@ bool scan(TWorkFilesListKind& catalogue, const QString& folder,
 
 bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
                       const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later) {
-    bool stopped = false;
-    return scan(catalogue, folder, progress, later, stopped);
+    ScanNotes notes;
+    return scan(catalogue, folder, progress, later, HeaderCache::nowNanoseconds(), notes);
 }
 
 ScanOutcome scanKeepingMessages(const QString& folder,
-                                const TWorkFilesListKind::ScanProgress& progress) {
+                                const TWorkFilesListKind::ScanProgress& progress, qint64 startNs) {
     const Messages::KeptOnThisThread kept;
     ScanOutcome outcome;
-    outcome.whole =
-        scan(outcome.catalogue, folder, progress, &outcome.cacheToSave, outcome.stopped);
+    ScanNotes notes;
+    outcome.whole = scan(outcome.catalogue, folder, progress, &outcome.cacheToSave, startNs, notes);
+    outcome.stopped = notes.stopped;
+    outcome.unsettled = std::move(notes.unsettled);
     outcome.messages = kept.messages();
     return outcome;
 }

@@ -35,10 +35,14 @@ struct ScanOutcome {
     QStringList messages;
     bool whole = false;
     bool stopped = false; // by the progress function, at a check the worker made
+    // Files read that may still have been being written when the scan began
+    // (HeaderCache::mayStillBeWritten): what they held may be cut.
+    QStringList unsettled;
     CacheToSave cacheToSave;
 };
 
 // Through the header cache, as scanThroughCache, leaving its writing to the
-// caller.
+// caller; a scan that begins at startNs on the wall clock.
 ScanOutcome scanKeepingMessages(const QString& folder,
-                                const TWorkFilesListKind::ScanProgress& progress);
+                                const TWorkFilesListKind::ScanProgress& progress,
+                                qint64 startNs = HeaderCache::nowNanoseconds());

@@ -236,3 +236,31 @@ TEST_F(HeaderCacheTest, TheCacheLivesOutsideTheResultsFolder) {
 }
 
 } // namespace
+
+// A file whose size or time moved within a coarse clock's tick of the scan's
+// start may still be being written; one far ahead of it was stamped by a
+// share whose clock differs.
+TEST_F(HeaderCacheTest, AScanTellsTheFilesThatMayStillBeBeingWritten) {
+    constexpr qint64 kSecond = 1'000'000'000;
+    const qint64 now = HeaderCache::nowNanoseconds();
+    QStringList all;
+    for (const char* name : {"10Б/c.rsl", "9А/a.rsl", "9А/b.rsl", "d.rsl"})
+        all.append(at(QString::fromUtf8(name)));
+    const struct {
+        const char* scan;
+        qint64 start;
+        QStringList unsettled;
+    } cases[] = {
+        {"as they are written", now, all},
+        {"a minute later", now + 60 * kSecond, {}},
+        {"an hour behind the share's clock", now - 3600 * kSecond, {}},
+    };
+    for (const auto& c : cases) {
+        HeaderCache cache = HeaderCache::load(cacheFile, results.path(), c.start);
+        TWorkFilesListKind catalogue;
+        catalogue.SearchRSLByPath(results.path(), {}, &cache);
+        QStringList unsettled = cache.unsettled();
+        unsettled.sort();
+        EXPECT_EQ(unsettled, c.unsettled) << c.scan;
+    }
+}
