@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a folder that its own folder may not
 # use, so the layers stay as drawn:
-#   common -> formats -> catalogue -> reports -> the programs' windows; cli beside them;
+#   common -> formats -> catalogue -> reports -> service -> the programs' windows;
+#   cli beside them;
 #   widgets (what the windows share) and desktop (the programs' pictures) under the windows.
 # A program's folder never includes another program's; below the windows no
 # folder includes a window header (those folders link Qt Core alone, so the
@@ -15,9 +16,10 @@ rules=(
     "formats:common formats"
     "catalogue:common formats catalogue"
     "reports:common formats catalogue reports"
+    "service:common formats catalogue reports service"
     "widgets:common formats widgets"
     "desktop:desktop"
-    "viewer:common widgets formats catalogue reports desktop viewer"
+    "viewer:common widgets formats catalogue reports service desktop viewer"
     "editor:common widgets formats desktop editor"
     "recorder:common widgets formats desktop recorder"
     "cli:common formats catalogue reports cli"

@@ -33,6 +33,8 @@ GridView::GridView(QWidget* parent)
 void GridView::setGridModel(GridModel* model) {
     model_ = model;
     setModel(model);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &GridView::rememberLayout);
+    connect(model, &QAbstractItemModel::modelReset, this, &GridView::showReset);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 if (showing_ || !current.isValid())
@@ -70,10 +72,29 @@ void GridView::focusOutEvent(QFocusEvent* event) {
 void GridView::refresh() {
     model_->reload();
     fitColumns();
+}
+
+void GridView::rememberLayout() {
+    widths_.clear();
+    for (int col = 0; col < model_->columnCount(); ++col)
+        widths_.append(columnWidth(col));
+    rowFromTop_ = row_ - topRow();
+}
+
+void GridView::showReset() {
+    // The header forgets its sections' sizes on a reset.
+    if (widths_.size() == model_->columnCount())
+        for (int col = 0; col < widths_.size(); ++col)
+            setColumnWidth(col, widths_[col]);
     if (row_ >= model_->gridRowCount())
         row_ = model_->gridRowCount() - 1;
     showRow();
     setVisible(model_->isShown());
+}
+
+void GridView::setRowKeepingPlace(int row) {
+    setRow(row);
+    setTopRow(row_ - rowFromTop_);
 }
 
 void GridView::fitColumns() {

@@ -6,7 +6,8 @@
 
 // The platform's grid as a table view: rows are selected whole and counted
 // as the grid counts them, the header row being row 0. The model is set
-// once, by whoever owns it.
+// once, by whoever owns it. A reset of the model keeps the columns' widths
+// (when it has as many columns) and the selected row's number where it can.
 class GridView : public QTableView {
     Q_OBJECT
 
@@ -19,6 +20,10 @@ public:
     // keeps its number while that row still exists; else the last row is
     // selected.
     void refresh();
+    // Selects the row and scrolls it to where the selected row stood on
+    // screen before the model's last reset, so that a list that changes
+    // under the user keeps still with them.
+    void setRowKeepingPlace(int row);
 
     // The selected row and column as the grid counts them; row 1 until the
     // user or the program chooses another.
@@ -46,12 +51,16 @@ protected:
 private:
     void showRow();
     void fitColumns();
+    void rememberLayout();
+    void showReset();
     void paintCorner(QWidget* corner);
 
     GridModel* model_ = nullptr;
     QWidget* corner_ = nullptr;
     int row_ = 1;
-    int column_ = 0; // in the model's columns
+    int column_ = 0;     // in the model's columns
+    QList<int> widths_;  // before the model's last reset
+    int rowFromTop_ = 0; // the selected row's place on screen, then
     bool showing_ = false;
     // A mouse button is down on the rows: the row it chose is raised on
     // release, not when the press made it current.

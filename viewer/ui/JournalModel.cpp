@@ -29,13 +29,41 @@ QVariant tintOfMark(int mark) {
 
 } // namespace
 
-JournalModel::JournalModel(const TWorkFilesList& catalogue, QObject* parent)
+JournalModel::JournalModel(ShownCatalogue& shown, QObject* parent)
     : QAbstractTableModel(parent)
-    , catalogue_(catalogue) {}
+    , shown_(shown) {
+    // The journal holds the catalogue's indexes: it lets go of them before
+    // the catalogue changes.
+    connect(&shown_, &ShownCatalogue::aboutToChange, this, [this] {
+        beginResetModel();
+        journal_ = {};
+        built_ = false;
+    });
+    connect(&shown_, &ShownCatalogue::changed, this, [this] {
+        if (following_) {
+            journal_ = Journal::of(shown_.catalogue(), shown_.rows());
+            built_ = true;
+        }
+        endResetModel();
+    });
+}
 
-void JournalModel::show(Journal journal) {
+void JournalModel::setFollowing(bool on) {
+    following_ = on;
+    if (on && !built_)
+        build();
+}
+
+const Journal& JournalModel::journal() {
+    if (!built_)
+        build();
+    return journal_;
+}
+
+void JournalModel::build() {
     beginResetModel();
-    journal_ = std::move(journal);
+    journal_ = Journal::of(shown_.catalogue(), shown_.rows());
+    built_ = true;
     endResetModel();
 }
 
@@ -43,7 +71,7 @@ QString JournalModel::latestFile(const QModelIndex& index) const {
     if (!index.isValid() || index.row() >= studentCount() || index.column() >= lessonCount())
         return {};
     const QList<int> results = journal_.results(index.row(), index.column());
-    return results.isEmpty() ? QString() : catalogue_.GetFN(results.last());
+    return results.isEmpty() ? QString() : shown_.catalogue().GetFN(results.last());
 }
 
 int JournalModel::rowCount(const QModelIndex& parent) const {

@@ -1,19 +1,25 @@
 #pragma once
 
 #include "catalogue/Journal.h"
+#include "service/ShownCatalogue.h"
 
 #include <QAbstractTableModel>
 
 // The class journal as a table: a row per student and a last row of the
 // lessons' means; a column per lesson, then "Средний балл" and
 // "Результатов". A cell holds the student's marks of the lesson, oldest
-// first, tinted by the last of them.
+// first, tinted by the last of them. It is the journal of the results the
+// list shows, and resets itself whenever they change.
 class JournalModel : public QAbstractTableModel {
 public:
-    explicit JournalModel(const TWorkFilesList& catalogue, QObject* parent = nullptr);
+    explicit JournalModel(ShownCatalogue& shown, QObject* parent = nullptr);
 
-    void show(Journal journal);
-    const Journal& journal() const { return journal_; }
+    // While on show the journal follows every change of the list; off show
+    // it is let go at the next change and built when next asked for, as a
+    // school's catalogue is large.
+    void setFollowing(bool on);
+    // The journal of the list as it is now, built when it is not.
+    const Journal& journal();
     // The file of the latest result in a cell of marks; empty elsewhere.
     QString latestFile(const QModelIndex& index) const;
 
@@ -28,7 +34,10 @@ private:
     QVariant cellText(int row, int column) const;
     QVariant lessonHeader(int lesson, int role) const;
     QVariant studentHeader(int row) const;
+    void build();
 
-    const TWorkFilesList& catalogue_;
+    ShownCatalogue& shown_;
     Journal journal_;
+    bool following_ = false;
+    bool built_ = false;
 };

@@ -2,67 +2,84 @@
 
 #include "catalogue/TWorkFilesListKind.h"
 #include "common/DateTimeValue.h"
+#include "common/GridFill.h"
 #include "viewer/ui/ViewerParts.h"
 
 #include <array>
 
 namespace {
 
-// The columns of ToSGMain, then the class ("9А") and the date.
-const auto kColumns = [] {
-    const auto main = TWorkFilesListKind::mainColumns();
-    std::array<GridColumn<TWorkFilesRec>, 7> all{};
-    std::copy(main.begin(), main.end(), all.begin());
-    all[5] = {u"Класс", 45,
-              [](const TWorkFilesRec& r) { return ansiToWide(r.MyClass + r.MyClassLitera); }};
-    all[6] = {u"Дата", 125, [](const TWorkFilesRec& r) {
-                  return DateTimeValue::toQDateTime(r.MyDateTime)
-                      .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-              }};
-    return all;
-}();
+struct ListColumn {
+    GridColumn<TWorkFilesRec> grid;
+    ResultListModel::SortKey sortKey;
+};
 
-constexpr TWorkFilesList::SortKey kSortKeys[] = {
-    TWorkFilesList::SortKey::FIO,       TWorkFilesList::SortKey::MySubTheme,
-    TWorkFilesList::SortKey::ResScore,  TWorkFilesList::SortKey::MySubject,
-    TWorkFilesList::SortKey::MyTheme,   TWorkFilesList::SortKey::Class,
-    TWorkFilesList::SortKey::MyDateTime};
-static_assert(std::size(kSortKeys) == std::tuple_size_v<decltype(kColumns)>);
+const auto kColumns = [] {
+    using Key = ResultListModel::SortKey;
+    const auto main = TWorkFilesListKind::mainColumns();
+    const GridColumn<TWorkFilesRec> schoolClass{u"Класс", 45, [](const TWorkFilesRec& r) {
+                                                    return ansiToWide(r.MyClass + r.MyClassLitera);
+                                                }};
+    const GridColumn<TWorkFilesRec> date{u"Дата", 125, [](const TWorkFilesRec& r) {
+                                             return DateTimeValue::toQDateTime(r.MyDateTime)
+                                                 .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+                                         }};
+    return std::array<ListColumn, ResultListModel::ColumnCount>{{
+        {main[ResultListModel::Student], Key::FIO},
+        {main[ResultListModel::Lesson], Key::MySubTheme},
+        {main[ResultListModel::Mark], Key::ResScore},
+        {main[ResultListModel::Subject], Key::MySubject},
+        {main[ResultListModel::Section], Key::MyTheme},
+        {schoolClass, Key::Class},
+        {date, Key::MyDateTime},
+    }};
+}();
 
 } // namespace
 
-ResultListModel::ResultListModel(const CatalogueView& list, QObject* parent)
+ResultListModel::ResultListModel(ShownCatalogue& shown, QObject* parent)
     : GridModel(parent)
-    , list_(list) {}
-
-std::span<const GridColumn<TWorkFilesRec>> ResultListModel::columns() { return kColumns; }
-
-ResultListModel::SortKey ResultListModel::sortKeyOf(int column) {
-    return kSortKeys[size_t(column)];
+    , shown_(shown) {
+    connect(&shown_, &ShownCatalogue::aboutToChange, this, &ResultListModel::beginResetModel);
+    connect(&shown_, &ShownCatalogue::changed, this, &ResultListModel::endResetModel);
 }
 
-int ResultListModel::columnOf(SortKey key) {
-    return int(std::find(std::begin(kSortKeys), std::end(kSortKeys), key) - std::begin(kSortKeys));
+ResultListModel::SortKey ResultListModel::sortKeyOf(Column column) {
+    return kColumns[size_t(column)].sortKey;
+}
+
+ResultListModel::Column ResultListModel::columnOf(SortKey key) {
+    const auto found = std::find_if(kColumns.begin(), kColumns.end(),
+                                    [key](const ListColumn& c) { return c.sortKey == key; });
+    return Column(found - kColumns.begin());
+}
+
+void ResultListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ColumnCount)
+        return;
+    shown_.setSort({sortKeyOf(Column(column)), order == Qt::AscendingOrder
+                                                   ? ShownCatalogue::Order::Up
+                                                   : ShownCatalogue::Order::Down});
 }
 
 int ResultListModel::colWidth(int gridCol) const {
     if (gridCol == 0)
         return ViewerParts::kNumberColumnWidth;
-    return gridCol <= int(kColumns.size()) ? kColumns[size_t(gridCol - 1)].width : 0;
+    return gridCol <= ColumnCount ? kColumns[size_t(gridCol - 1)].grid.width : 0;
 }
 
 int ResultListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : list_.Count();
+    return parent.isValid() ? 0 : shown_.rowCount();
 }
 
 int ResultListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(kColumns.size());
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= list_.Count())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
         return {};
-    return kColumns[size_t(index.column())].cell(list_.record(index.row()));
+    return kColumns[size_t(index.column())].grid.cell(shown_.record(index.row()));
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -70,6 +87,6 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
-    return section < int(kColumns.size()) ? kColumns[size_t(section)].header.toString()
-                                          : QVariant();
+    return section >= 0 && section < ColumnCount ? kColumns[size_t(section)].grid.header.toString()
+                                                 : QVariant();
 }

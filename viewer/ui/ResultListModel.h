@@ -1,35 +1,34 @@
 #pragma once
 
-#include "catalogue/CatalogueView.h"
-#include "common/GridFill.h"
 #include "common/GridModel.h"
+#include "service/ShownCatalogue.h"
 
-#include <algorithm>
-#include <span>
-
-// The list of results over the catalogue's records that the view shows: a
-// cell is written only when it is shown, so a school's hundred thousand
-// results cost no text until they are scrolled to. The columns are those of
-// ToSGMain, then the class and the date, by which the latest result is
-// found. After the view changes, reload() tells the table.
+// The list of results: the rows of the shown catalogue, a cell written only
+// when it is drawn, so a school's hundred thousand results cost no text
+// until they are scrolled to. The columns are those of ToSGMain, then the
+// class and the date, by which the latest result is found. The model resets
+// itself whenever the shown catalogue changes.
 class ResultListModel : public GridModel {
 public:
-    using SortKey = TWorkFilesList::SortKey;
+    // The first five are ToSGMain's, in its order.
+    enum Column { Student, Lesson, Mark, Subject, Section, Class, Date, ColumnCount };
+    using SortKey = ShownCatalogue::SortKey;
 
-    explicit ResultListModel(const CatalogueView& list, QObject* parent = nullptr);
+    explicit ResultListModel(ShownCatalogue& shown, QObject* parent = nullptr);
 
-    static std::span<const GridColumn<TWorkFilesRec>> columns();
-    // The sort of a column of the model, and the column a sort shows on.
-    static SortKey sortKeyOf(int column);
-    static int columnOf(SortKey key);
+    static SortKey sortKeyOf(Column column);
+    static Column columnOf(SortKey key);
+
+    // Sorts the shown catalogue's rows, stable over their order.
+    void sort(int column, Qt::SortOrder order) override;
 
     // An empty list keeps the grid's two rows, as its fill leaves them.
-    int gridRowCount() const override { return std::max(2, list_.Count() + 1); }
+    int gridRowCount() const override { return std::max(2, shown_.rowCount() + 1); }
     int fixedRows() const override { return 1; }
     int fixedCols() const override { return 1; }
     int colWidth(int gridCol) const override;
     QString cornerText() const override { return QStringLiteral("№"); }
-    bool isShown() const override { return list_.Count() > 0; }
+    bool isShown() const override { return shown_.rowCount() > 0; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,5 +36,5 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const CatalogueView& list_;
+    ShownCatalogue& shown_;
 };

@@ -1,15 +1,12 @@
 #include "viewer/ui/TFormMain.h"
 
-#include "catalogue/ScanOutcome.h"
 #include "common/DateTimeValue.h"
 #include "common/FileExists.h"
-#include "common/FreedMemory.h"
 #include "common/Messages.h"
 #include "common/RegularFile.h"
 #include "formats/IniFile.h"
 #include "reports/ResultListCsv.h"
-#include "viewer/ui/FolderWatch.h"
-#include "viewer/ui/JournalModel.h"
+#include "service/ResultsService.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/TAboutDLG.h"
@@ -29,9 +26,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
@@ -39,36 +35,14 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <utility>
 
 namespace {
 
 const QString kFirstRunMessage = QStringLiteral(
     "Возможно это первый запуск программы. Не указан путь к результатам тестирования. Для "
     "полноценного функционирования рекомендуется правильно выполнить настройки.");
-
-enum class Removal { Trashed, Deleted, Failed };
-
-// Into the desktop's trash where it takes the file, else deleted for good.
-Removal removeResultFile(const QString& fn) {
-    // The home trash lives in the user's data folder; without that folder
-    // Qt 6.4 "trashes" into the working folder instead.
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    QString inTrash;
-    if (QFile::moveToTrash(fn, &inTrash)) {
-        if (QDir::isAbsolutePath(inTrash))
-            return Removal::Trashed;
-        // Moved somewhere that is no trash: gone for good, as asked.
-        return QFile::remove(inTrash) ? Removal::Deleted : Removal::Failed;
-    }
-    // Some shares delete for good and still say the trash failed.
-    return QFile::remove(fn) || !QFileInfo::exists(fn) ? Removal::Deleted : Removal::Failed;
-}
 
 // The first result file among the dropped things, or nothing.
 QString droppedResultFile(const QMimeData* data) {
@@ -83,22 +57,17 @@ QString droppedResultFile(const QMimeData* data) {
 
 TFormMain::TFormMain(const QString& settingsFile, QWidget* parent)
     : QMainWindow(parent)
+    , service_(new ResultsService(this))
     , settingsFile_(settingsFile) {
     createComponents();
     connectEvents();
+    connectService();
     FormCreate();
 }
 
 TFormMain::~TFormMain() {
-    // The worker uses the window's stop flag until it ends.
-    stopScan_ = true;
-    stopLive_ = true;
-    if (scanning_)
-        scanWatcher_->waitForFinished();
-    if (liveScanning_)
-        liveWatcher_->waitForFinished();
-    savingCache_.waitForFinished();
-    delete SGFiles; // with its model, before the records it shows
+    // The lists' models read the service's catalogue: they go first.
+    delete centralWidget();
 }
 
 void TFormMain::setDialogs(TAboutDLG* about, TMyOptionsDialog* options,
@@ -107,6 +76,14 @@ void TFormMain::setDialogs(TAboutDLG* about, TMyOptionsDialog* options,
     options_ = options;
     answer_ = answer;
 }
+
+ShownCatalogue& TFormMain::shown() { return service_->shown(); }
+
+const ShownCatalogue& TFormMain::shown() const { return service_->shown(); }
+
+const TWorkFilesListKind& TFormMain::catalogue() const { return shown().catalogue(); }
+
+bool TFormMain::isScanning() const { return service_->isScanning(); }
 
 void TFormMain::FormCreate() {
     LoadMyParam(settingsFile_);
@@ -149,91 +126,35 @@ void TFormMain::setCatalogueCommandsEnabled(bool enabled) {
 }
 
 void TFormMain::ReshowAll() {
-    if (scanning_)
-        return;          // one scan at a time; a second F5 is not queued
-    stopLiveReading();   // what it would find, this scan finds too
-    statsFiles_.clear(); // the lesson's results are read again after it
-    stopScan_ = false;
-    arrived_ = 0;
     StatusBar1->hint()->clear();
-    showScanRunning(true);
-    scannedFolder_ = MyRecOptions.MyPathForResult;
-    scanWatcher_->setFuture(runScan(scannedFolder_, &stopScan_, ScanProgress));
+    service_->scan(MyRecOptions.MyPathForResult);
 }
 
-QFuture<ScanOutcome> TFormMain::runScan(const QString& folder, std::atomic_bool* stop,
-                                        QProgressBar* bar) {
-    // The worker reads only the folder, the flag and the bar's address; the
-    // window waits for it before it goes (the destructor). It reads the cache
-    // that the last scan is perhaps still writing once that is written.
-    return QtConcurrent::run([folder, stop, bar, saving = savingCache_]() mutable {
-        saving.waitForFinished();
-        return scanKeepingMessages(folder, [stop, bar](int done, int total) {
-            constexpr int kShowEvery = 64; // files; the bar needs no more
-            if (bar && total > 0 && done % kShowEvery == 0)
-                QMetaObject::invokeMethod(
-                    bar,
-                    [bar, done, total] {
-                        bar->setRange(0, total);
-                        bar->setValue(done);
-                    },
-                    Qt::QueuedConnection);
-            return !stop->load();
-        });
-    });
-}
+void TFormMain::scanStarted() { showScanRunning(true); }
 
-void TFormMain::finishScan() {
-    // The window is free again whatever the worker left.
+void TFormMain::scanEnded(const QStringList& messages, bool stopped) {
     showScanRunning(false);
-    ScanOutcome outcome = scanWatcher_->future().takeResult();
-    if (std::exchange(rescanAfterScan_, false) && !closeAfterScan_) {
-        // The folder read is no longer the chosen one: not shown.
-        saveCacheLater(std::move(outcome.cacheToSave));
-        ReshowAll();
-        return;
-    }
-    adoptCatalogue(std::move(outcome.catalogue));
-    catalogueWhole_ = outcome.whole;
-    if (outcome.stopped)
+    if (stopped)
         StatusBar1->hint()->setText(
             QStringLiteral("Просмотр папки остановлен; прочитано результатов: %1")
-                .arg(MyWFL.Count()));
-    // The teacher sees the list before the cache is written.
-    saveCacheLater(std::move(outcome.cacheToSave));
-    if (closeAfterScan_) {
-        close();
-        return;
-    }
+                .arg(catalogue().Count()));
     fillFilterLists();
-    ShowWithFilter();
-    // A scan the teacher stopped (a slow share) is not carried on quietly;
-    // F5 reads the folder again.
-    folderWatch_->watch(outcome.stopped ? QString() : scannedFolder_);
+    SGFiles->refresh(); // columns fitted to the list read anew
+    showSelectedResult();
     // After the list, so that no message box waits over the old one.
-    for (const QString& message : outcome.messages)
+    for (const QString& message : messages)
         Messages::show(message);
-    returnFreedMemory();
 }
 
-void TFormMain::adoptCatalogue(TWorkFilesListKind catalogue) {
-    // The list and the journal let go of the old records before they go.
-    MyFilteredWFL.clear();
-    filesModel_->reload();
-    journalModel_->show({});
-    journalStale_ = true;
-    MyWFL = std::move(catalogue);
-}
-
-void TFormMain::saveCacheLater(CacheToSave toSave) {
-    savingCache_ = QtConcurrent::run([toSave = std::move(toSave)]() mutable {
-        std::exchange(toSave, {}).save();
-        returnFreedMemory(); // what the scan and the cache took
-    });
+void TFormMain::liveUpdated(int arrived, bool selectionMoved) {
+    fillFilterLists();
+    if (arrived > 0)
+        StatusBar1->hint()->setText(QStringLiteral("Поступило новых результатов: %1").arg(arrived));
+    if (selectionMoved)
+        showSelectedResult(); // its result is gone: the first row's is shown
 }
 
 void TFormMain::showScanRunning(bool running) {
-    scanning_ = running;
     setCatalogueCommandsEnabled(!running);
     ScanProgress->setRange(0, 0); // busy until the files are counted
     ScanProgress->setVisible(running);
@@ -242,51 +163,42 @@ void TFormMain::showScanRunning(bool running) {
 }
 
 void TFormMain::fillFilterLists() {
-    ChoiceList choices;
-    MyWFL.MyClassToFilterCB(&choices);
-    showChoices(ComboBoxMyClass, choices);
-    MyWFL.MyClassLiteraToFilterCB(&choices);
-    showChoices(ComboBoxMyLitera, choices);
-    MyWFL.MySubjectToFilterCB(&choices);
-    showChoices(ComboBoxFilterBySubject, choices);
-    MyWFL.SortByFIOUp();
-    MyWFL.FIOToFilterCB(&choices);
-    showChoices(CBFilterByFIO, choices);
+    const ShownCatalogue::Choices& choices = shown().choices();
+    showChoices(ComboBoxMyClass, choices.classes);
+    showChoices(ComboBoxMyLitera, choices.letters);
+    showChoices(ComboBoxFilterBySubject, choices.subjects);
+    showChoices(CBFilterByFIO, choices.students);
 }
 
 void TFormMain::ShowWithFilter() {
-    selectShown();
-    shownSort_ = {SortKey::FIO, Order::Up};
-    ShowSimpleCur();
-}
-
-void TFormMain::selectShown() {
-    double from = 0;
-    double to = 0;
-    if (!AllDates()) {
-        // From the first millisecond of the "от" day to the last of the "до" day.
-        from = DateTimeValue::fromQDateTime(DTPFilterFrom->date().startOfDay());
-        to = DateTimeValue::fromQDateTime(QDateTime(DTPFilterTo->date(), QTime(23, 59, 59, 999)));
-    }
-    MyFilteredWFL.select(wideToAnsi(ComboBoxMyClass->currentText()),
-                         wideToAnsi(ComboBoxMyLitera->currentText()),
-                         wideToAnsi(ComboBoxFilterBySubject->currentText()),
-                         wideToAnsi(CBFilterByFIO->currentText()), from, to);
-    MyFilteredWFL.sort(SortKey::FIO, Order::Up);
-}
-
-void TFormMain::ShowSimpleCur() {
-    SGFiles->refresh();
-    // Before the result, whose reading may fail or wait for a message.
-    journalStale_ = true;
-    journalMayHaveChanged();
-    statsMayHaveChanged();
+    shown().setFilter(filterOnShow());
     showSelectedResult();
 }
 
+ShownCatalogue::Filter TFormMain::filterOnShow() const {
+    ShownCatalogue::Filter filter{wideToAnsi(ComboBoxMyClass->currentText()),
+                                  wideToAnsi(ComboBoxMyLitera->currentText()),
+                                  wideToAnsi(ComboBoxFilterBySubject->currentText()),
+                                  wideToAnsi(CBFilterByFIO->currentText())};
+    if (!AllDates()) {
+        // From the first millisecond of the "от" day to the last of the "до" day.
+        filter.from = DateTimeValue::fromQDateTime(DTPFilterFrom->date().startOfDay());
+        filter.to =
+            DateTimeValue::fromQDateTime(QDateTime(DTPFilterTo->date(), QTime(23, 59, 59, 999)));
+    }
+    return filter;
+}
+
+void TFormMain::listChanged() {
+    SGFiles->setRowKeepingPlace(shown().selectedRow() + 1);
+    statsMayHaveChanged();
+}
+
 void TFormMain::showSelectedResult() {
-    if (MyFilteredWFL.Count() > 0)
-        OpenResult(MyFilteredWFL.GetFN(SGFiles->row() - 1));
+    // Before the result, whose reading may fail or wait for a message.
+    statsMayHaveChanged();
+    if (shown().rowCount() > 0)
+        OpenResult(shown().selectedFile());
     ReshowResult();
 }
 
@@ -301,11 +213,12 @@ void TFormMain::OpenResult(const QString& fn) {
     loaded.LoadFromFile(fn);
     RezultLists = std::move(loaded);
     curFN = fn;
+    service_->showing(fn);
     RibbonFormTable->setCaption(QStringLiteral("Дальвента: ") + QFileInfo(fn).fileName());
 }
 
 void TFormMain::ReshowResult() {
-    if (MyFilteredWFL.Count() == 0) {
+    if (shown().rowCount() == 0) {
         RezultLists.Clear();
         resultPane_->showBlank();
     } else {
@@ -336,7 +249,7 @@ void TFormMain::openAndShow(const QString& fn) {
 }
 
 void TFormMain::ActionExportCSVExecute() {
-    if (MyFilteredWFL.Count() == 0) {
+    if (shown().rowCount() == 0) {
         Messages::show(QStringLiteral("В списке нет результатов для экспорта."));
         return;
     }
@@ -348,12 +261,12 @@ void TFormMain::ActionExportCSVExecute() {
     if (fn.isEmpty())
         return;
     const QString csv =
-        ResultListCsv::text(MyFilteredWFL.Count(), [this](int row) -> const TWorkFilesRec& {
-            return MyFilteredWFL.record(row);
+        ResultListCsv::text(shown().rowCount(), [this](int row) -> const TWorkFilesRec& {
+            return shown().record(row);
         });
     writeWholeFile(fn, csv.toUtf8());
     StatusBar1->hint()->setText(QStringLiteral("Список результатов (%1) сохранён в файл %2")
-                                    .arg(MyFilteredWFL.Count())
+                                    .arg(shown().rowCount())
                                     .arg(fn));
 }
 
@@ -375,16 +288,10 @@ void TFormMain::ActionOptionsExecute() {
                          QDialog::Accepted)
         return;
     options_->GetRecOptions(MyRecOptions);
-    if (MyRecOptions.MyPathForResult == scannedFolder_)
-        return;
     // Another folder is read at once; a scan of the old one is stopped and
     // the new one read when it has ended.
-    if (scanning_) {
-        stopScan_ = true;
-        rescanAfterScan_ = true;
-        return;
-    }
-    ReshowAll();
+    if (MyRecOptions.MyPathForResult != service_->folder())
+        ReshowAll();
 }
 
 void TFormMain::RibbonFormTableHelpButtonClick() {
@@ -392,10 +299,30 @@ void TFormMain::RibbonFormTableHelpButtonClick() {
         about_->exec();
 }
 
-void TFormMain::sortShown(ShownSort sort) {
-    shownSort_ = sort;
-    MyFilteredWFL.sort(sort.key, sort.order);
-    ShowSimpleCur();
+void TFormMain::sortShown(ShownCatalogue::Sort sort) {
+    shown().setSort(sort);
+    showSelectedResult();
+}
+
+void TFormMain::sortByHeader(int column) {
+    if (column < 0 || column >= ResultListModel::ColumnCount)
+        return;
+    const ShownCatalogue::Sort now = shown().sort();
+    const bool again = now.key == ResultListModel::sortKeyOf(ResultListModel::Column(column)) &&
+                       now.order == Order::Up;
+    filesModel_->sort(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+    showSelectedResult();
+}
+
+void TFormMain::showListState() {
+    const ShownCatalogue::Sort sort = shown().sort();
+    SGFiles->horizontalHeader()->setSortIndicator(ResultListModel::columnOf(sort.key),
+                                                  sort.order == Order::Up ? Qt::AscendingOrder
+                                                                          : Qt::DescendingOrder);
+    ListEmptyNote->setText(catalogue().Count() == 0
+                               ? QStringLiteral("В папке результатов нет файлов *.rsl")
+                               : QStringLiteral("Нет результатов, подходящих под фильтры"));
+    ListEmptyNote->setVisible(shown().rowCount() == 0);
 }
 
 void TFormMain::SBAllDatesClick() {
@@ -404,34 +331,27 @@ void TFormMain::SBAllDatesClick() {
 }
 
 void TFormMain::SGFilesClick() {
-    OpenResult(MyFilteredWFL.GetFN(SGFiles->row() - 1));
-    ReshowResult();
-    statsMayHaveChanged();
-}
-
-int TFormMain::selectedRecord() const {
-    const int record = SGFiles->row() - 1;
-    return record >= 0 && record < MyFilteredWFL.Count() ? record : -1;
+    shown().select(SGFiles->row() - 1);
+    showSelectedResult();
 }
 
 void TFormMain::SBDelFileClick() {
-    const int record = selectedRecord();
-    if (record < 0)
+    const int row = shown().selectedRow();
+    if (row < 0)
         return;
-    // A copy, found again in the catalogue by its file after the question.
-    const TWorkFilesRec r = MyFilteredWFL.record(record);
+    // A copy: the question waits, and the list may change meanwhile.
+    const TWorkFilesRec r = shown().record(row);
     const QString question =
         QStringLiteral("Вы действительно желаете удалть резутьтат тестирования?\r") +
         ansiToWide(r.FIO) + u'\r' + ansiToWide(r.MySubject) + u'\r' + ansiToWide(r.MyTheme) +
         u'\r' + ansiToWide(r.MySubTheme) + u'\r' + DateTimeValue::format(r.MyDateTime);
     if (!Messages::ask(question))
         return;
-    if (!fileExists(r.FN)) {
+    switch (service_->remove(r.FN)) {
+    case Removal::Missing:
         Messages::show(QStringLiteral("Файл ") + r.FN +
                        QStringLiteral(" не найден. Удаление не требуется."));
         return;
-    }
-    switch (removeResultFile(r.FN)) {
     case Removal::Trashed:
         StatusBar1->hint()->setText(QStringLiteral("Результат перемещён в корзину: ") + r.FN);
         break;
@@ -442,12 +362,7 @@ void TFormMain::SBDelFileClick() {
         Messages::show(QStringLiteral("Не удалось удалить ") + r.FN);
         break;
     }
-    // Gone from the list either way, until the next refresh. The journal
-    // holds the records' numbers: it lets go of them first.
-    journalModel_->show({});
-    journalStale_ = true;
-    MyWFL.Del(MyWFL.GetNumByFN(r.FN));
-    ShowWithFilter();
+    showSelectedResult();
 }
 
 void TFormMain::LoadMyParam(const QString& fn) {
@@ -470,11 +385,8 @@ void TFormMain::SaveMyParam(const QString& fn) {
 void TFormMain::FormClose() { SaveMyParam(settingsFile_); }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-    stopLive_ = true;
     // A scan is stopped first; the window closes when it has ended.
-    if (scanning_) {
-        stopScan_ = true;
-        closeAfterScan_ = true;
+    if (!service_->shutDown()) {
         event->ignore();
         return;
     }

@@ -1,44 +1,42 @@
 #pragma once
 
-#include "catalogue/CatalogueView.h"
-#include "catalogue/ScanOutcome.h"
-#include "catalogue/TWorkFilesListKind.h"
+// How the members are named: a part of the form is named as the form names
+// it, and that name is also its object name, by which tests find it
+// (SGFiles, LabelStudent, SBDelFile); its event handlers are named after
+// the part and the event (SBDelFileClick). Members of our own end in an
+// underscore. The window arranges and connects; the work beside it lives
+// in ResultsService.
+
 #include "formats/TRezultListsKind.h"
-#include "reports/StatsReport.h"
+#include "service/ShownCatalogue.h"
 #include "viewer/ui/TRecOptions.h"
 
-#include <QFuture>
 #include <QMainWindow>
 
-#include <atomic>
-#include <optional>
-
 class GridView;
+class JournalModel;
 class QAction;
 class QComboBox;
 class QDateEdit;
-template <typename T> class QFutureWatcher;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
 class QToolButton;
-class FolderWatch;
-class JournalModel;
 class ResultListModel;
 class ResultPane;
-class StatsPage;
-class StatsReader;
+class ResultsService;
 class RibbonBar;
+class StatsPage;
 class StatusPanels;
 class TAboutDLG;
 class TFormShowStudentErrors;
 class TMyOptionsDialog;
 
 // The grade-book viewer's window: the list of results found in the results
-// folder with its filters and sorts on the left, the selected result on the
-// right.
+// folder with its filters and sorts on the left, the selected result, the
+// class journal and the lesson statistics on the right.
 class TFormMain : public QMainWindow {
     Q_OBJECT
 
@@ -53,11 +51,11 @@ public:
     // What the window holds, for whoever drives it.
     const QString& shownFile() const { return curFN; }
     const TRezultListsKind& shownResult() const { return RezultLists; }
-    const TWorkFilesListKind& catalogue() const { return MyWFL; }
+    const TWorkFilesListKind& catalogue() const;
     const TRecOptions& recOptions() const { return MyRecOptions; }
     bool AllDates() const { return FAllDates; }
-    // The results folder is being scanned; the catalogue's commands wait.
-    bool isScanning() const { return scanning_; }
+    // The results folder is being read whole; the list's commands wait.
+    bool isScanning() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,42 +68,35 @@ private:
     // A test's way to a record that no file behind it could give.
     friend class QuorbinTestAccess;
 
+    using SortKey = ShownCatalogue::SortKey;
+    using Order = ShownCatalogue::Order;
+
+    ShownCatalogue& shown();
+    const ShownCatalogue& shown() const;
     void setAllDates(bool value);
 
     void ReshowAll();
-    // The scan of the folder on a worker thread; it asks stop before every
-    // file and moves the bar, when there is one.
-    QFuture<ScanOutcome> runScan(const QString& folder, std::atomic_bool* stop, QProgressBar* bar);
-    void finishScan();
-    void adoptCatalogue(TWorkFilesListKind catalogue);
-    void saveCacheLater(CacheToSave toSave);
-
-    // Results arriving while the window is open: the folder read again
-    // quietly, the list updated in place.
-    void startLiveScan();
-    void finishLiveScan();
-    void adoptPendingLive();
-    void adoptLiveCatalogue(TWorkFilesListKind catalogue);
-    void setWatching(bool on);
-    // A live reading running or waiting is dropped.
-    void stopLiveReading();
+    // What the work beside the window tells.
+    void scanStarted();
+    void scanEnded(const QStringList& messages, bool stopped);
+    void liveUpdated(int arrived, bool selectionMoved);
     void showScanRunning(bool running);
+    void fillFilterLists();
+
     void ShowWithFilter();
-    // The records the filters pass, sorted by student, as a filter change
-    // shows them.
-    void selectShown();
-    void ShowSimpleCur();
+    ShownCatalogue::Filter filterOnShow() const;
+    // After any change of the list: its selected row, and the statistics.
+    void listChanged();
+    // The selected row's result read afresh and shown, or the blank pane.
     void showSelectedResult();
-    // The journal follows the list: built at once while it is on show, else
-    // when it is next shown.
-    void journalMayHaveChanged();
     void openFromJournal(const QModelIndex& cell);
-    // The statistics follow the selected result's lesson while on show; its
-    // results are read on a worker.
+    // The statistics follow the selected result's lesson while on show.
     void statsMayHaveChanged();
+    void pageChanged();
     void OpenResult(const QString& fn);
     void ReshowResult();
     void PrepareAndShowCurAnsver();
+    void openAndShow(const QString& fn);
     void LoadMyParam(const QString& fn);
     void SaveMyParam(const QString& fn);
 
@@ -118,13 +109,7 @@ private:
     void ActionPrintExecute();
     void RibbonFormTableHelpButtonClick();
     void SBReshowAllClick() { ReshowAll(); }
-    using SortKey = TWorkFilesList::SortKey;
-    using Order = TWorkFilesList::Order;
-    struct ShownSort {
-        SortKey key;
-        Order order;
-    };
-    void sortShown(ShownSort sort);
+    void sortShown(ShownCatalogue::Sort sort);
     // A click on a column's header sorts by it; again, the other way.
     void sortByHeader(int column);
     // The sort on the header, and why an empty list is empty.
@@ -155,22 +140,16 @@ private:
     QWidget* createRightPage();
     void createStatusBar();
     void connectEvents();
+    void connectService();
     void assignShortcuts();
-
-    void fillFilterLists();
     void setCatalogueCommandsEnabled(bool enabled);
-    // The record of MyFilteredWFL in the selected row of the list, or -1.
-    int selectedRecord() const;
-    void openAndShow(const QString& fn);
 
     QString curFN;
     TRecOptions MyRecOptions;
     TRezultListsKind RezultLists;
     TResultTableKind* ResultTable = &RezultLists.ResultTable;
-    TWorkFilesListKind MyWFL;
-    // What the list of results shows of MyWFL, in the order of the last sort.
-    CatalogueView MyFilteredWFL{MyWFL};
-    ShownSort shownSort_{SortKey::FIO, Order::Up};
+    // The catalogue, what the list shows of it, and every reading.
+    ResultsService* service_;
 
     RibbonBar* RibbonFormTable;
     QAction* ActionFileOpen;
@@ -205,31 +184,11 @@ private:
     ResultPane* resultPane_;
     QTableView* JournalTable;
     JournalModel* journalModel_;
-    bool journalStale_ = true;
     StatsPage* statsPage_;
-    StatsReader* statsReader_;
-    QStringList statsFiles_; // the files of the statistics shown or being read
-    LessonName statsLesson_;
 
     QString settingsFile_;
     bool FAllDates = true;
     bool started_ = false;
-    bool scanning_ = false;
-    bool closeAfterScan_ = false;
-    bool rescanAfterScan_ = false; // another folder was chosen during a scan
-    std::atomic_bool stopScan_ = false;
-    QFutureWatcher<ScanOutcome>* scanWatcher_;
-    QFuture<void> savingCache_;
-    QString scannedFolder_; // the folder the list shows
-    FolderWatch* folderWatch_;
-    QFutureWatcher<ScanOutcome>* liveWatcher_;
-    std::atomic_bool stopLive_ = false;
-    bool liveScanning_ = false;
-    // A live scan's catalogue that waits for a dialog over the window.
-    std::optional<ScanOutcome> pendingLive_;
-    // The list holds every result of the folder: arrivals can be counted.
-    bool catalogueWhole_ = false;
-    int arrived_ = 0; // results arrived since the list was last read whole
     TAboutDLG* about_ = nullptr;
     TMyOptionsDialog* options_ = nullptr;
     TFormShowStudentErrors* answer_ = nullptr;

@@ -1,14 +1,12 @@
 // The components of the viewer's window, laid out as its form declares them.
 
-#include "catalogue/ScanOutcome.h"
 #include "desktop/ProgramPictures.h"
-#include "viewer/ui/FolderWatch.h"
+#include "service/ResultsService.h"
 #include "viewer/ui/JournalModel.h"
 #include "viewer/ui/ProductVersion.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/StatsPage.h"
-#include "viewer/ui/StatsReader.h"
 #include "viewer/ui/TFormMain.h"
 #include "viewer/ui/ViewerParts.h"
 #include "widgets/CutCellToolTips.h"
@@ -22,9 +20,9 @@
 #include "widgets/SvgPicture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -166,7 +164,7 @@ QWidget* TFormMain::createLeftPage() {
     toolsLayout->addWidget(createFilterPanel());
 
     SGFiles = new GridView(page);
-    filesModel_ = new ResultListModel(MyFilteredWFL, SGFiles);
+    filesModel_ = new ResultListModel(shown(), SGFiles);
     SGFiles->setGridModel(filesModel_);
     ViewerParts::styleResultGrid(SGFiles, "SGFiles");
     SGFiles->horizontalHeader()->setSectionsClickable(true);
@@ -276,7 +274,7 @@ QWidget* TFormMain::createRightPage() {
     PageControlMain = named(new QTabWidget(this), "PageControlMain");
     PageControlMain->addTab(resultPane_, QStringLiteral("Выбранный результат"));
     JournalTable = named(new QTableView(this), "JournalTable");
-    journalModel_ = new JournalModel(MyWFL, JournalTable);
+    journalModel_ = new JournalModel(shown(), JournalTable);
     JournalTable->setModel(journalModel_);
     JournalTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     JournalTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -301,40 +299,44 @@ void TFormMain::createStatusBar() {
         QStringLiteral("Остановить просмотр папки; найденное останется в списке"));
     SBStopScan->hide();
     statusBar()->addWidget(SBStopScan);
-    // The worker stops at its next look at the flag; till then the button
-    // says it was heard.
+}
+
+void TFormMain::connectService() {
+    connect(service_, &ResultsService::scanStarted, this, &TFormMain::scanStarted);
+    connect(service_, &ResultsService::scanProgress, ScanProgress, [this](int done, int total) {
+        ScanProgress->setRange(0, total);
+        ScanProgress->setValue(done);
+    });
+    connect(service_, &ResultsService::scanEnded, this,
+            [this](const QStringList& messages, bool stopped) {
+                guarded([&] { scanEnded(messages, stopped); });
+            });
+    connect(service_, &ResultsService::liveUpdated, this,
+            [this](int arrived, bool moved) { guarded([&] { liveUpdated(arrived, moved); }); });
+    connect(&shown(), &ShownCatalogue::changed, this, &TFormMain::listChanged);
+    connect(service_, &ResultsService::shownFileChanged, this,
+            [this] { guarded([this] { openAndShow(curFN); }); });
+    connect(service_, &ResultsService::shutDownDone, this, &QWidget::close);
+    // The worker stops at its next look; till then the button says it was
+    // heard.
     connect(SBStopScan, &QPushButton::clicked, this, [this] {
-        stopScan_ = true;
+        service_->stopScan();
         SBStopScan->setEnabled(false);
     });
-    scanWatcher_ = new QFutureWatcher<ScanOutcome>(this);
-    connect(scanWatcher_, &QFutureWatcherBase::finished, this,
-            [this] { guarded([this] { finishScan(); }); });
-    liveWatcher_ = new QFutureWatcher<ScanOutcome>(this);
-    connect(liveWatcher_, &QFutureWatcherBase::finished, this,
-            [this] { guarded([this] { finishLiveScan(); }); });
-    folderWatch_ = new FolderWatch(this);
-    connect(folderWatch_, &FolderWatch::mayHaveChanged, this,
-            [this] { guarded([this] { startLiveScan(); }); });
-    connect(ActionWatchFolder, &QAction::toggled, this, &TFormMain::setWatching);
-    connect(PageControlMain, &QTabWidget::currentChanged, this, [this] {
-        guarded([this] {
-            journalMayHaveChanged();
-            statsMayHaveChanged();
-        });
-    });
-    statsReader_ = new StatsReader(this);
-    connect(statsReader_, &StatsReader::progress, statsPage_, &StatsPage::showProgress);
-    connect(statsReader_, &StatsReader::finished, this, [this](const LessonStats& stats) {
-        guarded([&] { statsPage_->showStats(stats, statsLesson_); });
-    });
-    connect(statsReader_, &StatsReader::stopped, this, [this] {
-        statsFiles_.clear(); // the next look reads them again
-        statsPage_->showStopped();
-    });
-    connect(statsPage_, &StatsPage::stopRequested, statsReader_, &StatsReader::stop);
-    connect(JournalTable, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& cell) { guarded([&] { openFromJournal(cell); }); });
+    connect(ActionWatchFolder, &QAction::toggled, service_, &ResultsService::setWatching);
+    // A dialog or an open drop-down over the list holds its changes.
+    service_->holdUpdatesWhile(
+        [] { return QApplication::activeModalWidget() || QApplication::activePopupWidget(); });
+
+    connect(service_, &ResultsService::statsNone, statsPage_, &StatsPage::showNone);
+    connect(service_, &ResultsService::statsReading, statsPage_, &StatsPage::showReading);
+    connect(service_, &ResultsService::statsProgress, statsPage_, &StatsPage::showProgress);
+    connect(service_, &ResultsService::statsReady, this,
+            [this](const LessonStats& stats, const LessonName& lesson) {
+                guarded([&] { statsPage_->showStats(stats, lesson); });
+            });
+    connect(service_, &ResultsService::statsStopped, statsPage_, &StatsPage::showStopped);
+    connect(statsPage_, &StatsPage::stopRequested, service_, &ResultsService::stopStats);
 }
 
 void TFormMain::connectEvents() {
@@ -367,6 +369,12 @@ void TFormMain::connectEvents() {
     connect(SGFiles->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([&] { sortByHeader(column); }); });
     connect(filesModel_, &QAbstractItemModel::modelReset, this, &TFormMain::showListState);
+    connect(PageControlMain, &QTabWidget::currentChanged, this,
+            [this] { guarded([this] { pageChanged(); }); });
+    connect(journalModel_, &QAbstractItemModel::modelReset, JournalTable,
+            &QTableView::resizeColumnsToContents);
+    connect(JournalTable, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& cell) { guarded([&] { openFromJournal(cell); }); });
     // From the list on to the filters, in their order on the page.
     const QList<QWidget*> order{
         SGFiles,       ComboBoxMyClass, ComboBoxMyLitera,        SBAllDates,

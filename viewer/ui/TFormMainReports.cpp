@@ -5,12 +5,12 @@
 #include "common/Messages.h"
 #include "reports/JournalReport.h"
 #include "reports/ReportFiles.h"
+#include "service/ResultsService.h"
 #include "viewer/ui/JournalModel.h"
 #include "viewer/ui/ReportPrint.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/StatsPage.h"
-#include "viewer/ui/StatsReader.h"
 #include "viewer/ui/TFormMain.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/GridView.h"
@@ -54,18 +54,10 @@ void offerFile(QPrinter& printer, const QString& file) {
 
 } // namespace
 
-void TFormMain::journalMayHaveChanged() {
-    if (PageControlMain->currentWidget() != JournalTable) {
-        // Not on show: nothing of the old list stays in it meanwhile.
-        if (journalStale_)
-            journalModel_->show({});
-        return;
-    }
-    if (!journalStale_)
-        return;
-    journalModel_->show(Journal::of(MyWFL, MyFilteredWFL.indexes()));
-    JournalTable->resizeColumnsToContents();
-    journalStale_ = false;
+void TFormMain::pageChanged() {
+    // The journal is built only while on show: a school's catalogue is large.
+    journalModel_->setFollowing(PageControlMain->currentWidget() == JournalTable);
+    statsMayHaveChanged();
 }
 
 void TFormMain::openFromJournal(const QModelIndex& cell) {
@@ -74,10 +66,11 @@ void TFormMain::openFromJournal(const QModelIndex& cell) {
         return;
     // Chosen in the list too, so that delete and the statistics act on the
     // result on show.
-    const int row = MyFilteredWFL.rowOf(fn);
+    const int row = shown().rowOf(fn);
     if (row >= 0) {
+        shown().select(row);
         SGFiles->setRow(row + 1);
-        SGFilesClick();
+        showSelectedResult();
     } else {
         openAndShow(fn);
     }
@@ -86,24 +79,8 @@ void TFormMain::openFromJournal(const QModelIndex& cell) {
 
 void TFormMain::statsMayHaveChanged() {
     // Read only while on show: the results of a lesson are many files.
-    if (PageControlMain->currentWidget() != statsPage_)
-        return;
-    const int row = selectedRecord();
-    if (row < 0) {
-        statsReader_->cancel();
-        statsFiles_.clear();
-        statsPage_->showNone();
-        return;
-    }
-    const int record = MyFilteredWFL.catalogueIndex(row);
-    QStringList files = LessonStats::lessonFiles(MyWFL, MyFilteredWFL.indexes(), record);
-    if (files == statsFiles_)
-        return; // the same results: shown, or being read
-    statsFiles_ = files;
-    const TWorkFilesRec& r = MyWFL.aTWorkFilesRec()[size_t(record)];
-    statsLesson_ = {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
-    statsPage_->showReading(statsLesson_);
-    statsReader_->read(std::move(files));
+    if (PageControlMain->currentWidget() == statsPage_)
+        service_->followSelectedLesson();
 }
 
 void TFormMain::ActionExportExcelExecute() {
@@ -116,7 +93,7 @@ void TFormMain::ActionExportExcelExecute() {
         }
         table = statsPage_->report();
     } else {
-        const Journal journal = Journal::of(MyWFL, MyFilteredWFL.indexes());
+        const Journal& journal = journalModel_->journal();
         if (journal.students().empty()) {
             Messages::show(QStringLiteral("В журнале нет результатов для экспорта."));
             return;
@@ -144,7 +121,7 @@ void TFormMain::ActionPrintExecute() {
     QString docName;
     QString fileOffered; // to "print to file", when the page names one
     if (page == JournalTable) {
-        const Journal journal = Journal::of(MyWFL, MyFilteredWFL.indexes());
+        const Journal& journal = journalModel_->journal();
         if (journal.students().empty()) {
             Messages::show(QStringLiteral("В журнале нет результатов для печати."));
             return;
@@ -163,7 +140,7 @@ void TFormMain::ActionPrintExecute() {
         docName = QStringLiteral("Статистика урока");
     } else {
         // The result pane is blank while the list is empty, whatever was opened.
-        if (curFN.isEmpty() || MyFilteredWFL.Count() == 0) {
+        if (curFN.isEmpty() || shown().rowCount() == 0) {
             Messages::show(QStringLiteral("Не выбран результат для печати."));
             return;
         }

@@ -6,6 +6,7 @@
 #include "tests/support/Child.h"
 #include "tests/support/FileDialogScript.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ResultFiles.h"
 #include "tests/support/TestFiles.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormMain.h"
@@ -34,23 +35,6 @@
 
 // "Вcего" with a Latin "c", as the viewer writes it.
 inline const QString kTotal = QStringLiteral("В") + u'c' + QStringLiteral("его в уроке ");
-
-struct ResultSpec {
-    const char16_t* fio;
-    const char16_t* myClass;
-    const char16_t* letter;
-    const char16_t* subject;
-    qint32 oks;
-    qint32 errors;
-    QDateTime when;
-    qint32 lessonType = 0;
-    int rows = 2;
-};
-
-QDateTime daysAgo(int days, QTime time = QTime(9, 30));
-void writeResult(const QString& path, const ResultSpec& spec);
-// count results of one student in one folder, of rows questions each.
-void writeMany(int count, int rows, const QString& folder);
 
 class Quorbin : public ::testing::Test {
 protected:

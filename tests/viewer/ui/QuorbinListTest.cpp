@@ -73,8 +73,9 @@ TEST_F(QuorbinList, ClassAndDateColumnsSortLikeTheOthersShowingTheSortOnTheHeade
         EXPECT_EQ(students(), step.students);
         EXPECT_EQ(indicator(), step.shown);
     }
-    // The result on the right is the selected row's.
-    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), students().first());
+    // The result selected at the start, wherever the sorts took it.
+    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Агеева Анна"));
+    EXPECT_EQ(students().value(list()->row() - 1), QStringLiteral("Агеева Анна"));
 }
 
 TEST_F(QuorbinList, SortButtonsSayWhichWayTheySort) {

@@ -1,19 +1,20 @@
 // Results arriving while the viewer is open: real files written, changed and
-// removed under the window, seen through the platform's folder watcher.
+// removed under the window, seen through the platform's folder watcher. The
+// rules of what a reading changes and when the folder is read are tested
+// without the window, with a clock of the tests' own.
 
+#include "service/FolderWatch.h"
+#include "service/ScanJob.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
-#include "viewer/ui/FolderWatch.h"
 
-#include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 namespace {
 
 constexpr int kArrivalMs = 15000; // the settle time, the scan and a slow machine
-// Long enough for a change to be noticed, read and shown.
-constexpr int kNothingMs = 5000;
 
 } // namespace
 
@@ -75,58 +76,17 @@ TEST_F(QuorbinLive, ArrivingChangedAndRemovedResultsKeepFiltersSortAndSelection)
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
 }
 
-TEST_F(QuorbinLive, TheToggleStopsAndResumesWatching) {
-    startFilteredAndSorted();
-    EXPECT_TRUE(ui<QAction>("ActionWatchFolder")->isChecked());
-    ui<QAction>("ActionWatchFolder")->trigger();
-    writeResult(path("9Б/Химия/f.rsl"), {u"Борисов Олег", u"9", u"Б", u"Химия", 2, 2, daysAgo(1)});
-    QTest::qWait(kNothingMs);
-    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл"}));
-    // Back on, what came meanwhile is read at once, and the next change too.
-    ui<QAction>("ActionWatchFolder")->trigger();
-    ASSERT_TRUE(listBecomes({"Агеева Анна", "Борисов Олег", "Иванов Кирилл"}));
-    writeResult(path("9Б/Химия/g.rsl"), {u"Власова Вера", u"9", u"Б", u"Химия", 2, 2, daysAgo(1)});
-    EXPECT_TRUE(listBecomes({"Агеева Анна", "Борисов Олег", "Власова Вера", "Иванов Кирилл"}));
-}
-
-// A share that goes away can leave the folder it was mounted on empty: that
-// does not empty the list (F5 would).
-TEST_F(QuorbinLive, AShareLeftEmptyLeavesTheListAsItWas) {
-    startWatched();
-    for (const char* folder : {"9Б", "9А", "10А"})
-        ASSERT_TRUE(QDir().rename(path(folder), dir.filePath(QString::fromUtf8(folder))));
-    QTest::qWait(kNothingMs);
-    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
-    EXPECT_TRUE(messages.shown.isEmpty());
-}
-
-// The teacher stopped a scan of a slow share: it is not carried on quietly.
-TEST_F(QuorbinLive, AStoppedScanIsNotCarriedOnQuietly) {
-    for (int i = 0; i < 3000; ++i)
-        writeResult(path("many/%1.rsl").arg(i),
-                    {u"Ученик", u"8", u"В", u"Музыка", 1, 1, daysAgo(1), 0, 0});
-    startWithResults();
-    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
-    QTest::mouseClick(ui<QPushButton>("SBStopScan"), Qt::LeftButton);
-    waitForScan();
-    const int read = form->catalogue().Count();
-    const QString said = hint();
-    writeResult(path("9А/Физика/d.rsl"),
-                {u"Борисов Олег", u"9", u"А", u"Физика", 2, 2, daysAgo(1)});
-    QTest::qWait(kNothingMs);
-    EXPECT_EQ(form->catalogue().Count(), read);
-    EXPECT_EQ(hint(), said);
-}
-
 // A dialog is open when results arrive: the list changes once it is closed.
 TEST_F(QuorbinLive, AnOpenDialogHoldsTheUpdateUntilItCloses) {
     startFilteredAndSorted();
     QStringList whileOpen;
+    QSignalSpy readings(form->findChild<ScanJob*>(QStringLiteral("liveReading")),
+                        &ScanJob::finished);
     {
         const ModalDriver driver([&](QWidget* modal) {
             writeResult(path("9А/Физика/d.rsl"),
                         {u"Борисов Олег", u"9", u"А", u"Физика", 2, 2, daysAgo(1)});
-            QTest::qWait(kNothingMs);
+            EXPECT_TRUE(readings.wait(kArrivalMs)); // and waits for the dialog
             whileOpen = students();
             qobject_cast<QDialog*>(modal)->accept();
         });

@@ -34,13 +34,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // Plants in the catalogue a record that no scan would find.
 class QuorbinTestAccess {
 public:
     static void plant(TFormMain& form, const AnsiString& fio, const QString& fn) {
-        form.MyWFL.AddTWorkFilesRecFields({}, {}, {}, {}, {}, {}, fio, 5, 0, fn);
+        TWorkFilesListKind catalogue = form.catalogue();
+        catalogue.AddTWorkFilesRecFields({}, {}, {}, {}, {}, {}, fio, 5, 0, fn);
+        form.shown().replace(std::move(catalogue), true);
+        form.shown().select(form.shown().rowOf(fn));
         // Showing it tries to read it: the error is shown, and the window goes on.
         guarded([&] { form.ShowWithFilter(); });
     }
@@ -156,8 +160,6 @@ TEST_F(Quorbin, SortButtonsAndAFilterChangeAfterThem) {
     startWithResults();
     QTest::mouseClick(ui<QToolButton>("SBSortAllBydate"), Qt::LeftButton);
     EXPECT_EQ(students(), (QStringList{"Петров Глеб", "Иванов Кирилл", "Агеева Анна"}));
-    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(),
-              QStringLiteral("Петров Глеб")); // row 1 still selected
     QTest::mouseClick(ui<QToolButton>("SBSortFilesByDT"), Qt::LeftButton);
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
     QTest::mouseClick(ui<QToolButton>("SBSortByTerminalUp"), Qt::LeftButton);
@@ -171,17 +173,45 @@ TEST_F(Quorbin, SortButtonsAndAFilterChangeAfterThem) {
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
 }
 
-TEST_F(Quorbin, SelectedRowKeepsItsNumberOrFallsToTheLast) {
+// Sorts, filters and F5 keep the selected result selected and shown
+// wherever it moves; a filter that drops it selects the first row.
+TEST_F(Quorbin, TheSelectedResultStaysSelectedWhereverItMoves) {
     startWithResults();
-    clickCell(ui<GridView>("SGFiles"), 3);
-    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
-    waitForScan();
-    EXPECT_EQ(ui<GridView>("SGFiles")->row(), 3);
-    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Петров Глеб"));
-    choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("А"));
-    EXPECT_EQ(students(), (QStringList{"Иванов Кирилл", "Петров Глеб"}));
-    EXPECT_EQ(ui<GridView>("SGFiles")->row(), 2);
-    EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QStringLiteral("Петров Глеб"));
+    auto* list = ui<GridView>("SGFiles");
+    const auto click = [&](const char* button) {
+        return [this, button] { QTest::mouseClick(ui<QToolButton>(button), Qt::LeftButton); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int row;
+        const char* student;
+    } steps[] = {
+        {"oldest first", click("SBSortAllBydate"), 3, "Агеева Анна"},
+        {"F5",
+         [&] {
+             click("SBReshowAll")();
+             waitForScan();
+         },
+         1, "Агеева Анна"},
+        {"by student, я–а", click("SBSortByTerminalUp"), 3, "Агеева Анна"},
+        {"class 9", [&] { choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("9")); }, 1,
+         "Агеева Анна"},
+        {"letter А drops her",
+         [&] { choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("А")); }, 1,
+         "Иванов Кирилл"},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(list->row(), step.row) << step.what;
+        EXPECT_EQ(students().value(list->row() - 1), QString::fromUtf8(step.student)) << step.what;
+        EXPECT_EQ(ui<QLabel>("LabelStudent")->text(), QString::fromUtf8(step.student)) << step.what;
+    }
+    // Delete acts on the result on show.
+    messages.answers = {true};
+    QTest::mouseClick(ui<QToolButton>("SBDelFile"), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(path("9А/Физика/a.rsl")));
+    EXPECT_TRUE(QFile::exists(path("9Б/Химия/b.rsl")));
 }
 
 TEST_F(Quorbin, AnswerDialogShowsTheVerdictAndPoints) {

@@ -13,6 +13,8 @@ template <typename T> class QFutureWatcher;
 // Reads the results of a lesson for its statistics on a worker, one reading
 // at a time. A new reading or a cancel makes the one under way old: it is
 // stopped, and its progress and figures are dropped, however late they come.
+// A reading asked for while another ends waits for it; a stop reaches it
+// there too.
 class StatsReader : public QObject {
     Q_OBJECT
 
@@ -23,7 +25,8 @@ public:
 
     // Reads the files, in their order, after the reading under way ends.
     void read(QStringList files);
-    // The teacher's stop: the reading ends without figures, and says so.
+    // The teacher's stop: the reading last asked for ends without figures,
+    // whether it runs or waits, and says so.
     void stop();
     // No reading is wanted any more; nothing more is told.
     void cancel();
@@ -43,4 +46,5 @@ private:
     int runningGeneration_ = 0; // of the reading the worker does
     bool running_ = false;
     std::optional<QStringList> next_; // waits for the worker to end
+    bool nextStopped_ = false;        // the teacher stopped it while it waited
 };

@@ -1,7 +1,9 @@
-#include "viewer/ui/StatsReader.h"
+#include "service/StatsReader.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 StatsReader::StatsReader(QObject* parent)
     : QObject(parent)
@@ -19,6 +21,7 @@ StatsReader::~StatsReader() {
 
 void StatsReader::read(QStringList files) {
     ++generation_;
+    nextStopped_ = false;
     if (running_) {
         stop_ = true;
         next_ = std::move(files);
@@ -27,12 +30,19 @@ void StatsReader::read(QStringList files) {
     start(std::move(files));
 }
 
-void StatsReader::stop() { stop_ = true; }
+void StatsReader::stop() {
+    stop_ = true;
+    if (next_) {
+        next_.reset();
+        nextStopped_ = true;
+    }
+}
 
 void StatsReader::cancel() {
     ++generation_;
     stop_ = true;
     next_.reset();
+    nextStopped_ = false;
 }
 
 void StatsReader::start(QStringList files) {
@@ -65,8 +75,12 @@ void StatsReader::workerEnded() {
         start(*std::exchange(next_, std::nullopt));
         return;
     }
-    if (runningGeneration_ != generation_)
-        return; // cancelled
+    if (runningGeneration_ != generation_) {
+        // Cancelled, or the reading asked for after it stopped before it began.
+        if (std::exchange(nextStopped_, false))
+            emit stopped();
+        return;
+    }
     if (stats.stopped)
         emit stopped();
     else

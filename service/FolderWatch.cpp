@@ -1,8 +1,10 @@
-#include "viewer/ui/FolderWatch.h"
+#include "service/FolderWatch.h"
 
 #include <QDirIterator>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,29 +31,27 @@ QStringList notIn(const QStringList& items, const QStringList& others) {
 
 } // namespace
 
-FolderWatch::FolderWatch(QObject* parent)
-    : QObject(parent) {
-    settle_.setSingleShot(true);
-    settle_.setInterval(kSettleMs);
-    poll_.setSingleShot(true);
-    poll_.setInterval(kPollMs);
-    // Many files arriving at once make one rescan, once they have settled.
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_,
-            qOverload<>(&QTimer::start));
-    connect(&settle_, &QTimer::timeout, this, &FolderWatch::mayHaveChanged);
-    connect(&poll_, &QTimer::timeout, this, &FolderWatch::mayHaveChanged);
+FolderWatch::FolderWatch(LiveSchedule::Timing timing, QObject* parent)
+    : QObject(parent)
+    , schedule_(timing) {
+    clock_.start();
+    schedule_.setWatching(true, now());
+    due_.setSingleShot(true);
+    connect(&due_, &QTimer::timeout, this, &FolderWatch::readingDue);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        schedule_.folderChanged(now());
+        reschedule();
+    });
     connect(&listing_, &QFutureWatcherBase::finished, this, &FolderWatch::watchListed);
 }
 
 void FolderWatch::watch(const QString& root) {
     root_ = root;
-    if (!enabled_ || root.isEmpty()) {
+    if (!watching_ || root.isEmpty()) {
         if (!watcher_.directories().isEmpty())
             watcher_.removePaths(watcher_.directories());
-        poll_.stop();
         return;
     }
-    poll_.start();
     // A listing still running is left to end on its own: it uses nothing of
     // this object.
     listing_.setFuture(QtConcurrent::run(foldersFrom, root));
@@ -59,7 +59,7 @@ void FolderWatch::watch(const QString& root) {
 
 void FolderWatch::watchListed() {
     const QStringList folders = listing_.future().result();
-    if (!enabled_ || folders.value(0) != root_)
+    if (!watching_ || folders.value(0) != root_)
         return; // switched off or moved to another folder meanwhile
     const QStringList gone = notIn(watcher_.directories(), folders);
     if (!gone.isEmpty())
@@ -71,17 +71,28 @@ void FolderWatch::watchListed() {
         watcher_.addPaths(added);
 }
 
-void FolderWatch::scanEnded() {
-    if (poll_.isActive())
-        poll_.start();
+void FolderWatch::setWatching(bool on) {
+    watching_ = on;
+    schedule_.setWatching(on, now());
+    watch(root_);
+    reschedule();
 }
 
-void FolderWatch::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    watch(root_);
-    // Switched back on, what changed meanwhile is read at once.
-    if (enabled && !root_.isEmpty())
-        settle_.start();
-    else
-        settle_.stop();
+void FolderWatch::readingStarted() {
+    schedule_.readingStarted();
+    reschedule();
+}
+
+void FolderWatch::readingEnded(LiveSchedule::Reading reading, LiveSchedule::Ended how) {
+    schedule_.readingEnded(reading, how, now());
+    reschedule();
+}
+
+void FolderWatch::reschedule() {
+    const std::optional<qint64> due = schedule_.due();
+    if (!due) {
+        due_.stop();
+        return;
+    }
+    due_.start(int(std::clamp<qint64>(*due - now(), 0, schedule_.timing().pollMs)));
 }

@@ -1,0 +1,59 @@
+#include "service/LiveRules.h"
+
+#include "catalogue/CatalogueChange.h"
+
+#include <QHash>
+
+namespace {
+
+// Leaves out the deleted files, and gives those still being written the
+// record the list has of them, or none.
+void settle(TWorkFilesListKind& read, const TWorkFilesList& shown, const QSet<QString>& deleted,
+            const QSet<QString>& unsettled) {
+    if (deleted.isEmpty() && unsettled.isEmpty())
+        return;
+    QHash<QString, const TWorkFilesRec*> listed;
+    for (const TWorkFilesRec& r : shown.aTWorkFilesRec())
+        if (unsettled.contains(r.FN))
+            listed.insert(r.FN, &r);
+    TWorkFilesListKind settled;
+    settled.reserveMore(read.Count());
+    for (const TWorkFilesRec& r : read.aTWorkFilesRec()) {
+        if (deleted.contains(r.FN))
+            continue;
+        if (!unsettled.contains(r.FN))
+            settled.AddTWorkFilesRec(r);
+        else if (const TWorkFilesRec* was = listed.value(r.FN))
+            settled.AddTWorkFilesRec(*was);
+    }
+    read = std::move(settled);
+}
+
+} // namespace
+
+LiveRules::Verdict LiveRules::judge(const TWorkFilesList& shown, bool shownWhole,
+                                    TWorkFilesListKind& read, bool readWhole,
+                                    const QSet<QString>& deletedSince,
+                                    const QStringList& unsettled) {
+    settle(read, shown, deletedSince, QSet<QString>(unsettled.begin(), unsettled.end()));
+    if (!readWhole)
+        CatalogueChange::keepMissing(read, shown);
+    if (read.Count() * 2 < shown.Count())
+        return {Verdict::LooksEmpty};
+    const CatalogueChange change = CatalogueChange::between(shown, read);
+    if (change.same)
+        return {Verdict::Same};
+    return {Verdict::Changed, shownWhole ? change.arrived : 0};
+}
+
+void LiveRules::leaveOut(TWorkFilesListKind& read, const QSet<QString>& files) {
+    settle(read, TWorkFilesList(), files, {});
+}
+
+LiveRules::ShownFile LiveRules::judgeShownFile(const std::optional<HeaderCache::Stamp>& whenShown,
+                                               const std::optional<HeaderCache::Stamp>& now,
+                                               qint64 nowNs) {
+    if (!now || now == whenShown)
+        return ShownFile::Unchanged;
+    return HeaderCache::mayStillBeWritten(*now, nowNs) ? ShownFile::Settling : ShownFile::ReadAgain;
+}

@@ -1,0 +1,264 @@
+#include "service/ResultsService.h"
+
+#include "catalogue/ScanOutcome.h"
+#include "common/FreedMemory.h"
+#include "service/FolderWatch.h"
+#include "service/StatsReader.h"
+
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <utility>
+
+using Ended = LiveSchedule::Ended;
+using Reading = LiveSchedule::Reading;
+
+ResultsService::ResultsService(QObject* parent)
+    : ResultsService(Options{}, parent) {}
+
+ResultsService::ResultsService(Options options, QObject* parent)
+    : QObject(parent)
+    , options_(std::move(options))
+    , watch_(new FolderWatch(options_.timing, this))
+    , scan_(new ScanJob(this))
+    , live_(new ScanJob(this))
+    , stats_(new StatsReader(this)) {
+    scan_->setObjectName(QStringLiteral("wholeReading"));
+    live_->setObjectName(QStringLiteral("liveReading"));
+    connect(scan_, &ScanJob::progress, this, &ResultsService::scanProgress);
+    connect(scan_, &ScanJob::finished, this, &ResultsService::wholeReadingEnded);
+    connect(live_, &ScanJob::finished, this, &ResultsService::liveEnded);
+    connect(watch_, &FolderWatch::readingDue, this, &ResultsService::readLive);
+    connect(stats_, &StatsReader::progress, this, &ResultsService::statsProgress);
+    connect(stats_, &StatsReader::finished, this,
+            [this](const LessonStats& stats) { emit statsReady(stats, statsLesson_); });
+    connect(stats_, &StatsReader::stopped, this, [this] {
+        statsFiles_.clear(); // the next look reads them again
+        emit statsStopped();
+    });
+}
+
+ResultsService::~ResultsService() {
+    scan_->stop();
+    live_->stop();
+    stats_->cancel();
+    // The readings first: they read the cache that is perhaps being saved.
+    delete scan_;
+    delete live_;
+    savingCache_.waitForFinished();
+}
+
+bool ResultsService::isScanning() const { return scan_->isRunning(); }
+
+bool ResultsService::isWatching() const { return watch_->isWatching(); }
+
+void ResultsService::scan(const QString& folder) {
+    if (shuttingDown_)
+        return;
+    if (scan_->isRunning()) {
+        if (folder == folder_ && !nextFolder_)
+            return;
+        nextFolder_ = folder;
+        scan_->stop();
+        return;
+    }
+    dropLive();          // what it would find, this reading finds too
+    statsFiles_.clear(); // the lesson's results are read again after it
+    folder_ = folder;
+    arrived_ = 0;
+    scanNumber_ = ++readingsStarted_;
+    watch_->readingStarted();
+    scan_->start(folder, now(), {}, savingCache_);
+    emit scanStarted();
+}
+
+void ResultsService::stopScan() { scan_->stop(); }
+
+void ResultsService::wholeReadingEnded() {
+    ScanJob::Result result = scan_->take();
+    ScanOutcome& outcome = result.outcome;
+    const bool byTeacher = outcome.stopped && !nextFolder_ && !shuttingDown_;
+    watch_->readingEnded(Reading::Whole, byTeacher                     ? Ended::StoppedByTeacher
+                                         : outcome.unsettled.isEmpty() ? Ended::Read
+                                                                       : Ended::FilesSettling);
+    if (shuttingDown_) {
+        emit shutDownDone();
+        return;
+    }
+    if (nextFolder_) {
+        // The folder read is no longer the chosen one: not shown.
+        saveCacheLater(std::move(outcome.cacheToSave));
+        scan(*std::exchange(nextFolder_, std::nullopt));
+        return;
+    }
+    LiveRules::leaveOut(outcome.catalogue, deletedSince(scanNumber_));
+    whole_ = outcome.whole;
+    shown_.replace(std::move(outcome.catalogue), false);
+    saveCacheLater(std::move(outcome.cacheToSave));
+    // A reading the teacher stopped (a slow share) is not carried on
+    // quietly; F5 reads the folder again.
+    watch_->watch(outcome.stopped ? QString() : folder_);
+    forgetDeletions();
+    emit scanEnded(outcome.messages, outcome.stopped);
+    returnFreedMemory();
+}
+
+void ResultsService::readLive() {
+    if (shuttingDown_ || scan_->isRunning() || live_->isRunning() || pending_ || folder_.isEmpty())
+        return; // a reading that runs or waits sees the change, or the next one will
+    liveNumber_ = ++readingsStarted_;
+    watch_->readingStarted();
+    live_->start(folder_, now(), shownFile_, savingCache_);
+}
+
+void ResultsService::liveEnded() {
+    ScanJob::Result result = live_->take();
+    // F5, the toggle, another folder or the end took over.
+    if (live_->stopAsked() || scan_->isRunning() || shuttingDown_) {
+        liveDone(Ended::Read);
+        return;
+    }
+    pending_ = Pending{std::move(result), liveNumber_};
+    adoptPending();
+}
+
+void ResultsService::adoptPending() {
+    if (!pending_)
+        return; // dropped meanwhile
+    // A dialog or an open drop-down is over the list; it changes once they
+    // are closed, without reading the folder again.
+    if (busy_ && busy_()) {
+        constexpr int kLookAgainMs = 500;
+        QTimer::singleShot(kLookAgainMs, this, &ResultsService::adoptPending);
+        return;
+    }
+    adopt(*std::exchange(pending_, std::nullopt));
+}
+
+void ResultsService::adopt(Pending pending) {
+    ScanOutcome& outcome = pending.result.outcome;
+    const LiveRules::Verdict verdict =
+        LiveRules::judge(shown_.catalogue(), whole_, outcome.catalogue, outcome.whole,
+                         deletedSince(pending.number), outcome.unsettled);
+    if (verdict.kind != LiveRules::Verdict::LooksEmpty)
+        saveCacheLater(std::move(outcome.cacheToSave));
+    if (verdict.kind == LiveRules::Verdict::Changed) {
+        arrived_ += verdict.arrived;
+        whole_ = outcome.whole;
+        const bool moved = shown_.replace(std::move(outcome.catalogue), true);
+        watch_->watch(folder_); // new folders, perhaps
+        emit liveUpdated(arrived_, moved);
+    }
+    const bool settling = !outcome.unsettled.isEmpty() ||
+                          checkShownFile(pending.result) == LiveRules::ShownFile::Settling;
+    liveDone(settling ? Ended::FilesSettling : Ended::Read);
+}
+
+LiveRules::ShownFile ResultsService::checkShownFile(const ScanJob::Result& result) {
+    // Another result was shown meanwhile: its stamp is its own.
+    if (result.watchedFile.isEmpty() || result.watchedFile != shownFile_)
+        return LiveRules::ShownFile::Unchanged;
+    const LiveRules::ShownFile verdict =
+        LiveRules::judgeShownFile(shownStamp_, result.watchedStamp, now());
+    if (verdict == LiveRules::ShownFile::ReadAgain) {
+        shownStamp_ = result.watchedStamp;
+        emit shownFileChanged();
+    }
+    return verdict;
+}
+
+void ResultsService::dropLive() {
+    live_->stop();
+    if (pending_) {
+        pending_.reset();
+        liveDone(Ended::Read);
+    }
+}
+
+void ResultsService::liveDone(Ended how) {
+    watch_->readingEnded(Reading::Live, how);
+    forgetDeletions();
+}
+
+void ResultsService::setWatching(bool on) {
+    watch_->setWatching(on);
+    if (!on)
+        dropLive();
+}
+
+void ResultsService::showing(const QString& file) {
+    shownFile_ = file;
+    shownStamp_ = HeaderCache::stampOf(file);
+}
+
+Removal ResultsService::remove(const QString& fn) {
+    const Removal removal = removeResultFile(fn);
+    if (removal == Removal::Missing)
+        return removal;
+    // Gone from the list whether or not the file went, until the next F5.
+    deletions_.insert(fn, readingsStarted_);
+    shown_.remove(fn);
+    forgetDeletions();
+    return removal;
+}
+
+QSet<QString> ResultsService::deletedSince(int reading) const {
+    QSet<QString> deleted;
+    for (auto it = deletions_.cbegin(); it != deletions_.cend(); ++it)
+        if (it.value() >= reading)
+            deleted.insert(it.key());
+    return deleted;
+}
+
+void ResultsService::forgetDeletions() {
+    // Kept only for the readings that began before them and have not ended.
+    int oldest = readingsStarted_ + 1;
+    if (scan_->isRunning())
+        oldest = std::min(oldest, scanNumber_);
+    if (live_->isRunning())
+        oldest = std::min(oldest, liveNumber_);
+    if (pending_)
+        oldest = std::min(oldest, pending_->number);
+    deletions_.removeIf([oldest](const auto& deletion) { return deletion.value() < oldest; });
+}
+
+void ResultsService::followSelectedLesson() {
+    const int row = shown_.selectedRow();
+    if (row < 0) {
+        stats_->cancel();
+        statsFiles_.clear();
+        emit statsNone();
+        return;
+    }
+    QStringList files =
+        LessonStats::lessonFiles(shown_.catalogue(), shown_.rows(), shown_.rows()[size_t(row)]);
+    if (files == statsFiles_)
+        return; // the same results: shown, or being read
+    statsFiles_ = files;
+    const TWorkFilesRec& r = shown_.record(row);
+    statsLesson_ = {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
+    emit statsReading(statsLesson_);
+    stats_->read(std::move(files));
+}
+
+void ResultsService::stopStats() { stats_->stop(); }
+
+bool ResultsService::shutDown() {
+    shuttingDown_ = true;
+    nextFolder_.reset();
+    dropLive();
+    stats_->cancel();
+    watch_->setWatching(false);
+    if (!scan_->isRunning())
+        return true;
+    scan_->stop();
+    return false;
+}
+
+void ResultsService::saveCacheLater(CacheToSave toSave) {
+    savingCache_ = QtConcurrent::run([toSave = std::move(toSave)]() mutable {
+        std::exchange(toSave, {}).save();
+        returnFreedMemory(); // what the reading and the cache took
+    });
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "catalogue/HeaderCache.h"
+#include "catalogue/LessonStats.h"
+#include "reports/StatsReport.h"
+#include "service/LiveRules.h"
+#include "service/LiveSchedule.h"
+#include "service/ResultRemoval.h"
+#include "service/ScanJob.h"
+#include "service/ShownCatalogue.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+struct CacheToSave;
+class FolderWatch;
+class StatsReader;
+
+// The viewer's work beside its window, without a widget: the catalogue of
+// the results folder with what the list shows of it, the reading of the
+// whole folder (at start, on F5, for another folder), the quiet readings
+// while the folder is watched, the header cache's save, the lesson
+// statistics, and delete. The window says what the teacher wants; the
+// signals say what happened, on the window's thread.
+class ResultsService : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        LiveSchedule::Timing timing;
+        // The wall clock, in nanoseconds since the epoch, against which a
+        // file's times tell whether it may still be being written.
+        std::function<qint64()> clock = HeaderCache::nowNanoseconds;
+    };
+
+    explicit ResultsService(QObject* parent = nullptr);
+    explicit ResultsService(Options options, QObject* parent = nullptr);
+    // Stops every reading and waits for them and for the cache's save.
+    ~ResultsService() override;
+
+    ShownCatalogue& shown() { return shown_; }
+    const ShownCatalogue& shown() const { return shown_; }
+    // The folder the list shows, or is being read for it.
+    const QString& folder() const { return folder_; }
+    bool isScanning() const;
+    bool isWatching() const;
+
+    // Reads the whole folder. During a reading of another folder, that one
+    // stops and this one follows; a second call for the same folder is not
+    // queued.
+    void scan(const QString& folder);
+    // The teacher's stop: the list keeps what was read, and nothing more is
+    // read quietly until the next whole reading.
+    void stopScan();
+    void setWatching(bool on);
+    // While busy() says so (a dialog over the list), a quiet reading waits
+    // before it changes the list.
+    void holdUpdatesWhile(std::function<bool()> busy) { busy_ = std::move(busy); }
+    // The result on show: when its file changes, shownFileChanged() says so.
+    void showing(const QString& file);
+    // Removes the result file, asked already, and its record from the list
+    // unless no file was there. Readings under way leave it out.
+    Removal remove(const QString& fn);
+    // Reads the lesson of the selected result over the results the list
+    // shows, unless those are read already or being read.
+    void followSelectedLesson();
+    void stopStats();
+    // Stops all work for good. True when nothing runs any more; otherwise
+    // shutDownDone() follows.
+    bool shutDown();
+
+signals:
+    void scanStarted();
+    void scanProgress(int done, int total);
+    // The list shows the folder as read; stopped: by the teacher, in part.
+    void scanEnded(const QStringList& messages, bool stopped);
+    // The list changed in place. arrived: results new since the list was
+    // last read whole; selectionMoved: another result is selected.
+    void liveUpdated(int arrived, bool selectionMoved);
+    void shownFileChanged();
+    void statsNone();
+    void statsReading(const LessonName& lesson);
+    void statsProgress(int done, int total);
+    void statsReady(const LessonStats& stats, const LessonName& lesson);
+    void statsStopped();
+    void shutDownDone();
+
+private:
+    struct Pending {
+        ScanJob::Result result;
+        int number = 0;
+    };
+
+    void wholeReadingEnded();
+    void readLive();
+    void liveEnded();
+    void adoptPending();
+    void adopt(Pending pending);
+    LiveRules::ShownFile checkShownFile(const ScanJob::Result& result);
+    // A quiet reading running or waiting is dropped.
+    void dropLive();
+    void liveDone(LiveSchedule::Ended how);
+    void saveCacheLater(CacheToSave toSave);
+    QSet<QString> deletedSince(int reading) const;
+    void forgetDeletions();
+    qint64 now() const { return options_.clock(); }
+
+    Options options_;
+    ShownCatalogue shown_;
+    FolderWatch* watch_;
+    ScanJob* scan_;
+    ScanJob* live_;
+    StatsReader* stats_;
+    QFuture<void> savingCache_;
+    QString folder_;
+    std::optional<QString> nextFolder_;
+    bool whole_ = false; // the list holds every result of the folder
+    int arrived_ = 0;
+    bool shuttingDown_ = false;
+    // Readings are numbered as they start; a deleted file is left out of
+    // every reading numbered up to the one last started before the delete.
+    int readingsStarted_ = 0;
+    int scanNumber_ = 0;
+    int liveNumber_ = 0;
+    QHash<QString, int> deletions_;
+    std::optional<Pending> pending_;
+    std::function<bool()> busy_;
+    QString shownFile_;
+    std::optional<HeaderCache::Stamp> shownStamp_;
+    QStringList statsFiles_; // of the statistics shown or being read
+    LessonName statsLesson_;
+};

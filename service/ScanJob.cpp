@@ -1,0 +1,51 @@
+#include "service/ScanJob.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+ScanJob::ScanJob(QObject* parent)
+    : QObject(parent)
+    , watcher_(new QFutureWatcher<Result>(this)) {
+    connect(watcher_, &QFutureWatcherBase::finished, this, [this] {
+        running_ = false;
+        emit finished();
+    });
+}
+
+ScanJob::~ScanJob() {
+    stop_ = true;
+    // Only while running: a future whose result was taken is no longer
+    // valid, and waiting on it would never end.
+    if (running_)
+        watcher_->waitForFinished();
+}
+
+void ScanJob::start(const QString& folder, qint64 startNs, const QString& watchedFile,
+                    QFuture<void> after) {
+    stop_ = false;
+    running_ = true;
+    // The worker uses only what it is given and this object, which waits
+    // for it before it goes.
+    watcher_->setFuture(QtConcurrent::run([this, folder, startNs, watchedFile, after]() mutable {
+        after.waitForFinished();
+        Result result;
+        result.startNs = startNs;
+        result.outcome = scanKeepingMessages(
+            folder,
+            [this](int done, int total) {
+                constexpr int kTellEvery = 64; // files; a bar needs no more
+                if (total > 0 && done % kTellEvery == 0)
+                    QMetaObject::invokeMethod(
+                        this, [this, done, total] { emit progress(done, total); },
+                        Qt::QueuedConnection);
+                return !stop_.load();
+            },
+            startNs);
+        result.watchedFile = watchedFile;
+        if (!watchedFile.isEmpty())
+            result.watchedStamp = HeaderCache::stampOf(watchedFile);
+        return result;
+    }));
+}
+
+ScanJob::Result ScanJob::take() { return watcher_->future().takeResult(); }

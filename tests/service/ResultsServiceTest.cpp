@@ -1,0 +1,140 @@
+// The viewer's work beside its window on real files, with a poll of a few
+// hundred milliseconds and a clock of the test's own, against which files
+// written now may count as long settled.
+
+#include "service/ResultsService.h"
+
+#include "service/ScanJob.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ResultFiles.h"
+#include "tests/support/TestFiles.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint64 kSecond = 1'000'000'000;
+constexpr int kWaitMs = 10000; // a slow machine's reading, and more
+
+class Service : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeResult(path("9Б/b.rsl"), {u"Агеева Анна", u"9", u"Б", u"Химия", 3, 5, daysAgo(0)});
+        writeResult(path("9А/a.rsl"), {u"Иванов Кирилл", u"9", u"А", u"Физика", 1, 7, daysAgo(2)});
+        writeResult(path("10А/c.rsl"), {u"Петров Глеб", u"10", u"А", u"Физика", 0, 0, daysAgo(5)});
+    }
+
+    QString path(const char* relative) const { return dir.filePath(QString::fromUtf8(relative)); }
+
+    // Files written from now on count as settled until the test says not.
+    void start() {
+        service = std::make_unique<ResultsService>(
+            ResultsService::Options{{50, 300}, [this] { return now; }});
+        liveReadings.emplace(service->findChild<ScanJob*>(QStringLiteral("liveReading")),
+                             &ScanJob::finished);
+        QSignalSpy ended(service.get(), &ResultsService::scanEnded);
+        service->scan(dir.path());
+        ASSERT_TRUE(ended.wait(kWaitMs));
+    }
+
+    // Waits until that many more quiet readings have ended.
+    bool readingsEnd(int count) {
+        const qsizetype until = liveReadings->count() + count;
+        return QTest::qWaitFor([&] { return liveReadings->count() >= until; }, kWaitMs);
+    }
+
+    bool listed(const QString& fn) const { return service->shown().rowOf(fn) >= 0; }
+    QString studentOf(const QString& fn) const {
+        return ansiToWide(service->shown().record(service->shown().rowOf(fn)).FIO);
+    }
+
+    // Over the file's own bytes, as a station that rewrites it in place: no
+    // folder event tells of it.
+    static void rewriteInPlace(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray resultBytes(const char16_t* fio) {
+        return savedBytes([fio](const QString& p) {
+            writeResult(p, {fio, u"9", u"А", u"Физика", 1, 7, daysAgo(2), 0, 30});
+        });
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    qint64 now = HeaderCache::nowNanoseconds() + 60 * kSecond;
+    std::unique_ptr<ResultsService> service;
+    std::optional<QSignalSpy> liveReadings;
+};
+
+} // namespace
+
+// A share sends no folder events: only the poll finds a result rewritten in
+// place, after however many quiet polls.
+TEST_F(Service, ThePollGoesOnAfterQuietReadingsAndFindsRewritesInPlace) {
+    start();
+    const QString a = path("9А/a.rsl");
+    for (const char16_t* fio : {u"Иванов Пётр", u"Иванов Павел", u"Иванов Кирилл"}) {
+        ASSERT_TRUE(readingsEnd(2)); // quiet ones
+        rewriteInPlace(a, resultBytes(fio));
+        const QString student = QString::fromUtf16(fio);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return studentOf(a) == student; }, kWaitMs))
+            << student.toStdString();
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
+}
+
+// A reading held while the teacher answered the delete question began
+// before the delete: the deleted result does not come back with it.
+TEST_F(Service, ADeletedResultDoesNotComeBackWithAReadingThatBeganBeforeIt) {
+    start();
+    bool dialogOpen = true;
+    service->holdUpdatesWhile([&] { return dialogOpen; });
+    writeResult(path("9А/d.rsl"), {u"Борисов Олег", u"9", u"А", u"Физика", 2, 2, daysAgo(1)});
+    ASSERT_TRUE(readingsEnd(1)); // it waits for the dialog
+
+    const QString a = path("9А/a.rsl");
+    EXPECT_NE(service->remove(a), Removal::Missing);
+    EXPECT_FALSE(listed(a));
+    QSignalSpy updated(service.get(), &ResultsService::liveUpdated);
+    dialogOpen = false;
+    ASSERT_TRUE(updated.wait(kWaitMs));
+    EXPECT_TRUE(listed(path("9А/d.rsl")));
+    EXPECT_FALSE(listed(a));
+    EXPECT_EQ(updated.first().first().toInt(), 1); // Борисов, and not Иванов again
+
+    // Written again, it comes back.
+    writeResult(a, {u"Иванов Кирилл", u"9", u"А", u"Физика", 1, 7, daysAgo(2)});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed(a); }, kWaitMs));
+}
+
+// A result still being written is listed once it has settled, and the
+// result on show is read again when its file has changed and settled.
+TEST_F(Service, AResultStillBeingWrittenWaitsUntilItHasSettled) {
+    start();
+    const QString e = path("9А/e.rsl");
+    const QByteArray whole = resultBytes(u"Зайцев Олег");
+    now = HeaderCache::nowNanoseconds(); // what is written now is fresh
+    writeBytes(e, whole.first(whole.size() / 3));
+    ASSERT_TRUE(readingsEnd(2));
+    EXPECT_FALSE(listed(e));
+
+    now += 60 * kSecond;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(e); }, kWaitMs));
+    service->showing(e);
+    QSignalSpy changed(service.get(), &ResultsService::shownFileChanged);
+    now = HeaderCache::nowNanoseconds();
+    rewriteInPlace(e, whole);
+    ASSERT_TRUE(readingsEnd(2));
+    EXPECT_EQ(changed.count(), 0); // not while it may still be being written
+
+    now += 60 * kSecond;
+    EXPECT_TRUE(changed.wait(kWaitMs));
+}

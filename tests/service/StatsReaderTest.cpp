@@ -1,0 +1,55 @@
+#include "service/StatsReader.h"
+
+#include "tests/support/LessonFixture.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StatsReading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lesson.emplace(dir.path());
+        for (const QString& name : QDir(lesson->folder).entryList({QStringLiteral("*.rsl")}))
+            files.append(lesson->folder + u'/' + name);
+        ASSERT_GT(files.size(), 3);
+    }
+
+    // Waits for the reading asked last to tell its end.
+    bool ended() {
+        return QTest::qWaitFor([&] { return finished.count() + stopped.count() > 0; }, 20000);
+    }
+
+    QTemporaryDir dir;
+    std::optional<LessonFixture> lesson;
+    QStringList files;
+    StatsReader reader;
+    QSignalSpy finished{&reader, &StatsReader::finished};
+    QSignalSpy stopped{&reader, &StatsReader::stopped};
+};
+
+} // namespace
+
+TEST_F(StatsReading, AStopReachesTheReadingThatWaits) {
+    reader.read(files);
+    reader.read(files.mid(0, 1)); // waits for the first to end
+    reader.stop();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
+}
+
+TEST_F(StatsReading, TheReadingAskedLastIsTheOneTold) {
+    reader.read(files);
+    reader.stop();
+    reader.read(files.mid(0, 1));
+    ASSERT_TRUE(ended());
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(stopped.count(), 0);
+    EXPECT_EQ(finished.first().first().value<LessonStats>().attempts, 1);
+}
