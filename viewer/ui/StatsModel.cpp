@@ -3,6 +3,7 @@
 #include "reports/StatsReport.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -98,15 +99,36 @@ QVariant StatsModel::headerData(int section, Qt::Orientation orientation, int ro
 }
 
 void StatsModel::sort(int column, Qt::SortOrder order) {
-    emit layoutAboutToBeChanged();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The rows in their new order, by their old numbers.
+    std::vector<int> rows(questions_.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    const auto question = [this](int row) -> const LessonStats::Question& {
+        return questions_[size_t(row)];
+    };
     // A question whose discrimination cannot be told goes last either way.
-    const auto sorted =
-        column == Discrimination
-            ? std::stable_partition(questions_.begin(), questions_.end(),
-                                    [](const auto& q) { return q.discrimination.has_value(); })
-            : questions_.end();
-    std::stable_sort(questions_.begin(), sorted, [column, order](const auto& a, const auto& b) {
-        return order == Qt::AscendingOrder ? less(a, b, column) : less(b, a, column);
+    const auto sorted = column == Discrimination
+                            ? std::stable_partition(
+                                  rows.begin(), rows.end(),
+                                  [&](int row) { return question(row).discrimination.has_value(); })
+                            : rows.end();
+    std::stable_sort(rows.begin(), sorted, [&](int a, int b) {
+        return order == Qt::AscendingOrder ? less(question(a), question(b), column)
+                                           : less(question(b), question(a), column);
     });
-    emit layoutChanged();
+    std::vector<LessonStats::Question> reordered;
+    reordered.reserve(rows.size());
+    std::vector<int> newRowOf(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        reordered.push_back(std::move(questions_[size_t(rows[i])]));
+        newRowOf[size_t(rows[i])] = int(i);
+    }
+    questions_ = std::move(reordered);
+    // A selection in the table stays with its question.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& index : before)
+        after.append(this->index(newRowOf[size_t(index.row())], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
