@@ -92,6 +92,12 @@ void ResultsService::wholeReadingEnded() {
         scan(*std::exchange(nextFolder_, std::nullopt));
         return;
     }
+    if (!result.failure.isEmpty()) {
+        // The list stays as it was, and the teacher is told why.
+        forgetDeletions();
+        emit scanEnded({result.failure}, false);
+        return;
+    }
     LiveRules::leaveOut(outcome.catalogue, deletedSince(scanNumber_));
     whole_ = outcome.whole;
     shown_.replace(std::move(outcome.catalogue), false);
@@ -114,8 +120,9 @@ void ResultsService::readLive() {
 
 void ResultsService::liveEnded() {
     ScanJob::Result result = live_->take();
-    // F5, the toggle, another folder or the end took over.
-    if (live_->stopAsked() || scan_->isRunning() || shuttingDown_) {
+    // F5, the toggle, another folder or the end took over; a reading that
+    // failed is tried again at the next poll.
+    if (live_->stopAsked() || scan_->isRunning() || shuttingDown_ || !result.failure.isEmpty()) {
         liveDone(Ended::Read);
         return;
     }

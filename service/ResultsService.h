@@ -78,7 +78,9 @@ public:
 signals:
     void scanStarted();
     void scanProgress(int done, int total);
-    // The list shows the folder as read; stopped: by the teacher, in part.
+    // The list shows the folder as read (stopped: by the teacher, in
+    // part), or as it was when the reading failed; the messages say what
+    // the teacher should know.
     void scanEnded(const QStringList& messages, bool stopped);
     // The list changed in place. arrived: results new since the list was
     // last read whole; selectionMoved: another result is selected.

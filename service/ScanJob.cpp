@@ -30,17 +30,21 @@ void ScanJob::start(const QString& folder, qint64 startNs, const QString& watche
         after.waitForFinished();
         Result result;
         result.startNs = startNs;
-        result.outcome = scanKeepingMessages(
-            folder,
-            [this](int done, int total) {
-                constexpr int kTellEvery = 64; // files; a bar needs no more
-                if (total > 0 && done % kTellEvery == 0)
-                    QMetaObject::invokeMethod(
-                        this, [this, done, total] { emit progress(done, total); },
-                        Qt::QueuedConnection);
-                return !stop_.load();
-            },
-            startNs);
+        const auto progressTold = [this](int done, int total) {
+            constexpr int kTellEvery = 64; // files; a bar needs no more
+            if (total > 0 && done % kTellEvery == 0)
+                QMetaObject::invokeMethod(
+                    this, [this, done, total] { emit progress(done, total); },
+                    Qt::QueuedConnection);
+            return !stop_.load();
+        };
+        // Nothing thrown may cross the worker's end into the event loop.
+        try {
+            result.outcome = scanKeepingMessages(folder, progressTold, startNs);
+        } catch (const std::exception& error) {
+            result.outcome = {};
+            result.failure = QString::fromLocal8Bit(error.what());
+        }
         result.watchedFile = watchedFile;
         if (!watchedFile.isEmpty())
             result.watchedStamp = HeaderCache::stampOf(watchedFile);

@@ -24,6 +24,9 @@ public:
         // A file stamped at the reading's end, as the job was asked.
         QString watchedFile;
         std::optional<HeaderCache::Stamp> watchedStamp;
+        // What stopped the reading before it could say what it found (a
+        // cache that ran the memory out); the outcome is then empty.
+        QString failure;
     };
 
     explicit ScanJob(QObject* parent = nullptr);
