@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    // A cache folder of the tests' own, gone after them.
+    // A cache folder and a trash of the tests' own, gone after them.
     const QTemporaryDir caches;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(caches.path()));
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
