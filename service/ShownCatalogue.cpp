@@ -31,7 +31,8 @@ bool ShownCatalogue::replace(TWorkFilesListKind catalogue, bool keepView) {
     catalogue_ = std::move(catalogue);
     fillChoices();
     if (!keepView) {
-        filter_ = {};
+        // The dates are the window's pickers', which a reading leaves alone.
+        filter_ = {{}, {}, {}, {}, filter_.from, filter_.to};
         sort_ = {};
     }
     showChosenValues();

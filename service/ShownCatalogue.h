@@ -67,9 +67,10 @@ public:
     // The user's choice; a row the list does not have changes nothing.
     void select(int row);
     // A catalogue read anew, sorted by student. Without keepView every
-    // filter passes all and the rows go by student, as after a whole
-    // reading; with it the filter and sort stay, but a choice the catalogue
-    // no longer offers passes all. True when another result is selected now.
+    // choice list passes all and the rows go by student, as after a whole
+    // reading, while the dates stay; with it the filter and sort stay, but a
+    // choice the catalogue no longer offers passes all. True when another
+    // result is selected now.
     bool replace(TWorkFilesListKind catalogue, bool keepView);
     // The rows the filter passes, by student.
     void setFilter(const Filter& filter);

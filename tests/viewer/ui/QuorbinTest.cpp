@@ -149,6 +149,12 @@ TEST_F(Quorbin, ReleasingAllDatesShowsTodaysResults) {
     ui<QDateEdit>("DTPFilterFrom")->setFocus();
     ui<QDateEdit>("DTPFilterFrom")->setDate(QDate::currentDate().addDays(-2)); // as a user's pick
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл"}));
+    // F5 puts the choice lists back to "Все"; the dates stay as the pickers say.
+    choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("А"));
+    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
+    waitForScan();
+    EXPECT_EQ(ui<QComboBox>("ComboBoxMyLitera")->currentText(), QStringLiteral("Все"));
+    EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл"}));
 
     QTest::mouseClick(ui<QToolButton>("SBAllDates"), Qt::LeftButton);
     EXPECT_TRUE(form->AllDates());
