@@ -99,6 +99,7 @@ void ResultsService::wholeReadingEnded() {
         return;
     }
     LiveRules::leaveOut(outcome.catalogue, deletedSince(scanNumber_));
+    notRemoved_.clear(); // shown again, as the folder holds them
     whole_ = outcome.whole;
     shown_.replace(std::move(outcome.catalogue), false);
     saveCacheLater(std::move(outcome.cacheToSave));
@@ -147,7 +148,7 @@ void ResultsService::adopt(Pending pending) {
     ScanOutcome& outcome = pending.result.outcome;
     const LiveRules::Verdict verdict =
         LiveRules::judge(shown_.catalogue(), whole_, outcome.catalogue, outcome.whole,
-                         deletedSince(pending.number), outcome.unsettled);
+                         deletedSince(pending.number) + notRemoved_, outcome.unsettled);
     if (verdict.kind != LiveRules::Verdict::LooksEmpty)
         saveCacheLater(std::move(outcome.cacheToSave));
     if (verdict.kind == LiveRules::Verdict::Changed) {
@@ -200,11 +201,13 @@ void ResultsService::showing(const QString& file) {
 }
 
 Removal ResultsService::remove(const QString& fn) {
-    const Removal removal = removeResultFile(fn);
+    const Removal removal = options_.removeFile(fn);
     if (removal == Removal::Missing)
         return removal;
     // Gone from the list whether or not the file went, until the next F5.
     deletions_.insert(fn, readingsStarted_);
+    if (removal == Removal::Failed)
+        notRemoved_.insert(fn);
     shown_.remove(fn);
     forgetDeletions();
     return removal;

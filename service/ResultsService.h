@@ -37,6 +37,7 @@ public:
         // The wall clock, in nanoseconds since the epoch, against which a
         // file's times tell whether it may still be being written.
         std::function<qint64()> clock = HeaderCache::nowNanoseconds;
+        std::function<Removal(const QString& fn)> removeFile = removeResultFile;
     };
 
     explicit ResultsService(QObject* parent = nullptr);
@@ -65,7 +66,9 @@ public:
     // The result on show: when its file changes, shownFileChanged() says so.
     void showing(const QString& file);
     // Removes the result file, asked already, and its record from the list
-    // unless no file was there. Readings under way leave it out.
+    // unless no file was there. Readings under way leave it out; one that
+    // could not be removed stays out of the list until the next whole
+    // reading.
     Removal remove(const QString& fn);
     // Reads the lesson of the selected result over the results the list
     // shows, unless those are read already or being read.
@@ -131,6 +134,7 @@ private:
     int scanNumber_ = 0;
     int liveNumber_ = 0;
     QHash<QString, int> deletions_;
+    QSet<QString> notRemoved_; // deleted, though their files stayed
     std::optional<Pending> pending_;
     std::function<bool()> busy_;
     QString shownFile_;

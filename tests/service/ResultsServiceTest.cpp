@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,9 +34,9 @@ protected:
     QString path(const char* relative) const { return dir.filePath(QString::fromUtf8(relative)); }
 
     // Files written from now on count as settled until the test says not.
-    void start() {
+    void start(std::function<Removal(const QString&)> removeFile = removeResultFile) {
         service = std::make_unique<ResultsService>(
-            ResultsService::Options{{50, 300}, [this] { return now; }});
+            ResultsService::Options{{50, 300}, [this] { return now; }, std::move(removeFile)});
         liveReadings.emplace(service->findChild<ScanJob*>(QStringLiteral("liveReading")),
                              &ScanJob::finished);
         QSignalSpy ended(service.get(), &ResultsService::scanEnded);
@@ -113,6 +115,25 @@ TEST_F(Service, ADeletedResultDoesNotComeBackWithAReadingThatBeganBeforeIt) {
     // Written again, it comes back.
     writeResult(a, {u"Иванов Кирилл", u"9", u"А", u"Физика", 1, 7, daysAgo(2)});
     EXPECT_TRUE(QTest::qWaitFor([&] { return listed(a); }, kWaitMs));
+}
+
+// A file that could not be deleted (in use) stays out of the list until
+// F5, and is no arrival meanwhile.
+TEST_F(Service, AResultThatCouldNotBeDeletedStaysOutUntilTheNextWholeReading) {
+    start([](const QString&) { return Removal::Failed; });
+    const QString a = path("9А/a.rsl");
+    EXPECT_EQ(service->remove(a), Removal::Failed);
+    QSignalSpy updated(service.get(), &ResultsService::liveUpdated);
+    writeResult(path("9А/d.rsl"), {u"Борисов Олег", u"9", u"А", u"Физика", 2, 2, daysAgo(1)});
+    ASSERT_TRUE(updated.wait(kWaitMs));
+    EXPECT_EQ(updated.first().first().toInt(), 1); // Борисов alone
+    ASSERT_TRUE(readingsEnd(2));
+    EXPECT_FALSE(listed(a));
+
+    QSignalSpy ended(service.get(), &ResultsService::scanEnded);
+    service->scan(dir.path());
+    ASSERT_TRUE(ended.wait(kWaitMs));
+    EXPECT_TRUE(listed(a));
 }
 
 // A result still being written is listed once it has settled, and the
