@@ -134,24 +134,24 @@ QString HeaderCache::fileFor(const QString& resultsFolder) {
            QStringLiteral(".cache");
 }
 
-HeaderCache HeaderCache::load(const QString& cacheFile, const QString& resultsFolder,
-                              qint64 scanStartNs) {
-    HeaderCache cache = started(resultsFolder, scanStartNs);
+HeaderCache HeaderCache::load(const QString& cacheFile, const QString& resultsFolder, Clock clock) {
+    HeaderCache cache = started(resultsFolder, std::move(clock));
     cache.previous_ = readEntries(cacheFile, cache.folder_);
     return cache;
 }
 
 HeaderCache HeaderCache::loadBeside(const QString& cacheFile, const QString& resultsFolder,
-                                    qint64 scanStartNs) {
-    HeaderCache cache = started(resultsFolder, scanStartNs);
+                                    Clock clock) {
+    HeaderCache cache = started(resultsFolder, std::move(clock));
     cache.pending_ = std::async(std::launch::async, readEntries, cacheFile, cache.folder_).share();
     return cache;
 }
 
-HeaderCache HeaderCache::started(const QString& resultsFolder, qint64 scanStartNs) {
+HeaderCache HeaderCache::started(const QString& resultsFolder, Clock clock) {
     HeaderCache cache;
     cache.folder_ = canonicalFolder(resultsFolder);
-    cache.scanStart_ = scanStartNs;
+    cache.clock_ = std::move(clock);
+    cache.scanStart_ = cache.clock_();
     return cache;
 }
 
@@ -270,7 +270,8 @@ void HeaderCache::put(const TWorkFilesRec& record, const Stamp& stamp) {
     const qint64 racy = scanStart_ - kTickNanoseconds;
     if (stamp.modified >= racy || stamp.changed >= racy) {
         ++misses_; // read again next time
-        if (mayStillBeWritten(stamp, scanStart_))
+        // Judged now: a long scan of a share meets files written after it began.
+        if (mayStillBeWritten(stamp, clock_()))
             unsettled_.append(record.FN);
         return;
     }

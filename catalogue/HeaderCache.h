@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -33,6 +34,7 @@ public:
     static std::optional<Stamp> stampOf(const QString& path);
     // The wall clock in nanoseconds since the epoch, as stamps count.
     static qint64 nowNanoseconds();
+    using Clock = std::function<qint64()>;
     // A file whose size or either time moved within a coarse clock's tick
     // (FAT keeps times to 2 s) of now may still be being written. A time
     // further ahead says only that the share's clock differs from ours.
@@ -44,13 +46,14 @@ public:
 
     HeaderCache() = default;
     // What the cache file holds for the folder; empty when unusable. The
-    // scan it serves begins at scanStartNs.
+    // scan it serves reads the time from clock, from whatever thread it
+    // runs on.
     static HeaderCache load(const QString& cacheFile, const QString& resultsFolder,
-                            qint64 scanStartNs = nowNanoseconds());
+                            Clock clock = nowNanoseconds);
     // The same, read on a thread of its own while the caller lists the
     // folder; the first question put to the cache waits for it.
     static HeaderCache loadBeside(const QString& cacheFile, const QString& resultsFolder,
-                                  qint64 scanStartNs = nowNanoseconds());
+                                  Clock clock = nowNanoseconds);
     // Written whole through a temporary file; false when it could not be.
     bool save(const QString& cacheFile) const;
     // A scan that found nothing to write still used the cache file: it is
@@ -74,8 +77,8 @@ public:
     void put(const TWorkFilesRec& record, const Stamp& stamp);
 
     int previousCount() const;
-    // The files read anew that may still have been being written when the
-    // scan began, in the order they were read.
+    // The files read anew that may still have been being written when they
+    // were stamped, in the order they were read.
     const QStringList& unsettled() const { return unsettled_; }
 
 private:
@@ -85,7 +88,7 @@ private:
         bool kept = false; // found unchanged by this scan
     };
 
-    static HeaderCache started(const QString& resultsFolder, qint64 scanStartNs);
+    static HeaderCache started(const QString& resultsFolder, Clock clock);
     static QHash<QString, Entry> readEntries(const QString& cacheFile,
                                              const QString& canonicalFolder);
     // Takes over what loadBeside read, once it is read.
@@ -99,5 +102,6 @@ private:
     qsizetype keptCount_ = 0;
     int misses_ = 0;
     QStringList unsettled_;
+    Clock clock_;
     qint64 scanStart_ = 0; // nanoseconds since the epoch
 };

@@ -16,8 +16,8 @@ struct ScanNotes {
 };
 
 bool scan(TWorkFilesListKind& catalogue, const QString& folder,
-          const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later, qint64 startNs,
-          ScanNotes& notes) {
+          const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later,
+          const HeaderCache::Clock& clock, ScanNotes& notes) {
     const auto watched = [&](int done, int total) {
         notes.stopped = progress && !progress(done, total);
         return !notes.stopped;
@@ -26,7 +26,7 @@ bool scan(TWorkFilesListKind& catalogue, const QString& folder,
     // the processor. Without a cache folder it only stamps the files, which
     // tells those still being written.
     const QString cacheFile = HeaderCache::fileFor(folder);
-    HeaderCache cache = HeaderCache::loadBeside(cacheFile, folder, startNs);
+    HeaderCache cache = HeaderCache::loadBeside(cacheFile, folder, clock);
     const bool whole = catalogue.SearchRSLByPath(folder, watched, &cache);
     notes.unsettled = cache.unsettled();
     // A stopped scan kept only part of the folder; the last cache knows more.
@@ -51,15 +51,16 @@ bool scan(TWorkFilesListKind& catalogue, const QString& folder,
 bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
                       const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later) {
     ScanNotes notes;
-    return scan(catalogue, folder, progress, later, HeaderCache::nowNanoseconds(), notes);
+    return scan(catalogue, folder, progress, later, HeaderCache::nowNanoseconds, notes);
 }
 
 ScanOutcome scanKeepingMessages(const QString& folder,
-                                const TWorkFilesListKind::ScanProgress& progress, qint64 startNs) {
+                                const TWorkFilesListKind::ScanProgress& progress,
+                                const HeaderCache::Clock& clock) {
     const Messages::KeptOnThisThread kept;
     ScanOutcome outcome;
     ScanNotes notes;
-    outcome.whole = scan(outcome.catalogue, folder, progress, &outcome.cacheToSave, startNs, notes);
+    outcome.whole = scan(outcome.catalogue, folder, progress, &outcome.cacheToSave, clock, notes);
     outcome.stopped = notes.stopped;
     outcome.unsettled = std::move(notes.unsettled);
     outcome.messages = kept.messages();

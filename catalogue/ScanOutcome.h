@@ -42,7 +42,7 @@ struct ScanOutcome {
 };
 
 // Through the header cache, as scanThroughCache, leaving its writing to the
-// caller; a scan that begins at startNs on the wall clock.
+// caller; the wall clock, as the cache reads it, may be another.
 ScanOutcome scanKeepingMessages(const QString& folder,
                                 const TWorkFilesListKind::ScanProgress& progress,
-                                qint64 startNs = HeaderCache::nowNanoseconds());
+                                const HeaderCache::Clock& clock = HeaderCache::nowNanoseconds);

@@ -69,7 +69,7 @@ void ResultsService::scan(const QString& folder) {
     arrived_ = 0;
     scanNumber_ = ++readingsStarted_;
     watch_->readingStarted();
-    scan_->start(folder, now(), {}, savingCache_);
+    scan_->start(folder, options_.clock, {}, savingCache_);
     emit scanStarted();
 }
 
@@ -116,7 +116,7 @@ void ResultsService::readLive() {
         return; // a reading that runs or waits sees the change, or the next one will
     liveNumber_ = ++readingsStarted_;
     watch_->readingStarted();
-    live_->start(folder_, now(), shownFile_, savingCache_);
+    live_->start(folder_, options_.clock, shownFile_, savingCache_);
 }
 
 void ResultsService::liveEnded() {

@@ -35,8 +35,9 @@ public:
     struct Options {
         LiveSchedule::Timing timing;
         // The wall clock, in nanoseconds since the epoch, against which a
-        // file's times tell whether it may still be being written.
-        std::function<qint64()> clock = HeaderCache::nowNanoseconds;
+        // file's times tell whether it may still be being written; read from
+        // the readings' threads too.
+        HeaderCache::Clock clock = HeaderCache::nowNanoseconds;
         std::function<Removal(const QString& fn)> removeFile = removeResultFile;
     };
 

@@ -20,16 +20,15 @@ ScanJob::~ScanJob() {
         watcher_->waitForFinished();
 }
 
-void ScanJob::start(const QString& folder, qint64 startNs, const QString& watchedFile,
+void ScanJob::start(const QString& folder, HeaderCache::Clock clock, const QString& watchedFile,
                     QFuture<void> after) {
     stop_ = false;
     running_ = true;
     // The worker uses only what it is given and this object, which waits
     // for it before it goes.
-    watcher_->setFuture(QtConcurrent::run([this, folder, startNs, watchedFile, after]() mutable {
+    watcher_->setFuture(QtConcurrent::run([this, folder, clock, watchedFile, after]() mutable {
         after.waitForFinished();
         Result result;
-        result.startNs = startNs;
         const auto progressTold = [this](int done, int total) {
             constexpr int kTellEvery = 64; // files; a bar needs no more
             if (total > 0 && done % kTellEvery == 0)
@@ -40,7 +39,7 @@ void ScanJob::start(const QString& folder, qint64 startNs, const QString& watche
         };
         // Nothing thrown may cross the worker's end into the event loop.
         try {
-            result.outcome = scanKeepingMessages(folder, progressTold, startNs);
+            result.outcome = scanKeepingMessages(folder, progressTold, clock);
         } catch (const std::exception& error) {
             result.outcome = {};
             result.failure = QString::fromLocal8Bit(error.what());

@@ -20,7 +20,6 @@ class ScanJob : public QObject {
 public:
     struct Result {
         ScanOutcome outcome;
-        qint64 startNs = 0; // when it began, on the wall clock
         // A file stamped at the reading's end, as the job was asked.
         QString watchedFile;
         std::optional<HeaderCache::Stamp> watchedStamp;
@@ -34,8 +33,8 @@ public:
     ~ScanJob() override;
 
     // Reads the folder once after has ended (the cache's last save, which
-    // it reads).
-    void start(const QString& folder, qint64 startNs, const QString& watchedFile,
+    // it reads); the wall clock is read from the worker.
+    void start(const QString& folder, HeaderCache::Clock clock, const QString& watchedFile,
                QFuture<void> after);
     void stop() { stop_ = true; }
     bool isRunning() const { return running_; }

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -237,9 +238,9 @@ TEST_F(HeaderCacheTest, TheCacheLivesOutsideTheResultsFolder) {
 
 } // namespace
 
-// A file whose size or time moved within a coarse clock's tick of the scan's
-// start may still be being written; one far ahead of it was stamped by a
-// share whose clock differs.
+// A file whose size or time moved within a coarse clock's tick of the moment
+// it is stamped may still be being written; one far ahead of it was stamped
+// by a share whose clock differs.
 TEST_F(HeaderCacheTest, AScanTellsTheFilesThatMayStillBeBeingWritten) {
     constexpr qint64 kSecond = 1'000'000'000;
     const qint64 now = HeaderCache::nowNanoseconds();
@@ -248,15 +249,21 @@ TEST_F(HeaderCacheTest, AScanTellsTheFilesThatMayStillBeBeingWritten) {
         all.append(at(QString::fromUtf8(name)));
     const struct {
         const char* scan;
-        qint64 start;
+        qint64 start;   // the clock when the scan begins
+        qint64 reading; // and when it reads the files
         QStringList unsettled;
     } cases[] = {
-        {"as they are written", now, all},
-        {"a minute later", now + 60 * kSecond, {}},
-        {"an hour behind the share's clock", now - 3600 * kSecond, {}},
+        {"as they are written", now, now, all},
+        {"a minute later", now + 60 * kSecond, now + 60 * kSecond, {}},
+        {"an hour behind the share's clock", now - 3600 * kSecond, now - 3600 * kSecond, {}},
+        {"begun a minute before they were written", now - 60 * kSecond, now, all},
     };
     for (const auto& c : cases) {
-        HeaderCache cache = HeaderCache::load(cacheFile, results.path(), c.start);
+        bool begun = false;
+        const HeaderCache::Clock clock = [&] {
+            return std::exchange(begun, true) ? c.reading : c.start;
+        };
+        HeaderCache cache = HeaderCache::load(cacheFile, results.path(), clock);
         TWorkFilesListKind catalogue;
         catalogue.SearchRSLByPath(results.path(), {}, &cache);
         QStringList unsettled = cache.unsettled();

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -35,8 +36,8 @@ protected:
 
     // Files written from now on count as settled until the test says not.
     void start(std::function<Removal(const QString&)> removeFile = removeResultFile) {
-        service = std::make_unique<ResultsService>(
-            ResultsService::Options{{50, 300}, [this] { return now; }, std::move(removeFile)});
+        service = std::make_unique<ResultsService>(ResultsService::Options{
+            {50, 300}, [this] { return now.load(); }, std::move(removeFile)});
         liveReadings.emplace(service->findChild<ScanJob*>(QStringLiteral("liveReading")),
                              &ScanJob::finished);
         QSignalSpy ended(service.get(), &ResultsService::scanEnded);
@@ -71,7 +72,8 @@ protected:
 
     QTemporaryDir dir;
     MessageRecorder messages;
-    qint64 now = HeaderCache::nowNanoseconds() + 60 * kSecond;
+    // Read by the readings' threads too.
+    std::atomic<qint64> now = HeaderCache::nowNanoseconds() + 60 * kSecond;
     std::unique_ptr<ResultsService> service;
     std::optional<QSignalSpy> liveReadings;
 };
