@@ -46,6 +46,19 @@ LiveRules::Verdict LiveRules::judge(const TWorkFilesList& shown, bool shownWhole
     return {Verdict::Changed, shownWhole ? change.arrived : 0};
 }
 
+void LiveRules::keepToListed(TWorkFilesListKind& read, const TWorkFilesList& shown) {
+    QHash<QString, const TWorkFilesRec*> found;
+    for (const TWorkFilesRec& r : read.aTWorkFilesRec())
+        found.insert(r.FN, &r);
+    TWorkFilesListKind listed;
+    listed.reserveMore(shown.Count());
+    for (const TWorkFilesRec& r : shown.aTWorkFilesRec()) {
+        const TWorkFilesRec* now = found.value(r.FN);
+        listed.AddTWorkFilesRec(now ? *now : r);
+    }
+    read = std::move(listed);
+}
+
 void LiveRules::leaveOut(TWorkFilesListKind& read, const QSet<QString>& files) {
     settle(read, TWorkFilesList(), files, {});
 }

@@ -36,6 +36,11 @@ struct Verdict {
 Verdict judge(const TWorkFilesList& shown, bool shownWhole, TWorkFilesListKind& read,
               bool readWhole, const QSet<QString>& deletedSince, const QStringList& unsettled);
 
+// Leaves a reading only the files the list has, and gives it the list's
+// records of those it lacks: what a reading made while the folder is not
+// watched may change.
+void keepToListed(TWorkFilesListKind& read, const TWorkFilesList& shown);
+
 // Leaves the files out of a reading.
 void leaveOut(TWorkFilesListKind& read, const QSet<QString>& files);
 

@@ -25,14 +25,21 @@ void LiveSchedule::readingStarted() {
 void LiveSchedule::readingEnded(Reading reading, Ended how, qint64 now) {
     running_ = std::max(running_ - 1, 0);
     pollDue_ = now + timing_.pollMs;
+    if (how == Ended::Dropped)
+        return;
     if (reading == Reading::Whole)
         halted_ = how == Ended::StoppedByTeacher;
     if (how == Ended::FilesSettling)
-        changeDue_ = std::min(changeDue_.value_or(now + timing_.settleMs), now + timing_.settleMs);
+        settleDue_ = now + timing_.settleMs;
+    else
+        settleDue_.reset();
 }
 
 std::optional<qint64> LiveSchedule::due() const {
-    if (!watching_ || halted_ || running_ > 0)
+    if (halted_ || running_ > 0)
         return std::nullopt;
-    return changeDue_ ? std::min(*changeDue_, pollDue_) : pollDue_;
+    if (!watching_)
+        return settleDue_;
+    qint64 due = std::min(pollDue_, settleDue_.value_or(pollDue_));
+    return changeDue_ ? std::min(due, *changeDue_) : due;
 }

@@ -7,8 +7,10 @@
 // When a watched results folder is next read: a settle time after the
 // platform last reported a change to it, so that files being written are
 // whole, and a poll time after every reading in any case, for network
-// shares that report nothing. One reading at a time: none is due while one
-// runs. Times are milliseconds of any one clock, passed in.
+// shares that report nothing. Files a reading found still being written
+// are read again a settle time later, watched or not. One reading at a
+// time: none is due while one runs. Times are milliseconds of any one
+// clock, passed in.
 class LiveSchedule {
 public:
     struct Timing {
@@ -28,6 +30,9 @@ public:
         // The teacher stopped it (a slow share): after a whole reading,
         // nothing more is read until the next whole reading ends.
         StoppedByTeacher,
+        // Dropped for another reading or the end: what it was due for is
+        // still due.
+        Dropped,
     };
 
     explicit LiveSchedule(Timing timing)
@@ -41,8 +46,9 @@ public:
     void readingStarted();
     void readingEnded(Reading reading, Ended how, qint64 now);
 
-    // When the next reading is due; none while watching is off, a reading
-    // runs, or no reading of the whole folder has ended unstopped.
+    // When the next reading is due; none while a reading runs or no
+    // reading of the whole folder has ended unstopped, and only for files
+    // settling while watching is off.
     std::optional<qint64> due() const;
 
 private:
@@ -52,4 +58,5 @@ private:
     int running_ = 0;
     qint64 pollDue_ = 0;
     std::optional<qint64> changeDue_;
+    std::optional<qint64> settleDue_;
 };

@@ -51,8 +51,6 @@ ResultsService::~ResultsService() {
 
 bool ResultsService::isScanning() const { return scan_->isRunning(); }
 
-bool ResultsService::isWatching() const { return watch_->isWatching(); }
-
 void ResultsService::scan(const QString& folder) {
     if (shuttingDown_)
         return;
@@ -121,10 +119,13 @@ void ResultsService::readLive() {
 
 void ResultsService::liveEnded() {
     ScanJob::Result result = live_->take();
-    // F5, the toggle, another folder or the end took over; a reading that
-    // failed is tried again at the next poll.
-    if (live_->stopAsked() || scan_->isRunning() || shuttingDown_ || !result.failure.isEmpty()) {
-        liveDone(Ended::Read);
+    // F5, the toggle, another folder or the end took over.
+    if (live_->stopAsked() || scan_->isRunning() || shuttingDown_) {
+        liveDone(Ended::Dropped);
+        return;
+    }
+    if (!result.failure.isEmpty()) {
+        liveDone(Ended::Read); // tried again at the next poll
         return;
     }
     pending_ = Pending{std::move(result), liveNumber_};
@@ -146,14 +147,20 @@ void ResultsService::adoptPending() {
 
 void ResultsService::adopt(Pending pending) {
     ScanOutcome& outcome = pending.result.outcome;
+    // Not watched, a reading for files that were still being written
+    // changes only what the list has.
+    const bool listedOnly = !watch_->isWatching();
+    if (listedOnly)
+        LiveRules::keepToListed(outcome.catalogue, shown_.catalogue());
     const LiveRules::Verdict verdict =
-        LiveRules::judge(shown_.catalogue(), whole_, outcome.catalogue, outcome.whole,
+        LiveRules::judge(shown_.catalogue(), whole_, outcome.catalogue, listedOnly || outcome.whole,
                          deletedSince(pending.number) + notRemoved_, outcome.unsettled);
     if (verdict.kind != LiveRules::Verdict::LooksEmpty)
         saveCacheLater(std::move(outcome.cacheToSave));
     if (verdict.kind == LiveRules::Verdict::Changed) {
         arrived_ += verdict.arrived;
-        whole_ = outcome.whole;
+        if (!listedOnly)
+            whole_ = outcome.whole;
         const bool moved = shown_.replace(std::move(outcome.catalogue), true);
         watch_->watch(folder_); // new folders, perhaps
         emit liveUpdated(arrived_, moved);
@@ -180,7 +187,7 @@ void ResultsService::dropLive() {
     live_->stop();
     if (pending_) {
         pending_.reset();
-        liveDone(Ended::Read);
+        liveDone(Ended::Dropped);
     }
 }
 

@@ -51,7 +51,6 @@ public:
     // The folder the list shows, or is being read for it.
     const QString& folder() const { return folder_; }
     bool isScanning() const;
-    bool isWatching() const;
 
     // Reads the whole folder. During a reading of another folder, that one
     // stops and this one follows; a second call for the same folder is not
@@ -60,6 +59,8 @@ public:
     // The teacher's stop: the list keeps what was read, and nothing more is
     // read quietly until the next whole reading.
     void stopScan();
+    // Off, the list changes by itself only where a reading found files
+    // still being written: those are read again once they have settled.
     void setWatching(bool on);
     // While busy() says so (a dialog over the list), a quiet reading waits
     // before it changes the list.

@@ -18,7 +18,8 @@ enum class Event {
     WholeRead,
     WholeSettling,
     WholeStopped,
-    LiveRead
+    LiveRead,
+    LiveDropped
 };
 
 struct Step {
@@ -56,6 +57,9 @@ std::optional<qint64> dueAfter(const std::vector<Step>& steps) {
         case Event::LiveRead:
             schedule.readingEnded(Reading::Live, Ended::Read, step.at);
             break;
+        case Event::LiveDropped:
+            schedule.readingEnded(Reading::Live, Ended::Dropped, step.at);
+            break;
         }
     }
     return schedule.due();
@@ -85,6 +89,13 @@ TEST(LiveSchedule, ReadsASettleTimeAfterAChangeAndAPollTimeAfterEveryReading) {
          {read, firstEnd, read, {Change, 31100}, {LiveRead, 40000}},
          33600},
         {"files still being written: again once settled", {read, {WholeSettling, 1000}}, 3500},
+        {"and so while not watched", {read, {Unwatch, 500}, {WholeSettling, 1000}}, 3500},
+        {"once they have settled, no more",
+         {read, {Unwatch, 500}, {WholeSettling, 1000}, read, {LiveRead, 3600}},
+         std::nullopt},
+        {"a reading for them dropped leaves them due",
+         {read, {Unwatch, 500}, {WholeSettling, 1000}, read, {LiveDropped, 3600}},
+         3500},
         {"watching off", {read, firstEnd, {Unwatch, 2000}, {Change, 3000}}, std::nullopt},
         {"back on: what changed meanwhile",
          {read, firstEnd, {Unwatch, 2000}, {Watch, 10000}},

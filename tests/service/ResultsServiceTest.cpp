@@ -138,6 +138,29 @@ TEST_F(Service, AResultThatCouldNotBeDeletedStaysOutUntilTheNextWholeReading) {
     EXPECT_TRUE(listed(a));
 }
 
+// Not watched, the list changes by itself only where files were still being
+// written: those are read again once settled, and the result on show too.
+TEST_F(Service, NotWatchedOnlyFilesStillBeingWrittenAreReadAgain) {
+    start();
+    service->setWatching(false);
+    const QString a = path("9А/a.rsl");
+    const QByteArray whole = resultBytes(u"Иванов Кирилл");
+    now = HeaderCache::nowNanoseconds();              // what is written now is fresh
+    rewriteInPlace(a, whole.first(whole.size() / 3)); // a station saving over it
+    QSignalSpy ended(service.get(), &ResultsService::scanEnded);
+    service->scan(dir.path());
+    ASSERT_TRUE(ended.wait(kWaitMs));
+    service->showing(a);
+
+    QSignalSpy changed(service.get(), &ResultsService::shownFileChanged);
+    rewriteInPlace(a, whole);
+    const QString d = path("9А/d.rsl");
+    writeResult(d, {u"Борисов Олег", u"9", u"А", u"Физика", 2, 2, daysAgo(1)});
+    now += 60 * kSecond;
+    EXPECT_TRUE(changed.wait(kWaitMs));
+    EXPECT_FALSE(listed(d));
+}
+
 // A result still being written is listed once it has settled, and the
 // result on show is read again when its file has changed and settled.
 TEST_F(Service, AResultStillBeingWrittenWaitsUntilItHasSettled) {
