@@ -207,13 +207,15 @@ void TFormMain::OpenResult(const QString& fn) {
         Messages::show(QStringLiteral("Не найден файл результатов ") + fn);
         return;
     }
+    // Stamped before it is read: a station's rewrite during the read is a
+    // change, and brings the result again.
+    service_->showing(fn);
     // Read aside first: a read that fails leaves the shown result, its name
     // and the caption together, so a print never mixes two students.
     TRezultListsKind loaded;
     loaded.LoadFromFile(fn);
     RezultLists = std::move(loaded);
     curFN = fn;
-    service_->showing(fn);
     RibbonFormTable->setCaption(QStringLiteral("Дальвента: ") + QFileInfo(fn).fileName());
 }
 
