@@ -34,7 +34,7 @@ ResultsService::ResultsService(Options options, QObject* parent)
     connect(stats_, &StatsReader::finished, this,
             [this](const LessonStats& stats) { emit statsReady(stats, statsLesson_); });
     connect(stats_, &StatsReader::stopped, this, [this] {
-        statsFiles_.clear(); // the next look reads them again
+        statsStopped_ = true;
         emit statsStopped();
     });
 }
@@ -240,7 +240,7 @@ void ResultsService::forgetDeletions() {
     deletions_.removeIf([oldest](const auto& deletion) { return deletion.value() < oldest; });
 }
 
-void ResultsService::followSelectedLesson() {
+void ResultsService::followSelectedLesson(bool readStoppedAgain) {
     const int row = shown_.selectedRow();
     if (row < 0) {
         stats_->cancel();
@@ -250,9 +250,11 @@ void ResultsService::followSelectedLesson() {
     }
     QStringList files =
         LessonStats::lessonFiles(shown_.catalogue(), shown_.rows(), shown_.rows()[size_t(row)]);
-    if (files == statsFiles_)
-        return; // the same results: shown, or being read
+    // The same results: shown, being read, or stopped by the teacher.
+    if (files == statsFiles_ && !(statsStopped_ && readStoppedAgain))
+        return;
     statsFiles_ = files;
+    statsStopped_ = false;
     const TWorkFilesRec& r = shown_.record(row);
     statsLesson_ = {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
     emit statsReading(statsLesson_);

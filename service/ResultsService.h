@@ -73,8 +73,9 @@ public:
     // reading.
     Removal remove(const QString& fn);
     // Reads the lesson of the selected result over the results the list
-    // shows, unless those are read already or being read.
-    void followSelectedLesson();
+    // shows, unless those are read already or being read, or their reading
+    // was stopped by the teacher and she did not ask for them again.
+    void followSelectedLesson(bool readStoppedAgain = false);
     void stopStats();
     // Stops all work for good. True when nothing runs any more; otherwise
     // shutDownDone() follows.
@@ -141,6 +142,7 @@ private:
     std::function<bool()> busy_;
     QString shownFile_;
     std::optional<HeaderCache::Stamp> shownStamp_;
-    QStringList statsFiles_; // of the statistics shown or being read
+    QStringList statsFiles_; // of the statistics shown, being read or stopped
+    bool statsStopped_ = false;
     LessonName statsLesson_;
 };

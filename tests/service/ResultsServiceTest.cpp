@@ -5,6 +5,7 @@
 #include "service/ResultsService.h"
 
 #include "service/ScanJob.h"
+#include "tests/support/LessonFixture.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ResultFiles.h"
 #include "tests/support/TestFiles.h"
@@ -159,6 +160,30 @@ TEST_F(Service, NotWatchedOnlyFilesStillBeingWrittenAreReadAgain) {
     now += 60 * kSecond;
     EXPECT_TRUE(changed.wait(kWaitMs));
     EXPECT_FALSE(listed(d));
+}
+
+// A reading of the statistics the teacher stopped stays stopped while the
+// list changes, until she chooses a result again.
+TEST_F(Service, AStoppedStatisticsReadingStaysStoppedUntilAskedAgain) {
+    const LessonFixture lesson(dir.path());
+    start();
+    QSignalSpy reading(service.get(), &ResultsService::statsReading);
+    QSignalSpy stopped(service.get(), &ResultsService::statsStopped);
+    const auto choose = [&](const QString& fn) {
+        service->shown().select(service->shown().rowOf(fn));
+        service->followSelectedLesson(true);
+    };
+    choose(lesson.firstResult);
+    choose(lesson.folder + QStringLiteral("/other.rsl")); // waits for the first
+    service->stopStats();
+    ASSERT_TRUE(stopped.wait(kWaitMs));
+    EXPECT_EQ(reading.count(), 2);
+
+    service->shown().setSort({ShownCatalogue::SortKey::MyDateTime, ShownCatalogue::Order::Up});
+    service->followSelectedLesson();
+    EXPECT_EQ(reading.count(), 2);
+    service->followSelectedLesson(true);
+    EXPECT_EQ(reading.count(), 3);
 }
 
 // A result still being written is listed once it has settled, and the

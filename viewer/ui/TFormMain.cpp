@@ -334,6 +334,7 @@ void TFormMain::SBAllDatesClick() {
 
 void TFormMain::SGFilesClick() {
     shown().select(SGFiles->row() - 1);
+    statsMayHaveChanged(true); // a choice, again: as the stopped page says
     showSelectedResult();
 }
 

@@ -90,8 +90,9 @@ private:
     // The selected row's result read afresh and shown, or the blank pane.
     void showSelectedResult();
     void openFromJournal(const QModelIndex& cell);
-    // The statistics follow the selected result's lesson while on show.
-    void statsMayHaveChanged();
+    // The statistics follow the selected result's lesson while on show; a
+    // reading the teacher stopped is read again only when she asks.
+    void statsMayHaveChanged(bool readStoppedAgain = false);
     void pageChanged();
     void OpenResult(const QString& fn);
     void ReshowResult();

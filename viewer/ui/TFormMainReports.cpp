@@ -77,10 +77,10 @@ void TFormMain::openFromJournal(const QModelIndex& cell) {
     PageControlMain->setCurrentWidget(resultPane_);
 }
 
-void TFormMain::statsMayHaveChanged() {
+void TFormMain::statsMayHaveChanged(bool readStoppedAgain) {
     // Read only while on show: the results of a lesson are many files.
     if (PageControlMain->currentWidget() == statsPage_)
-        service_->followSelectedLesson();
+        service_->followSelectedLesson(readStoppedAgain);
 }
 
 void TFormMain::ActionExportExcelExecute() {
