@@ -91,30 +91,36 @@ void ResultsService::wholeReadingEnded() {
         return;
     }
     if (!result.failure.isEmpty()) {
-        // The list stays as it was, and the teacher is told why.
+        // The list stays as it was, of the folder it was of, and the
+        // teacher is told why.
+        const QString failed = std::exchange(folder_, shownFolder_);
         forgetDeletions();
-        emit scanEnded({result.failure}, false);
+        emit scanEnded({QStringLiteral("Не удалось прочитать папку результатов %1: %2")
+                            .arg(failed, result.failure)},
+                       false);
         return;
     }
     LiveRules::leaveOut(outcome.catalogue, deletedSince(scanNumber_));
     notRemoved_.clear(); // shown again, as the folder holds them
+    shownFolder_ = folder_;
     whole_ = outcome.whole;
     shown_.replace(std::move(outcome.catalogue), false);
     saveCacheLater(std::move(outcome.cacheToSave));
     // A reading the teacher stopped (a slow share) is not carried on
     // quietly; F5 reads the folder again.
-    watch_->watch(outcome.stopped ? QString() : folder_);
+    watch_->watch(outcome.stopped ? QString() : shownFolder_);
     forgetDeletions();
     emit scanEnded(outcome.messages, outcome.stopped);
     returnFreedMemory();
 }
 
 void ResultsService::readLive() {
-    if (shuttingDown_ || scan_->isRunning() || live_->isRunning() || pending_ || folder_.isEmpty())
+    if (shuttingDown_ || scan_->isRunning() || live_->isRunning() || pending_ ||
+        shownFolder_.isEmpty())
         return; // a reading that runs or waits sees the change, or the next one will
     liveNumber_ = ++readingsStarted_;
     watch_->readingStarted();
-    live_->start(folder_, options_.clock, shownFile_, savingCache_);
+    live_->start(shownFolder_, options_.clock, shownFile_, savingCache_);
 }
 
 void ResultsService::liveEnded() {
@@ -162,7 +168,7 @@ void ResultsService::adopt(Pending pending) {
         if (!listedOnly)
             whole_ = outcome.whole;
         const bool moved = shown_.replace(std::move(outcome.catalogue), true);
-        watch_->watch(folder_); // new folders, perhaps
+        watch_->watch(shownFolder_); // new folders, perhaps
         emit liveUpdated(arrived_, moved);
     }
     const bool settling = !outcome.unsettled.isEmpty() ||

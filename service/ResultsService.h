@@ -48,7 +48,8 @@ public:
 
     ShownCatalogue& shown() { return shown_; }
     const ShownCatalogue& shown() const { return shown_; }
-    // The folder the list shows, or is being read for it.
+    // The folder asked for last: the one the list shows, or is being read
+    // for it.
     const QString& folder() const { return folder_; }
     bool isScanning() const;
 
@@ -127,6 +128,7 @@ private:
     StatsReader* stats_;
     QFuture<void> savingCache_;
     QString folder_;
+    QString shownFolder_; // of the list, which quiet readings read
     std::optional<QString> nextFolder_;
     bool whole_ = false; // the list holds every result of the folder
     int arrived_ = 0;

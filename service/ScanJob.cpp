@@ -40,13 +40,13 @@ void ScanJob::start(const QString& folder, HeaderCache::Clock clock, const QStri
         // Nothing thrown may cross the worker's end into the event loop.
         try {
             result.outcome = scanKeepingMessages(folder, progressTold, clock);
+            result.watchedFile = watchedFile;
+            if (!watchedFile.isEmpty())
+                result.watchedStamp = HeaderCache::stampOf(watchedFile);
         } catch (const std::exception& error) {
             result.outcome = {};
             result.failure = QString::fromLocal8Bit(error.what());
         }
-        result.watchedFile = watchedFile;
-        if (!watchedFile.isEmpty())
-            result.watchedStamp = HeaderCache::stampOf(watchedFile);
         return result;
     }));
 }
