@@ -27,8 +27,10 @@ public:
     bool isWatching() const { return watching_; }
     void readingStarted();
     void readingEnded(LiveSchedule::Reading reading, LiveSchedule::Ended how);
-    // The folders watched now, for whoever checks.
+    // The folders watched now, and whether a reading is to come, for
+    // whoever checks.
     QStringList watchedFolders() const { return watcher_.directories(); }
+    bool readingScheduled() const { return due_.isActive(); }
 
 signals:
     void readingDue();

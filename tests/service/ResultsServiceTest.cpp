@@ -4,6 +4,7 @@
 
 #include "service/ResultsService.h"
 
+#include "service/FolderWatch.h"
 #include "service/ScanJob.h"
 #include "tests/support/LessonFixture.h"
 #include "tests/support/MessageRecorder.h"
@@ -94,6 +95,29 @@ TEST_F(Service, ThePollGoesOnAfterQuietReadingsAndFindsRewritesInPlace) {
             << student.toStdString();
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
+}
+
+// The toggle, and a whole reading the teacher stopped (a slow share), end
+// the quiet readings; a whole reading read to its end brings them back.
+TEST_F(Service, TheToggleAndAStoppedReadingEndTheQuietReadings) {
+    start();
+    const auto* watch = service->findChild<FolderWatch*>();
+    const auto scheduled = [&] { return watch->readingScheduled(); };
+    EXPECT_TRUE(scheduled());
+    service->setWatching(false);
+    EXPECT_FALSE(scheduled());
+    service->setWatching(true);
+    EXPECT_TRUE(scheduled());
+
+    QSignalSpy ended(service.get(), &ResultsService::scanEnded);
+    service->scan(dir.path());
+    service->stopScan();
+    ASSERT_TRUE(ended.wait(kWaitMs));
+    EXPECT_TRUE(ended.first().at(1).toBool()) << "stopped";
+    EXPECT_FALSE(scheduled());
+    service->scan(dir.path());
+    ASSERT_TRUE(ended.wait(kWaitMs));
+    EXPECT_TRUE(scheduled());
 }
 
 // A reading held while the teacher answered the delete question began
