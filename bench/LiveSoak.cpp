@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -28,8 +29,17 @@ struct Rewrite {
     QString file;
     AnsiString student; // the name it is given
     double at = 0;      // seconds since the start
+    bool onShow = false;
     std::optional<double> listedAfter;
     std::optional<double> shownAfter; // for the result on show
+
+    bool seen() const { return listedAfter && (!onShow || shownAfter); }
+    // The longest it took to show, or none while it has not shown.
+    std::optional<double> slowest() const {
+        if (!seen())
+            return std::nullopt;
+        return onShow ? std::max(*listedAfter, *shownAfter) : *listedAfter;
+    }
 };
 
 // The result's bytes with another student's name, written over the file's
@@ -78,10 +88,19 @@ int main(int argc, char* argv[]) {
     QTimer rewrite;
     rewrite.setSingleShot(true);
     rewrite.callOnTimeout([&] {
-        // The result on show every other time, else any other.
-        const bool shown = rewrites.size() % 2 == 0 && !viewer.shownFile().isEmpty();
-        const QString file = shown ? viewer.shownFile() : files[int(random.bounded(files.size()))];
-        Rewrite r{file, wideToAnsi(QStringLiteral("Переписан %1").arg(rewrites.size())), now()};
+        // The result on show every other time, else any other; never one
+        // whose last rewrite has not shown yet, which would hide it.
+        const auto unseen = [&](const QString& file) {
+            return std::any_of(rewrites.begin(), rewrites.end(),
+                               [&](const Rewrite& r) { return r.file == file && !r.seen(); });
+        };
+        const bool onShow = rewrites.size() % 2 == 0 && !viewer.shownFile().isEmpty() &&
+                            !unseen(viewer.shownFile());
+        QString file = viewer.shownFile();
+        while (!onShow && (file == viewer.shownFile() || unseen(file)))
+            file = files[int(random.bounded(files.size()))];
+        Rewrite r{file, wideToAnsi(QStringLiteral("Переписан %1").arg(rewrites.size())), now(),
+                  onShow};
         rewriteInPlace(file, r.student, work.filePath(QStringLiteral("scratch.rsl")));
         rewrites.append(r);
         rewrite.start(int(random.bounded(10000, 70000))); // now and then
@@ -109,13 +128,14 @@ int main(int argc, char* argv[]) {
             r.listedAfter ? QStringLiteral("listed after %1 s").arg(*r.listedAfter, 0, 'f', 1)
                           : QStringLiteral("not listed by the end");
         const QString shown =
-            r.shownAfter ? QStringLiteral(", on show after %1 s").arg(*r.shownAfter, 0, 'f', 1)
-                         : QString();
+            !r.onShow      ? QString()
+            : r.shownAfter ? QStringLiteral(", on show after %1 s").arg(*r.shownAfter, 0, 'f', 1)
+                           : QStringLiteral(", not on show by the end");
         std::printf("at %5.1f s: %s%s\n", r.at, qPrintable(listed), qPrintable(shown));
         // A rewrite made in the last 35 s may show after the run.
         if (r.at + kAllowedSeconds > seconds)
             continue;
-        const double after = r.listedAfter.value_or(1e9);
+        const double after = r.slowest().value_or(1e9);
         slowest = std::max(slowest, after);
         late = late || after > kAllowedSeconds;
     }
