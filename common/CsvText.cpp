@@ -1,6 +1,19 @@
 #include "common/CsvText.h"
 
+#include <QRegularExpression>
+
 namespace {
+
+// A number as the writers write them, with a decimal point or comma.
+bool isNumber(const QString& field) {
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+([.,][0-9]+)?$"));
+    return number.match(field).hasMatch();
+}
+
+// What a spreadsheet would read as the start of a formula.
+bool startsFormula(const QString& field) {
+    return !field.isEmpty() && QStringView(u"=+-@\t\r").contains(field.front()) && !isNumber(field);
+}
 
 bool needsQuotes(const QString& field, QChar separator) {
     for (QChar c : field)
@@ -16,10 +29,11 @@ QString CsvText::record(const QStringList& fields, QChar separator) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             record += separator;
-        if (needsQuotes(fields[i], separator))
-            record += u'"' + QString(fields[i]).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        const QString field = startsFormula(fields[i]) ? u'\'' + fields[i] : fields[i];
+        if (field != fields[i] || needsQuotes(field, separator))
+            record += u'"' + QString(field).replace(u'"', QStringLiteral("\"\"")) + u'"';
         else
-            record += fields[i];
+            record += field;
     }
     return record + QStringLiteral("\r\n");
 }

@@ -23,3 +23,33 @@ TEST(CsvText, QuotesWhatTheSeparatorWouldBreakAndReadsItBack) {
                   (QList<QStringList>{c.fields, c.fields}));
     }
 }
+
+// A text a spreadsheet would run as a formula is written behind a single
+// quote; numbers, negative ones too, stay numbers.
+TEST(CsvText, ATextThatWouldStartAFormulaIsWrittenAsText) {
+    const struct {
+        QString field;
+        QString written;
+    } cases[] = {
+        {"=HYPERLINK(\"http://example.invalid/\";\"Оценки\")",
+         "\"'=HYPERLINK(\"\"http://example.invalid/\"\";\"\"Оценки\"\")\""},
+        {"=1+1", "\"'=1+1\""},
+        {"-2 и -3", "\"'-2 и -3\""},
+        {"+7 999", "\"'+7 999\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tвкладка", "\"'\tвкладка\""},
+        {"\rстрока", "\"'\rстрока\""},
+        {"-15.8", "-15.8"},
+        {"-15,8", "-15,8"},
+        {"42", "42"},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CsvText::record({c.field}, u';'), c.written + QStringLiteral("\r\n"))
+            << c.field.toStdString();
+        EXPECT_EQ(CsvText::parse(CsvText::record({c.field})).value(0).value(0),
+                  c.written.startsWith(u'"') ? u'\'' + c.field : c.field)
+            << c.field.toStdString();
+    }
+}
