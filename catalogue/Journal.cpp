@@ -194,6 +194,24 @@ QString Journal::studentName(int student) const {
                : name;
 }
 
+QString Journal::lessonTitle(int lesson) const {
+    const Lesson& l = lessons_[size_t(lesson)];
+    bool sameName = false;
+    bool sameSubject = false;
+    for (const Lesson& other : lessons_) {
+        if (&other == &l || other.MySubTheme != l.MySubTheme)
+            continue;
+        sameName = true;
+        sameSubject = sameSubject || other.MySubject == l.MySubject;
+    }
+    const QString name = ansiToWide(l.MySubTheme);
+    if (!sameName)
+        return name;
+    const QString subject = ansiToWide(l.MySubject);
+    return sameSubject ? QStringLiteral("%1 (%2, %3)").arg(name, subject, ansiToWide(l.MyTheme))
+                       : QStringLiteral("%1 (%2)").arg(name, subject);
+}
+
 QString Journal::lessonDate(int lesson) const {
     return DateTimeValue::toQDateTime(lessons_[size_t(lesson)].first)
         .toString(QStringLiteral("dd.MM"));

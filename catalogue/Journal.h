@@ -51,6 +51,9 @@ public:
     QString studentName(int student) const;
     // The date of the lesson's earliest result, as its column shows it.
     QString lessonDate(int lesson) const;
+    // The lesson's name, with its subject (and section) where another lesson
+    // of the journal has the same name, so that no two headers read alike.
+    QString lessonTitle(int lesson) const;
 
 private:
     static qint64 cellKey(int student, int lesson) { return (qint64(student) << 32) | lesson; }

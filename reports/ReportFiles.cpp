@@ -13,18 +13,53 @@
 
 namespace {
 
-QStringList texts(const ReportTable& table, const QVariantList& cells, bool aboveLine) {
+// A number's decimal point as the form writes it.
+QString decimalsAs(QString text, const QVariant& cell, ReportFiles::CsvForm form) {
+    if (form == ReportFiles::CsvForm::Spreadsheet && cell.typeId() == QMetaType::Double)
+        text.replace(u'.', u',');
+    return text;
+}
+
+QString cellText(const ReportTable& table, const QVariant& cell, qsizetype column,
+                 ReportFiles::CsvForm form) {
+    return decimalsAs(table.text(cell, column), cell, form);
+}
+
+// A line above the table: its label and values as they are (their figures
+// are rounded already), numbers as the form writes them.
+QStringList lineTexts(const QVariantList& cells, ReportFiles::CsvForm form) {
     QStringList out;
-    for (qsizetype i = 0; i < cells.size(); ++i)
-        out.append(aboveLine ? cells[i].toString() : table.text(cells[i], i));
+    for (const QVariant& cell : cells)
+        out.append(decimalsAs(cell.toString(), cell, form));
     return out;
 }
 
-QString htmlRow(const QStringList& cells, const char* tag) {
-    QString html = QStringLiteral("<tr>");
+QStringList rowTexts(const ReportTable& table, const QVariantList& cells,
+                     ReportFiles::CsvForm form) {
+    QStringList out;
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        out.append(cellText(table, cells[i], i, form));
+    return out;
+}
+
+QString htmlCells(const QStringList& cells, const char* tag) {
+    QString html;
     for (const QString& cell : cells)
         html += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), cell.toHtmlEscaped());
+    return html;
+}
+
+QString htmlGroups(const ReportTable& table) {
+    QString html = QStringLiteral("<tr>");
+    for (const ReportTable::Group& group : table.groups)
+        html += QStringLiteral("<th colspan=\"%1\">%2</th>")
+                    .arg(group.span)
+                    .arg(group.text.toHtmlEscaped());
     return html + QStringLiteral("</tr>");
+}
+
+QString titleOf(const ReportTable& table) {
+    return table.title.isEmpty() ? table.name : table.title;
 }
 
 // The workbook's number format for a count of decimals: "0", "0.0", "0.00".
@@ -64,96 +99,168 @@ private:
     lxw_workbook* book_ = nullptr;
 };
 
-// Writes one sheet; widths follow the longest text of each column.
-void fillSheet(lxw_workbook* book, const ReportTable& table) {
-    lxw_worksheet* sheet = workbook_add_worksheet(book, table.name.toUtf8().constData());
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    QList<lxw_format*> numbers;
-    QList<qsizetype> widths;
-    const auto fit = [&widths](qsizetype column, const QString& text) {
-        if (widths.size() <= column)
-            widths.resize(column + 1, 0);
-        widths[column] = std::max(widths[column], text.size());
-    };
-    const auto put = [&](lxw_row_t row, qsizetype column, const QVariant& cell, lxw_format* format,
-                         int decimals) {
+// One sheet of a workbook, written row by row; the columns' widths follow
+// their longest texts.
+class Sheet {
+public:
+    Sheet(lxw_workbook* book, const ReportTable& table)
+        : table_(table)
+        , sheet_(workbook_add_worksheet(book, table.name.toUtf8().constData()))
+        , bold_(workbook_add_format(book))
+        , header_(workbook_add_format(book)) {
+        format_set_bold(bold_);
+        format_set_bold(header_);
+        format_set_text_wrap(header_); // a long lesson's name wraps, not widens
+        format_set_align(header_, LXW_ALIGN_CENTER);
+        format_set_align(header_, LXW_ALIGN_VERTICAL_CENTER);
+        for (qsizetype c = 0; c < table.headers.size(); ++c) {
+            lxw_format* format = workbook_add_format(book);
+            format_set_num_format(format, numberFormat(table.decimalsOf(c)).constData());
+            numbers_.append(format);
+        }
+    }
+
+    void write() {
+        put(row_++, 0, titleOf(table_), bold_);
+        for (const QVariantList& line : table_.above) {
+            for (qsizetype c = 0; c < line.size(); ++c)
+                put(row_, c, line[c], c == 0 ? bold_ : nullptr, 2);
+            ++row_;
+        }
+        ++row_; // a blank line before the table
+        const lxw_row_t headerTop = row_;
+        if (!table_.groups.isEmpty())
+            writeGroups(row_++);
+        for (qsizetype c = 0; c < table_.headers.size(); ++c)
+            put(row_, c, table_.headers[c], header_);
+        for (const QVariantList& cells : table_.rows) {
+            ++row_;
+            for (qsizetype c = 0; c < cells.size(); ++c)
+                put(row_, c, cells[c], numbers_.value(c), table_.decimalsOf(c));
+        }
+        const lxw_row_t headerBottom = headerTop + (table_.groups.isEmpty() ? 0 : 1);
+        worksheet_freeze_panes(sheet_, headerBottom + 1, lxw_col_t(table_.frozenColumns));
+        setWidths();
+        setPage(headerTop, headerBottom);
+    }
+
+private:
+    void fit(qsizetype column, qsizetype length) {
+        if (widths_.size() <= column)
+            widths_.resize(column + 1, 0);
+        widths_[column] = std::max(widths_[column], length);
+    }
+
+    void put(lxw_row_t row, qsizetype column, const QVariant& cell, lxw_format* format,
+             int decimals = 0) {
         const auto col = lxw_col_t(column);
         switch (cell.typeId()) {
         case QMetaType::UnknownType:
             return;
         case QMetaType::Int:
         case QMetaType::LongLong: // whole numbers: no decimals shown
-            worksheet_write_number(sheet, row, col, cell.toDouble(),
-                                   format == bold ? bold : nullptr);
-            fit(column, cell.toString());
+            worksheet_write_number(sheet_, row, col, cell.toDouble(),
+                                   format == bold_ ? bold_ : nullptr);
+            fit(column, cell.toString().size());
             return;
         case QMetaType::Double:
-            worksheet_write_number(sheet, row, col, cell.toDouble(), format);
-            fit(column, QString::number(cell.toDouble(), 'f', decimals));
+            worksheet_write_number(sheet_, row, col, cell.toDouble(), format);
+            fit(column, QString::number(cell.toDouble(), 'f', decimals).size());
             return;
         default:
-            worksheet_write_string(sheet, row, col, cell.toString().toUtf8().constData(), format);
-            fit(column, cell.toString());
+            worksheet_write_string(sheet_, row, col, cell.toString().toUtf8().constData(), format);
+            // The title runs over the columns beside it.
+            if (row > 0 || column > 0)
+                fit(column,
+                    format == header_ ? longestWord(cell.toString()) : cell.toString().size());
         }
-    };
-    for (qsizetype c = 0; c < table.headers.size(); ++c) {
-        lxw_format* format = workbook_add_format(book);
-        format_set_num_format(format, numberFormat(table.decimalsOf(c)).constData());
-        numbers.append(format);
     }
-    lxw_row_t row = 0;
-    for (const QVariantList& line : table.above) {
-        for (qsizetype c = 0; c < line.size(); ++c)
-            put(row, c, line[c], c == 0 ? bold : nullptr, 2);
-        ++row;
+
+    static qsizetype longestWord(const QString& text) {
+        qsizetype longest = 0;
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+            longest = std::max(longest, word.size());
+        return longest;
     }
-    if (!table.above.isEmpty())
-        ++row; // a blank line before the table
-    const lxw_row_t headerRow = row;
-    for (qsizetype c = 0; c < table.headers.size(); ++c)
-        put(row, c, table.headers[c], bold, 0);
-    for (const QVariantList& cells : table.rows) {
-        ++row;
-        for (qsizetype c = 0; c < cells.size(); ++c)
-            put(row, c, cells[c], numbers.value(c), table.decimalsOf(c));
+
+    void writeGroups(lxw_row_t row) {
+        lxw_col_t column = 0;
+        for (const ReportTable::Group& group : table_.groups) {
+            const QByteArray text = group.text.toUtf8();
+            if (group.span > 1)
+                worksheet_merge_range(sheet_, row, column, row, lxw_col_t(column + group.span - 1),
+                                      text.constData(), header_);
+            else
+                worksheet_write_string(sheet_, row, column, text.constData(), header_);
+            column += lxw_col_t(group.span);
+        }
     }
-    worksheet_freeze_panes(sheet, headerRow + 1, lxw_col_t(table.frozenColumns));
-    constexpr qsizetype kWidest = 80; // characters; longer texts are cut on show
-    for (qsizetype c = 0; c < widths.size(); ++c)
-        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c),
-                             double(std::min(widths[c], kWidest) + 2), nullptr);
-}
+
+    void setWidths() {
+        constexpr qsizetype kWidest = 80; // characters; longer texts are cut on show
+        for (qsizetype c = 0; c < widths_.size(); ++c)
+            worksheet_set_column(sheet_, lxw_col_t(c), lxw_col_t(c),
+                                 double(std::min(widths_[c], kWidest) + 2), nullptr);
+    }
+
+    // On paper: the header on every page, the width of one page, and
+    // landscape when the sheet is wider than tall (a character taken as
+    // 5.5 points wide, a row 15 points high).
+    void setPage(lxw_row_t headerTop, lxw_row_t headerBottom) {
+        qsizetype characters = 0;
+        for (const qsizetype width : widths_)
+            characters += std::min<qsizetype>(width, 80) + 2;
+        if (double(characters) * 5.5 > (row_ + 1) * 15.0)
+            worksheet_set_landscape(sheet_);
+        worksheet_set_paper(sheet_, 9); // A4
+        worksheet_fit_to_pages(sheet_, 1, 0);
+        worksheet_repeat_rows(sheet_, headerTop, headerBottom);
+    }
+
+    const ReportTable& table_;
+    lxw_worksheet* sheet_;
+    lxw_format* bold_;
+    lxw_format* header_;
+    QList<lxw_format*> numbers_;
+    QList<qsizetype> widths_;
+    lxw_row_t row_ = 0;
+};
 
 } // namespace
 
-QString ReportFiles::csv(const ReportTable& table) {
-    QString text = CsvText::kStart;
+QString ReportFiles::csv(const ReportTable& table, CsvForm form) {
+    const QChar separator = form == CsvForm::Spreadsheet ? u';' : u',';
+    QString text = CsvText::kStart + CsvText::record({titleOf(table)}, separator);
     for (const QVariantList& line : table.above)
-        text += CsvText::record(texts(table, line, true));
-    if (!table.above.isEmpty())
-        text += CsvText::record({});
-    text += CsvText::record(table.headers);
+        text += CsvText::record(lineTexts(line, form), separator);
+    text += CsvText::record({}, separator);
+    if (!table.groups.isEmpty())
+        text += CsvText::record(table.groupRow(), separator);
+    text += CsvText::record(table.headers, separator);
     for (const QVariantList& cells : table.rows)
-        text += CsvText::record(texts(table, cells, false));
+        text += CsvText::record(rowTexts(table, cells, form), separator);
     return text;
 }
 
 QString ReportFiles::html(const ReportTable& table, const QString& picture) {
-    QString html =
-        QStringLiteral("<html><body><h2>") + table.name.toHtmlEscaped() + QStringLiteral("</h2>");
+    QString html = QStringLiteral("<html><body><h2>") + titleOf(table).toHtmlEscaped() +
+                   QStringLiteral("</h2>");
     for (const QVariantList& line : table.above) {
-        QStringList cells = texts(table, line, true);
+        QStringList cells = lineTexts(line, CsvForm::Machine);
         const QString label = cells.isEmpty() ? QString() : cells.takeFirst();
         html += QStringLiteral("<p><b>%1:</b> %2</p>")
                     .arg(label.toHtmlEscaped(), cells.join(QStringLiteral(", ")).toHtmlEscaped());
     }
     if (!picture.isEmpty())
         html += QStringLiteral("<p><img src=\"%1\"></p>").arg(picture.toHtmlEscaped());
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
-    html += htmlRow(table.headers, "th");
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead>");
+    if (!table.groups.isEmpty())
+        html += htmlGroups(table);
+    html +=
+        QStringLiteral("<tr>") + htmlCells(table.headers, "th") + QStringLiteral("</tr></thead>");
     for (const QVariantList& cells : table.rows)
-        html += htmlRow(texts(table, cells, false), "td");
+        html += QStringLiteral("<tr>") + htmlCells(rowTexts(table, cells, CsvForm::Machine), "td") +
+                QStringLiteral("</tr>");
     return html + QStringLiteral("</table></body></html>");
 }
 
@@ -165,7 +272,7 @@ void ReportFiles::writeXlsx(const ReportTable& table, const QString& path) {
         throw IoError(QStringLiteral("Не удалось создать временную папку для книги Excel"));
     const QString written = scratch.filePath(QStringLiteral("book.xlsx"));
     Workbook book(written, scratch.path());
-    fillSheet(book.get(), table);
+    Sheet(book.get(), table).write();
     book.close();
     const std::optional<QByteArray> bytes = readRegularFile(written);
     if (!bytes)
@@ -173,9 +280,9 @@ void ReportFiles::writeXlsx(const ReportTable& table, const QString& path) {
     writeWholeFile(path, *bytes);
 }
 
-void ReportFiles::write(const ReportTable& table, const QString& path) {
+void ReportFiles::write(const ReportTable& table, const QString& path, CsvForm form) {
     if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         writeXlsx(table, path);
     else
-        writeWholeFile(path, csv(table).toUtf8());
+        writeWholeFile(path, csv(table, form).toUtf8());
 }

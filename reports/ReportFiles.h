@@ -7,16 +7,24 @@
 // A report written where a teacher asked: a workbook for Excel, or CSV.
 namespace ReportFiles {
 
-// UTF-8 CSV text with a byte-order mark, the lines above the header first.
-QString csv(const ReportTable& table);
+// CSV for programs (commas, decimal points), or for a spreadsheet of a
+// Russian locale (semicolons, decimal commas), which splits on semicolons
+// and reads "2,67" as a number.
+enum class CsvForm { Machine, Spreadsheet };
+
+// UTF-8 CSV text with a byte-order mark: the title and the lines above the
+// header first.
+QString csv(const ReportTable& table, CsvForm form = CsvForm::Machine);
 // The table as an HTML page, for print; a picture, when named, shows
 // between the lines above and the table (the name of an image resource).
 QString html(const ReportTable& table, const QString& picture = {});
-// An .xlsx workbook of one sheet: numbers as numbers, the header row bold
-// and frozen, the columns as wide as their texts. Written whole or not at
+// An .xlsx workbook of one sheet: numbers as numbers and no formula, the
+// title and the header rows bold, the header frozen and repeated on every
+// printed page, the columns as wide as their texts, printed fitted to the
+// page's width, in landscape when wider than tall. Written whole or not at
 // all: IoError when it cannot be, and then the earlier file stays.
 void writeXlsx(const ReportTable& table, const QString& path);
 // A workbook when the path ends in .xlsx, else CSV; IoError as above.
-void write(const ReportTable& table, const QString& path);
+void write(const ReportTable& table, const QString& path, CsvForm form = CsvForm::Machine);
 
 } // namespace ReportFiles

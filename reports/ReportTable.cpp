@@ -1,5 +1,15 @@
 #include "reports/ReportTable.h"
 
+QStringList ReportTable::groupRow() const {
+    QStringList row;
+    for (const Group& group : groups) {
+        row.append(group.text);
+        for (int i = 1; i < group.span; ++i)
+            row.append(QString());
+    }
+    return row;
+}
+
 QString ReportTable::text(const QVariant& cell, qsizetype column) const {
     switch (cell.typeId()) {
     case QMetaType::Double:

@@ -8,11 +8,22 @@
 #include <optional>
 
 // A table for people, made into a workbook sheet, a CSV file or a printed
-// page: lines of a label and its values above, then a header row and the
-// rows. A cell is empty (an invalid QVariant), a number or a text.
+// page: a title saying whose data it holds, lines of a label and its values
+// above, then a header row (with headers over groups of its columns above
+// it, when there are such) and the rows. A cell is empty (an invalid
+// QVariant), a number or a text.
 struct ReportTable {
-    QString name;              // the sheet's name, the printed title
+    // A header over several columns: a lesson over the columns of its
+    // attempts.
+    struct Group {
+        QString text;
+        int span = 1;
+    };
+
+    QString name;              // the sheet's name
+    QString title;             // the printed title and the sheet's first line
     QList<QVariantList> above; // lines before the header: a label, then values
+    QList<Group> groups;       // spanning every column, or none
     QStringList headers;
     QList<QVariantList> rows;
     // Per column of the rows: how many decimals its numbers show.
@@ -26,6 +37,9 @@ struct ReportTable {
     }
 
     int decimalsOf(qsizetype column) const { return decimals.value(column, 0); }
+    // The group headers as a row as wide as the headers: each group's text
+    // in its first column.
+    QStringList groupRow() const;
     // The cell as a person reads it: numbers with their column's decimals.
     QString text(const QVariant& cell, qsizetype column) const;
 };

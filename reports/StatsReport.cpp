@@ -18,18 +18,24 @@ QString commonWrongText(const LessonStats::Question& question) {
            QStringLiteral(" (%1)").arg(question.commonWrongCount);
 }
 
-ReportTable statsReport(const LessonStats& stats, const LessonName& lesson) {
-    return statsReport(stats, lesson, stats.hardestFirst());
+ReportScope lessonScope(const LessonName& lesson, ReportScope within) {
+    within.subject = lesson.subject;
+    within.theme = lesson.theme;
+    within.lesson = lesson.lesson;
+    return within;
 }
 
-ReportTable statsReport(const LessonStats& stats, const LessonName& lesson,
+ReportTable statsReport(const LessonStats& stats, const ReportScope& scope) {
+    return statsReport(stats, scope, stats.hardestFirst());
+}
+
+ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
                         const std::vector<LessonStats::Question>& questions) {
     ReportTable table;
     table.name = QStringLiteral("Статистика");
-    table.above = {
-        {QStringLiteral("Предмет"), lesson.subject},
-        {QStringLiteral("Раздел"), lesson.theme},
-        {QStringLiteral("Тема урока"), lesson.lesson},
+    table.title = scope.title(QStringLiteral("Статистика урока"));
+    table.above = scope.lines();
+    table.above += QList<QVariantList>{
         {QStringLiteral("Результатов"), stats.attempts},
         {QStringLiteral("Средний балл"), ReportTable::number(stats.meanMark)},
         {QStringLiteral("Средний процент баллов"), ReportTable::number(stats.meanPercent)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/LessonStats.h"
+#include "reports/ReportScope.h"
 #include "reports/ReportTable.h"
 
 // The lesson the statistics are of.
@@ -10,11 +11,19 @@ struct LessonName {
     QString lesson;
 };
 
-// The statistics as a sheet "Статистика": the lesson and the summary
-// figures above, then the questions, hardest first or in the order given.
-ReportTable statsReport(const LessonStats& stats, const LessonName& lesson);
-ReportTable statsReport(const LessonStats& stats, const LessonName& lesson,
+// The results the statistics are of: the lesson, within the class, pupil
+// and dates of the scope.
+ReportScope lessonScope(const LessonName& lesson, ReportScope within = {});
+
+// The statistics as a sheet "Статистика": whose data it holds and the
+// summary figures above, then the questions, hardest first or in the order
+// given.
+ReportTable statsReport(const LessonStats& stats, const ReportScope& scope);
+ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
                         const std::vector<LessonStats::Question>& questions);
+inline ReportTable statsReport(const LessonStats& stats, const LessonName& lesson) {
+    return statsReport(stats, lessonScope(lesson));
+}
 
 // The question table's headers, as the page and the sheet show them.
 const QStringList& statsQuestionHeaders();

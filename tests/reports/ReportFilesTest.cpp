@@ -5,6 +5,7 @@
 #include "common/CsvText.h"
 #include "common/IoError.h"
 #include "reports/JournalReport.h"
+#include "reports/ReportScope.h"
 #include "reports/StatsReport.h"
 #include "tests/support/LessonFixture.h"
 #include "tests/support/TestFiles.h"
@@ -38,9 +39,22 @@ protected:
     TWorkFilesListKind catalogue;
 };
 
+// The row whose first cell is text, from the top; -1 when none.
+int rowStarting(const QJsonObject& sheet, const QString& text) {
+    const QJsonArray rows = sheet["rows"].toArray();
+    for (int row = 0; row < rows.size(); ++row)
+        if (workbookCell(sheet, row, 0)[0].toString() == text)
+            return row;
+    return -1;
+}
+
 } // namespace
 
-TEST_F(Reports, JournalWorkbookHoldsMarksAsNumbersAndSeveralAsText) {
+// Every mark is a number in a cell of its own, a retaken lesson a column an
+// attempt under its header, so that a spreadsheet's mean over a lesson's
+// cells is the program's; the sheet says whose data it holds and prints the
+// header on every page, fitted to the page's width.
+TEST_F(Reports, JournalWorkbookHoldsEveryMarkAsANumberOfItsOwn) {
     // A second attempt of Иванов Пётр's first lesson, on another day.
     TWorkFilesRec again =
         catalogue.aTWorkFilesRec()[size_t(catalogue.GetNumByFN(lesson.firstResult))];
@@ -49,37 +63,91 @@ TEST_F(Reports, JournalWorkbookHoldsMarksAsNumbersAndSeveralAsText) {
     again.FN += QStringLiteral(".again");
     catalogue.AddTWorkFilesRec(again);
     const Journal journal = Journal::of(catalogue, all(catalogue));
-    ReportFiles::write(journalReport(journal), path("journal.xlsx"));
+    ReportScope scope;
+    scope.schoolClass = QStringLiteral("9А");
+    scope.subject = LessonFixture::kSubject;
+    scope.made = QDate(2026, 12, 16);
+    ReportFiles::write(journalReport(journal, scope), path("journal.xlsx"));
 
     const QJsonArray sheets = workbookSheets(path("journal.xlsx"));
     ASSERT_EQ(sheets.size(), 1);
     const QJsonObject sheet = sheets[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Журнал"));
-    EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("B2")); // the names stay in view
-    EXPECT_TRUE(sheet["bold"].toArray().contains(QStringLiteral("B1")));
-    EXPECT_EQ(workbookCell(sheet, 0, 1)[0].toString(), QStringLiteral("Законы Ньютона 10.12"));
+    EXPECT_EQ(workbookCell(sheet, 0, 0)[0].toString(),
+              QStringLiteral("Журнал — 9А — Физика — все даты"));
+    const int header = rowStarting(sheet, QStringLiteral("Ученик"));
+    ASSERT_GT(header, 1);
+    EXPECT_EQ(workbookCell(sheet, rowStarting(sheet, QStringLiteral("Составлен")), 1)[0].toString(),
+              QStringLiteral("16.12.2026"));
+    // The lesson over its two attempts, the other lesson over one.
+    EXPECT_EQ(workbookCell(sheet, header - 1, 1)[0].toString(),
+              QStringLiteral("Законы Ньютона 10.12"));
+    EXPECT_TRUE(sheet["merged"].toArray().contains(
+        QStringLiteral("B%1:C%1").arg(header))); // openpyxl counts rows from 1
+    EXPECT_EQ(workbookCell(sheet, header, 1)[0].toString(), QStringLiteral("1"));
+    EXPECT_EQ(workbookCell(sheet, header, 2)[0].toString(), QStringLiteral("2"));
+    EXPECT_EQ(workbookCell(sheet, header - 1, 3)[0].toString(),
+              QStringLiteral("Сила трения 13.12"));
+    EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("B%1").arg(header + 2));
+
     // Students in alphabetical order, Ё with Е: Белова, Егоров, Ёлкина, Зайцев, Иванов.
-    EXPECT_EQ(workbookCell(sheet, 1, 0)[0].toString(), QStringLiteral("Белова Дарья"));
-    EXPECT_EQ(workbookCell(sheet, 1, 1), (QJsonArray{2, QStringLiteral("int")}));
-    EXPECT_EQ(workbookCell(sheet, 5, 0)[0].toString(), QStringLiteral("Иванов Пётр"));
-    EXPECT_EQ(workbookCell(sheet, 5, 1),
-              (QJsonArray{QStringLiteral("3 5"), QStringLiteral("str")}));
-    const QJsonArray mean = workbookCell(sheet, 5, 3); // 3, 5 and 5 of the other lesson
+    EXPECT_EQ(workbookCell(sheet, header + 1, 0)[0].toString(), QStringLiteral("Белова Дарья"));
+    EXPECT_EQ(workbookCell(sheet, header + 1, 1), (QJsonArray{2, QStringLiteral("int")}));
+    EXPECT_EQ(workbookCell(sheet, header + 1, 2)[1].toString(), QStringLiteral("NoneType"));
+    const int ivanov = header + 5;
+    EXPECT_EQ(workbookCell(sheet, ivanov, 0)[0].toString(), QStringLiteral("Иванов Пётр"));
+    EXPECT_EQ(workbookCell(sheet, ivanov, 1), (QJsonArray{3, QStringLiteral("int")}));
+    EXPECT_EQ(workbookCell(sheet, ivanov, 2), (QJsonArray{5, QStringLiteral("int")}));
+    const QJsonArray mean = workbookCell(sheet, ivanov, 4); // 3, 5 and 5 of the other lesson
     EXPECT_EQ(mean[1].toString(), QStringLiteral("float"));
     EXPECT_EQ(mean[0].toDouble(), 4.33); // to the hundredth, as shown
-    EXPECT_EQ(workbookCell(sheet, 5, 4), (QJsonArray{3, QStringLiteral("int")}));
-    EXPECT_EQ(workbookCell(sheet, 6, 0)[0].toString(), QStringLiteral("Средний балл"));
-    EXPECT_GT(sheet["widths"].toObject()["A"].toDouble(), QStringLiteral("Средний балл").size());
+    EXPECT_EQ(workbookCell(sheet, ivanov, 5), (QJsonArray{3, QStringLiteral("int")}));
+
+    // A spreadsheet's mean over the lesson's cells is the program's mean.
+    double sum = 0;
+    int count = 0;
+    for (int row = header + 1; row < ivanov + 1; ++row)
+        for (int column : {1, 2})
+            if (const QJsonArray cell = workbookCell(sheet, row, column);
+                cell[1].toString() == QStringLiteral("int")) {
+                sum += cell[0].toDouble();
+                ++count;
+            }
+    ASSERT_TRUE(journal.lessonMean(0).has_value());
+    EXPECT_NEAR(sum / count, *journal.lessonMean(0), 0.005);
+    EXPECT_EQ(workbookCell(sheet, ivanov + 1, 0)[0].toString(), QStringLiteral("Средний балл"));
+    EXPECT_NEAR(workbookCell(sheet, ivanov + 1, 1)[0].toDouble(), *journal.lessonMean(0), 1e-9);
+
+    EXPECT_EQ(sheet["printTitleRows"].toString(),
+              QStringLiteral("$%1:$%2").arg(header).arg(header + 1));
+    EXPECT_EQ(sheet["fitToWidth"].toInt(), 1);
+}
+
+// Two lessons of one name are told apart by their subjects.
+TEST_F(Reports, LessonsOfOneNameAreHeadedWithTheirSubjects) {
+    TWorkFilesRec chemistry =
+        catalogue.aTWorkFilesRec()[size_t(catalogue.GetNumByFN(lesson.firstResult))];
+    chemistry.MySubject = wideToAnsi(u"Химия");
+    chemistry.FN += QStringLiteral(".chemistry");
+    catalogue.AddTWorkFilesRec(chemistry);
+    const ReportTable table = journalReport(Journal::of(catalogue, all(catalogue)));
+    EXPECT_TRUE(table.headers.contains(QStringLiteral("Законы Ньютона (Физика) 10.12")));
+    EXPECT_TRUE(table.headers.contains(QStringLiteral("Законы Ньютона (Химия) 10.12")));
+    EXPECT_TRUE(table.headers.contains(QStringLiteral("Сила трения 13.12")));
 }
 
 TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirst) {
     const int first = catalogue.GetNumByFN(lesson.firstResult);
     const LessonStats stats =
         LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first));
+    ReportScope scope;
+    scope.schoolClass = QStringLiteral("9А");
     const ReportTable table = statsReport(
-        stats, {LessonFixture::kSubject, LessonFixture::kTheme, LessonFixture::kLesson});
+        stats, lessonScope({LessonFixture::kSubject, LessonFixture::kTheme, LessonFixture::kLesson},
+                           scope));
     ReportFiles::write(table, path("stats.xlsx"));
     ReportFiles::write(table, path("stats.csv"));
+    ReportFiles::write(table, path("russian.csv"), ReportFiles::CsvForm::Spreadsheet);
 
     const QJsonObject sheet = workbookSheets(path("stats.xlsx"))[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Статистика"));
@@ -90,7 +158,11 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
         ++header;
     ASSERT_LT(header, rows.size());
     EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("A%1").arg(header + 2));
-    EXPECT_EQ(workbookCell(sheet, 4, 1), (QJsonArray{3.25, QStringLiteral("float")})); // mean mark
+    EXPECT_EQ(workbookCell(sheet, 0, 0)[0].toString(),
+              QStringLiteral("Статистика урока — 9А — Физика — Законы Ньютона — все даты"));
+    EXPECT_EQ(workbookCell(sheet, rowStarting(sheet, QStringLiteral("Средний балл")), 1),
+              (QJsonArray{3.25, QStringLiteral("float")}));
+    EXPECT_EQ(sheet["printTitleRows"].toString(), QStringLiteral("$%1:$%1").arg(header + 1));
     // Q9 (none right) first; its discrimination is none: an empty cell.
     EXPECT_EQ(workbookCell(sheet, header + 1, 0), (QJsonArray{9, QStringLiteral("int")}));
     EXPECT_EQ(workbookCell(sheet, header + 1, 4)[1].toString(), QStringLiteral("NoneType"));
@@ -105,6 +177,13 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
     EXPECT_EQ(*(questions + 2), (QStringList{"2", "Вопрос 2", "4", "25.0", "-52.2", "y (2)"}));
     EXPECT_EQ(records.last(),
               (QStringList{"1", "Первый закон Ньютона?", "4", "100.0", "52.2", ""}));
+
+    // For a Russian spreadsheet: semicolons and decimal commas.
+    const QList<QStringList> russian =
+        CsvText::parse(QString::fromUtf8(readBytes(path("russian.csv"))), u';');
+    EXPECT_TRUE(russian.contains(QStringList{"Средний балл", "3,25"}));
+    EXPECT_EQ(russian.last(),
+              (QStringList{"1", "Первый закон Ньютона?", "4", "100,0", "52,2", ""}));
 }
 
 TEST_F(Reports, AFailedWriteLeavesTheEarlierFile) {
@@ -117,4 +196,34 @@ TEST_F(Reports, AFailedWriteLeavesTheEarlierFile) {
     EXPECT_EQ(readBytes(path("kept.xlsx")), "earlier");
     EXPECT_THROW(ReportFiles::write(journalReport(journal), path("no/such/folder/a.xlsx")),
                  IoError);
+}
+
+// Every report says whose data it holds, and its file is named so.
+TEST(ReportScope, NamesTheClassSubjectLessonAndDates) {
+    ReportScope all;
+    all.made = QDate(2026, 12, 16);
+    ReportScope narrowed = all;
+    narrowed.schoolClass = QStringLiteral("8В");
+    narrowed.subject = QStringLiteral("Физика");
+    narrowed.lesson = QStringLiteral("Законы: Ньютона?");
+    narrowed.dates = {QDate(2026, 12, 1), QDate(2026, 12, 8)};
+    const struct {
+        ReportScope scope;
+        QString title;
+        QString file;
+    } cases[] = {
+        {all, "Журнал — все классы — все даты", "Журнал 2026-12-16.xlsx"},
+        {narrowed, "Журнал — 8В — Физика — Законы: Ньютона? — с 01.12.2026 по 08.12.2026",
+         "Журнал 8В Физика Законы- Ньютона- 2026-12-16.xlsx"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.scope.title(QStringLiteral("Журнал")), c.title);
+        EXPECT_EQ(c.scope.fileName(QStringLiteral("Журнал"), QStringLiteral(".xlsx")), c.file);
+    }
+    EXPECT_EQ(all.lines(), (QList<QVariantList>{{"Класс", "все классы"},
+                                                {"Предмет", "все предметы"},
+                                                {"Раздел", "все разделы"},
+                                                {"Тема урока", "все уроки"},
+                                                {"Даты", "все даты"},
+                                                {"Составлен", "16.12.2026"}}));
 }

@@ -128,7 +128,7 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
 QVariant JournalModel::lessonHeader(int lesson, int role) const {
     const Journal::Lesson& l = journal_.lessons()[size_t(lesson)];
     if (role == Qt::DisplayRole)
-        return ansiToWide(l.MySubTheme) + u'\n' + journal_.lessonDate(lesson);
+        return journal_.lessonTitle(lesson) + u'\n' + journal_.lessonDate(lesson);
     if (role == Qt::ToolTipRole)
         return ansiToWide(l.MySubject) + QStringLiteral(" — ") + ansiToWide(l.MyTheme);
     return {};

@@ -204,7 +204,8 @@ void StatsPage::showMarks(const std::map<int, int>& marks) {
 
 ReportTable StatsPage::report() const {
     // The questions as the teacher sorted them.
-    return shown_ ? statsReport(shown_->first, shown_->second, model_->questions()) : ReportTable{};
+    return shown_ ? statsReport(shown_->first, lessonScope(shown_->second), model_->questions())
+                  : ReportTable{};
 }
 
 ReportPrint::Document StatsPage::printDocument() const {

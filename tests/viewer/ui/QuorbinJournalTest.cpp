@@ -35,10 +35,12 @@ TEST_F(QuorbinJournal, StudentsAgainstLessonsFollowingTheFilters) {
     const QAbstractItemModel* model = journal()->model();
     EXPECT_EQ(rowHeaders(), (QStringList{"Агеева Анна (9Б)", "Иванов Кирилл (9А)",
                                          "Петров Глеб (10А)", "Средний балл"}));
-    // Physics began five days ago, chemistry today.
+    // Physics began five days ago, chemistry today; of one name, they say
+    // their subjects.
     ASSERT_EQ(model->columnCount(), 4);
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(),
-              QStringLiteral("Тема урока\n") + daysAgo(5).toString(QStringLiteral("dd.MM")));
+              QStringLiteral("Тема урока (Физика)\n") +
+                  daysAgo(5).toString(QStringLiteral("dd.MM")));
     EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("Физика — Раздел"));
     EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Средний балл"));
@@ -50,9 +52,11 @@ TEST_F(QuorbinJournal, StudentsAgainstLessonsFollowingTheFilters) {
     EXPECT_EQ(cell(3, 0), QStringLiteral("4.00"));
     EXPECT_TRUE(journal()->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
 
-    // One class: no class beside the names.
+    // One class: no class beside the names; one lesson of the name.
     choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("10"));
     EXPECT_EQ(rowHeaders(), (QStringList{"Петров Глеб", "Средний балл"}));
+    EXPECT_TRUE(
+        model->headerData(0, Qt::Horizontal).toString().startsWith(QStringLiteral("Тема урока\n")));
 }
 
 TEST_F(QuorbinJournal, DoubleClickOpensTheLatestResultOfTheCell) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+#include <utility>
+
+// Whose data a report holds: the class, subject, section, lesson and pupil
+// the results were narrowed to, the dates of the filter, and the day the
+// report was made. An empty field is every one of them, and says so.
+struct ReportScope {
+    QString schoolClass; // "8В"
+    QString subject;
+    QString theme;
+    QString lesson;
+    QString student;
+    std::optional<std::pair<QDate, QDate>> dates; // none: every date
+    QDate made = QDate::currentDate();
+
+    // The lines above a table: "Класс", "8В"; "Предмет", "все предметы"; …
+    QList<QVariantList> lines() const;
+    // "Журнал — 8В — Физика — с 01.12.2026 по 16.12.2026".
+    QString title(const QString& what) const;
+    // "Журнал 8В Физика 2026-12-16.xlsx": what is named, never a character
+    // a file name may not hold.
+    QString fileName(const QString& what, const QString& suffix) const;
+    QString datesText() const;
+};
