@@ -2,7 +2,7 @@
 
 #include "common/StringGrid.h"
 #include "formats/TRezultListsKind.h"
-#include "viewer/ui/ResultReport.h"
+#include "viewer/ui/PrintedReport.h"
 #include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/ViewerParts.h"
 #include "widgets/Colours.h"
@@ -30,6 +30,24 @@ QProgressBar* gauge(const char* name, const QColor& colour, QWidget* parent) {
     bar->setAlignment(Qt::AlignCenter);
     Colours::setBar(bar, colour);
     return bar;
+}
+
+// The question table as the grid shows it; none when the grid is hidden.
+PrintedReport::Table questionTable(const StringGrid& grid) {
+    PrintedReport::Table table;
+    if (!grid.isVisible())
+        return table;
+    for (int col = 0; col < grid.colCount(); ++col) {
+        table.headers.append(col == 0 ? QStringLiteral("№") : grid.cell(col, 0));
+        table.widths.append(grid.colWidth(col));
+    }
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid.colCount(); ++col)
+            cells.append(grid.cell(col, row));
+        table.rows.append(cells);
+    }
+    return table;
 }
 
 } // namespace
@@ -155,24 +173,26 @@ void ResultPane::showTexts(const ResultTexts& texts) {
     LabelResScore->setText(texts.score);
 }
 
-void ResultPane::print(const TRezultListsKind& result, QPagedPaintDevice* device) {
+PrintedReport ResultPane::printed(const TRezultListsKind& result) {
     const ResultTexts texts = ResultTexts::of(result);
     const auto withPercent = [](const QString& count, int percent) {
         return count + QStringLiteral(" (%1%)").arg(percent);
     };
     StringGrid questions;
     result.ResultToSG(questions);
-    ResultReport report;
-    report.student = texts.student;
-    report.header = {{QStringLiteral("Класс:"), texts.classAndLetter},
-                     {QStringLiteral("Дата:"), texts.date},
-                     {QStringLiteral("Предмет:"), texts.subject},
-                     {QStringLiteral("Раздел:"), texts.theme},
-                     {QStringLiteral("Тема:"), texts.lesson},
-                     {QStringLiteral("Тип урока:"), texts.lessonType},
-                     {{}, texts.version}};
-    report.counts = {texts.total, withPercent(texts.right, texts.rightPercent),
-                     withPercent(texts.wrong, texts.wrongPercent), texts.balls, texts.score};
-    report.questions = &questions;
-    report.print(device);
+    PrintedReport report;
+    report.title = texts.student;
+    report.lines = {{QStringLiteral("Класс:"), texts.classAndLetter},
+                    {QStringLiteral("Дата:"), texts.date},
+                    {QStringLiteral("Предмет:"), texts.subject},
+                    {QStringLiteral("Раздел:"), texts.theme},
+                    {QStringLiteral("Тема:"), texts.lesson},
+                    {QStringLiteral("Тип урока:"), texts.lessonType},
+                    {{}, texts.version}};
+    for (const QString& count :
+         {texts.total, withPercent(texts.right, texts.rightPercent),
+          withPercent(texts.wrong, texts.wrongPercent), texts.balls, texts.score})
+        report.besides.append({{}, count});
+    report.table = questionTable(questions);
+    return report;
 }

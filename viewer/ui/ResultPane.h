@@ -3,11 +3,11 @@
 #include <QWidget>
 
 class QLabel;
-class QPagedPaintDevice;
 class QProgressBar;
 class QPushButton;
 class StringGridView;
 class TRezultListsKind;
+struct PrintedReport;
 struct ResultTexts;
 
 // One result as the viewer shows it: who and which lesson, the counts with
@@ -24,8 +24,8 @@ public:
     // The question (a row of the result table) selected, or -1.
     int selectedQuestion() const;
 
-    // The result's header, counts and question table, on the device's pages.
-    static void print(const TRezultListsKind& result, QPagedPaintDevice* device);
+    // The result's header, counts and question table, for paper.
+    static PrintedReport printed(const TRezultListsKind& result);
 
 signals:
     // The button, a double click or Enter on the table: show the answer to

@@ -1,6 +1,5 @@
 #include "viewer/ui/StatsPage.h"
 
-#include "reports/ReportFiles.h"
 #include "viewer/ui/StatsModel.h"
 #include "widgets/Named.h"
 
@@ -20,8 +19,6 @@
 #include <QValueAxis>
 
 namespace {
-
-const QString kChartPicture = QStringLiteral("chart");
 
 QString figure(const std::optional<double>& value, int decimals) {
     return value ? QString::number(*value, 'f', decimals) : QStringLiteral("—");
@@ -202,13 +199,16 @@ void StatsPage::showMarks(const std::map<int, int>& marks) {
     series->attachAxis(countAxis);
 }
 
-ReportTable StatsPage::report() const {
+ReportTable StatsPage::report(const ReportScope& within) const {
     // The questions as the teacher sorted them.
-    return shown_ ? statsReport(shown_->first, lessonScope(shown_->second), model_->questions())
+    return shown_ ? statsReport(shown_->first, lessonScope(shown_->second, within),
+                                model_->questions())
                   : ReportTable{};
 }
 
-ReportPrint::Document StatsPage::printDocument() const {
-    return {ReportFiles::html(report(), kChartPicture), kChartPicture,
-            StatsChart->grab().toImage()};
+PrintedReport StatsPage::printed(const ReportScope& within) const {
+    // The figures beside whose data they are.
+    PrintedReport printed = PrintedReport::of(report(within), within.lines().size());
+    printed.picture = StatsChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return printed;
 }

@@ -2,7 +2,7 @@
 
 #include "catalogue/LessonStats.h"
 #include "reports/StatsReport.h"
-#include "viewer/ui/ReportPrint.h"
+#include "viewer/ui/PrintedReport.h"
 
 #include <QWidget>
 
@@ -34,11 +34,13 @@ public:
     void showStopped();
     void showStats(LessonStats stats, const LessonName& lesson);
 
-    // The statistics on show, when they are whole.
+    // The statistics on show, when they are whole, within the class, pupil
+    // and dates the list was narrowed to.
     bool hasStats() const { return shown_.has_value(); }
-    ReportTable report() const;
-    // Title, summary, chart and questions, for paper.
-    ReportPrint::Document printDocument() const;
+    const LessonName& lesson() const { return shown_->second; }
+    ReportTable report(const ReportScope& within) const;
+    // Title, whose data, summary, chart and questions, for paper.
+    PrintedReport printed(const ReportScope& within) const;
 
 signals:
     void stopRequested();

@@ -3,9 +3,7 @@
 #include "common/DateTimeValue.h"
 #include "common/FileExists.h"
 #include "common/Messages.h"
-#include "common/RegularFile.h"
 #include "formats/IniFile.h"
-#include "reports/ResultListCsv.h"
 #include "service/ResultsService.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
@@ -24,7 +22,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -33,7 +30,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -248,28 +244,6 @@ void TFormMain::ActionFileOpenExecute() {
 void TFormMain::openAndShow(const QString& fn) {
     OpenResult(fn);
     ReshowResult();
-}
-
-void TFormMain::ActionExportCSVExecute() {
-    if (shown().rowCount() == 0) {
-        Messages::show(QStringLiteral("В списке нет результатов для экспорта."));
-        return;
-    }
-    const QString offered =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("Результаты.csv"));
-    const QString fn = FileDialogs::saveFileName(
-        this, offered, QStringLiteral("Файлы CSV|*.csv|Все файлы|*.*"), QStringLiteral(".csv"));
-    if (fn.isEmpty())
-        return;
-    const QString csv =
-        ResultListCsv::text(shown().rowCount(), [this](int row) -> const TWorkFilesRec& {
-            return shown().record(row);
-        });
-    writeWholeFile(fn, csv.toUtf8());
-    StatusBar1->hint()->setText(QStringLiteral("Список результатов (%1) сохранён в файл %2")
-                                    .arg(shown().rowCount())
-                                    .arg(fn));
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {

@@ -8,10 +8,15 @@
 // in ResultsService.
 
 #include "formats/TRezultListsKind.h"
+#include "reports/ReportScope.h"
+#include "reports/ReportTable.h"
 #include "service/ShownCatalogue.h"
+#include "viewer/ui/PrintedReport.h"
 #include "viewer/ui/TRecOptions.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class GridView;
 class JournalModel;
@@ -103,11 +108,26 @@ private:
 
     void ActionFileOpenExecute();
     void ActionOptionsExecute();
+    // The page on show: the list of results beside a result, else the
+    // journal or the statistics.
     void ActionExportCSVExecute();
     // The journal, or the statistics when they are on show, for Excel.
     void ActionExportExcelExecute();
     // The page on show: the result, the journal or the statistics.
     void ActionPrintExecute();
+    // What the filters narrowed the results to, for whose data a report is.
+    ReportScope reportScope() const;
+    // The journal or the statistics as a report, with what it is saved as
+    // and says when saved; none (and a message why) when there is none.
+    struct PageReport {
+        ReportTable table;
+        PrintedReport printed;
+        QString fileName; // without a suffix
+        QString saved;    // "… сохранён в файл %1"
+    };
+    std::optional<PageReport> pageReport(bool statsPage, const char* emptyWhat);
+    void exportPage(const QString& suffix, const QString& filter);
+    void exportList();
     void RibbonFormTableHelpButtonClick();
     void SBReshowAllClick() { ReshowAll(); }
     void sortShown(ShownCatalogue::Sort sort);

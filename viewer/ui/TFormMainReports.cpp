@@ -1,13 +1,16 @@
 // The pages of the viewer beside the selected result: the class journal and
-// the lesson statistics, and their export and print.
+// the lesson statistics; the export and print of the page on show, each
+// naming whose data it holds.
 
 #include "catalogue/Journal.h"
 #include "common/Messages.h"
+#include "common/RegularFile.h"
 #include "reports/JournalReport.h"
 #include "reports/ReportFiles.h"
+#include "reports/ResultListCsv.h"
 #include "service/ResultsService.h"
 #include "viewer/ui/JournalModel.h"
-#include "viewer/ui/ReportPrint.h"
+#include "viewer/ui/PrintedReport.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/StatsPage.h"
@@ -17,6 +20,8 @@
 #include "widgets/RibbonBar.h"
 #include "widgets/StatusPanels.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -33,9 +38,13 @@ const QString kStatsNotReady =
     QStringLiteral("Статистика урока ещё не готова: выберите результат в списке и дождитесь, "
                    "пока прочитаются результаты урока.");
 
+// Where a file is offered: the user's documents where that folder exists,
+// else the home folder.
 QString inDocuments(const QString& name) {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return (documents.exists() ? documents : QDir::home()).filePath(name);
 }
+
 
 // The print dialog offers the file to "print to file", while a printer, where
 // there is one, stays its first choice. Qt's own dialog only: Windows' would
@@ -83,82 +92,125 @@ void TFormMain::statsMayHaveChanged(bool readStoppedAgain) {
         service_->followSelectedLesson(readStoppedAgain);
 }
 
-void TFormMain::ActionExportExcelExecute() {
-    const bool stats = PageControlMain->currentWidget() == statsPage_;
-    ReportTable table;
-    if (stats) {
+ReportScope TFormMain::reportScope() const {
+    // A list's first choice, "Все", narrows nothing.
+    const auto chosen = [](const QComboBox* list) {
+        return list->currentIndex() > 0 ? list->currentText() : QString();
+    };
+    ReportScope scope;
+    scope.schoolClass = chosen(ComboBoxMyClass) + chosen(ComboBoxMyLitera);
+    scope.subject = chosen(ComboBoxFilterBySubject);
+    scope.student = chosen(CBFilterByFIO);
+    if (!AllDates())
+        scope.dates = {DTPFilterFrom->date(), DTPFilterTo->date()};
+    return scope;
+}
+
+std::optional<TFormMain::PageReport> TFormMain::pageReport(bool statsPage, const char* emptyWhat) {
+    const ReportScope scope = reportScope();
+    if (statsPage) {
         if (!statsPage_->hasStats()) {
             Messages::show(kStatsNotReady);
-            return;
+            return std::nullopt;
         }
-        table = statsPage_->report();
-    } else {
-        const Journal& journal = journalModel_->journal();
-        if (journal.students().empty()) {
-            Messages::show(QStringLiteral("В журнале нет результатов для экспорта."));
-            return;
-        }
-        table = journalReport(journal);
+        const ReportTable table = statsPage_->report(scope);
+        return PageReport{table, statsPage_->printed(scope),
+                          lessonScope(statsPage_->lesson(), scope)
+                              .fileName(QStringLiteral("Статистика урока"), {}),
+                          QStringLiteral("Статистика урока сохранена в файл %1")};
+    }
+    const Journal& journal = journalModel_->journal();
+    if (journal.students().empty()) {
+        Messages::show(
+            QStringLiteral("В журнале нет результатов для %1.").arg(QString::fromUtf8(emptyWhat)));
+        return std::nullopt;
+    }
+    const ReportTable table = journalReport(journal, scope);
+    return PageReport{table, PrintedReport::of(table), scope.fileName(QStringLiteral("Журнал"), {}),
+                      QStringLiteral("Журнал сохранён в файл %1")};
+}
+
+void TFormMain::ActionExportCSVExecute() {
+    if (PageControlMain->currentWidget() == resultPane_) {
+        exportList();
+        return;
+    }
+    exportPage(QStringLiteral(".csv"), QStringLiteral("Файлы CSV|*.csv|Все файлы|*.*"));
+}
+
+void TFormMain::ActionExportExcelExecute() {
+    exportPage(QStringLiteral(".xlsx"),
+               QStringLiteral("Книги Excel|*.xlsx|Файлы CSV|*.csv|Все файлы|*.*"));
+}
+
+void TFormMain::exportPage(const QString& suffix, const QString& filter) {
+    const std::optional<PageReport> page =
+        pageReport(PageControlMain->currentWidget() == statsPage_, "экспорта");
+    if (!page)
+        return;
+    const QString fn =
+        FileDialogs::saveFileName(this, inDocuments(page->fileName + suffix), filter, suffix);
+    if (fn.isEmpty())
+        return;
+    ReportFiles::write(page->table, fn, ReportFiles::CsvForm::Spreadsheet);
+    StatusBar1->hint()->setText(page->saved.arg(fn));
+}
+
+void TFormMain::exportList() {
+    if (shown().rowCount() == 0) {
+        Messages::show(QStringLiteral("В списке нет результатов для экспорта."));
+        return;
     }
     const QString fn = FileDialogs::saveFileName(
         this,
-        inDocuments(stats ? QStringLiteral("Статистика урока.xlsx")
-                          : QStringLiteral("Журнал.xlsx")),
-        QStringLiteral("Книги Excel|*.xlsx|Файлы CSV|*.csv|Все файлы|*.*"),
-        QStringLiteral(".xlsx"));
+        inDocuments(reportScope().fileName(QStringLiteral("Результаты"), QStringLiteral(".csv"))),
+        QStringLiteral("Файлы CSV|*.csv|Все файлы|*.*"), QStringLiteral(".csv"));
     if (fn.isEmpty())
         return;
-    ReportFiles::write(table, fn);
-    StatusBar1->hint()->setText((stats ? QStringLiteral("Статистика урока сохранена в файл %1")
-                                       : QStringLiteral("Журнал сохранён в файл %1"))
+    const QString csv =
+        ResultListCsv::text(shown().rowCount(), [this](int row) -> const TWorkFilesRec& {
+            return shown().record(row);
+        });
+    writeWholeFile(fn, csv.toUtf8());
+    StatusBar1->hint()->setText(QStringLiteral("Список результатов (%1) сохранён в файл %2")
+                                    .arg(shown().rowCount())
                                     .arg(fn));
 }
 
 void TFormMain::ActionPrintExecute() {
     QWidget* page = PageControlMain->currentWidget();
     // What is printed is taken now: the page may change while the dialog is open.
-    std::function<void(QPrinter*)> paint;
+    PrintedReport report;
     QString docName;
-    QString fileOffered; // to "print to file", when the page names one
-    if (page == JournalTable) {
-        const Journal& journal = journalModel_->journal();
-        if (journal.students().empty()) {
-            Messages::show(QStringLiteral("В журнале нет результатов для печати."));
-            return;
-        }
-        paint = [document = ReportPrint::Document{ReportFiles::html(journalReport(journal))}](
-                    QPrinter* printer) { document.print(printer); };
-        docName = QStringLiteral("Журнал");
-    } else if (page == statsPage_) {
-        if (!statsPage_->hasStats()) {
-            Messages::show(kStatsNotReady);
-            return;
-        }
-        paint = [document = statsPage_->printDocument()](QPrinter* printer) {
-            document.print(printer);
-        };
-        docName = QStringLiteral("Статистика урока");
-    } else {
+    if (page == resultPane_) {
         // The result pane is blank while the list is empty, whatever was opened.
         if (curFN.isEmpty() || shown().rowCount() == 0) {
             Messages::show(QStringLiteral("Не выбран результат для печати."));
             return;
         }
-        paint = [result = RezultLists](QPrinter* printer) { ResultPane::print(result, printer); };
+        report = ResultPane::printed(RezultLists);
         docName = ResultTexts::of(RezultLists).documentName;
-        fileOffered = inDocuments(docName + QStringLiteral(".pdf"));
+    } else {
+        const std::optional<PageReport> pageReported = pageReport(page == statsPage_, "печати");
+        if (!pageReported)
+            return;
+        report = pageReported->printed;
+        docName = pageReported->fileName;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape); // the tables are wide
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    // A result's table goes across; a journal or statistics when wide.
+    const bool across = page == resultPane_ || report.wide();
+    printer.setPageOrientation(across ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setDocName(docName);
-    offerFile(printer, fileOffered);
+    offerFile(printer, inDocuments(docName + QStringLiteral(".pdf")));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString file =
         printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     const QDateTime before = QFileInfo(file).lastModified();
-    paint(&printer);
+    report.print(&printer);
     if (file.isEmpty())
         return;
     // Painting does not say whether it could write: the file does.

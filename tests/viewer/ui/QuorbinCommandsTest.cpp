@@ -129,7 +129,8 @@ TEST_F(QuorbinCommands, ExportWritesTheListAsShown) {
     const QString csv = dir.filePath(QStringLiteral("9-е классы.csv"));
     dialogs.answers = {csv};
     ui<QAction>("ActionExportCSV")->trigger();
-    EXPECT_TRUE(dialogs.askedStarts.value(0).endsWith(QStringLiteral("/Результаты.csv")));
+    EXPECT_TRUE(dialogs.askedStarts.value(0).endsWith(
+        QStringLiteral("/Результаты 9 %1.csv").arg(QDate::currentDate().toString(Qt::ISODate))));
 
     // For a Russian spreadsheet: semicolons, Russian headers, dates as people
     // write them, UTF-8 behind a byte-order mark.

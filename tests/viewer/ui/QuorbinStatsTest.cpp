@@ -2,6 +2,7 @@
 // journal and the statistics, over the window tests' three results and a
 // lesson of class 9А whose figures are worked out by hand.
 
+#include "common/CsvText.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/LessonFixture.h"
 #include "tests/support/Workbooks.h"
@@ -118,26 +119,43 @@ TEST_F(QuorbinStats, FollowsTheSelectionAndTheFilters) {
     EXPECT_EQ(chartBars(), (QList<qreal>{0, 0, 1, 0}));
 }
 
-TEST_F(QuorbinStats, ExcelExportWritesThePageOnShow) {
+// Excel and CSV export the page on show, named after whose data it holds,
+// the CSV for a Russian spreadsheet.
+TEST_F(QuorbinStats, ExportWritesThePageOnShow) {
     startOnClassNine();
     clickCell(ui<GridView>("SGFiles"), 3);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
     const struct {
         const char* page;
         const char* sheet;
         const char* file;
-    } cases[] = {{"JournalTable", "Журнал", "журнал.xlsx"},
-                 {"StatsPage", "Статистика", "статистика.xlsx"}};
+        QString offered;
+        QString title;
+    } cases[] = {
+        {"JournalTable", "Журнал", "журнал.xlsx", "Журнал 9 " + today, "Журнал — 9 — все даты"},
+        {"StatsPage", "Статистика", "статистика.xlsx",
+         "Статистика урока 9 Физика Законы Ньютона " + today,
+         "Статистика урока — 9 — Физика — Законы Ньютона — все даты"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         showPage(c.page);
         statsColumn(0); // the reading, when there is one, has ended
         const QString file = dir.filePath(QString::fromUtf8(c.file));
-        dialogs.answers = {file};
+        const QString csv = file.chopped(5) + QStringLiteral(".csv");
+        dialogs.answers = {file, csv};
         ui<QAction>("ActionExportExcel")->trigger();
+        ui<QAction>("ActionExportCSV")->trigger();
+        EXPECT_TRUE(dialogs.askedStarts.last().endsWith(u'/' + c.offered + QStringLiteral(".csv")))
+            << dialogs.askedStarts.last().toStdString();
         const QJsonArray sheets = workbookSheets(file);
         ASSERT_EQ(sheets.size(), 1);
         EXPECT_EQ(sheets[0].toObject()["name"].toString(), QString::fromUtf8(c.sheet));
-        EXPECT_TRUE(ui<QLabel>("StatusHint")->text().contains(file));
+        EXPECT_EQ(workbookCell(sheets[0].toObject(), 0, 0)[0].toString(), c.title);
+        EXPECT_TRUE(ui<QLabel>("StatusHint")->text().contains(csv));
+        const QList<QStringList> records = CsvText::parse(QString::fromUtf8(readBytes(csv)), u';');
+        EXPECT_EQ(records.value(0), QStringList{c.title});
+        EXPECT_TRUE(records.contains(QStringList{"Класс", "9"}));
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
 
@@ -146,7 +164,7 @@ TEST_F(QuorbinStats, ExcelExportWritesThePageOnShow) {
     dialogs.answers = {dir.filePath(QStringLiteral("пусто.xlsx"))};
     ui<QAction>("ActionExportExcel")->trigger();
     EXPECT_EQ(messages.shown.size(), 1);
-    EXPECT_TRUE(dialogs.askedStarts.size() == 2) << "no file dialog for nothing";
+    EXPECT_TRUE(dialogs.askedStarts.size() == 4) << "no file dialog for nothing";
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("пусто.xlsx"))));
 }
 

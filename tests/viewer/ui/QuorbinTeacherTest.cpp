@@ -179,17 +179,6 @@ void writeLongResult(const QString& fn, const ResultSpec& spec) {
 }
 
 // The text of each page of a PDF file.
-QStringList pdfPages(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext did not run";
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-    for (QString& page : pages)
-        page = page.simplified();
-    pages.removeAll(QString());
-    return pages;
-}
-
 } // namespace
 
 TEST_F(QuorbinTeacher, APrintedResultIsNamedAfterItsStudentAndKeepsItsTableWholeAndHeaded) {
@@ -212,8 +201,10 @@ TEST_F(QuorbinTeacher, APrintedResultIsNamedAfterItsStudentAndKeepsItsTableWhole
         ui<QAction>("ActionPrint")->trigger();
     }
     EXPECT_EQ(docName, QStringLiteral("Агеева Анна ") + day);
+    // In the documents folder where it exists, else at home.
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(offered,
-              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+              (documents.exists() ? documents : QDir::home())
                   .filePath(QStringLiteral("Агеева Анна ") + day + QStringLiteral(".pdf")));
     EXPECT_EQ(hint(), QStringLiteral("Сохранено в файл ") + pdf);
 

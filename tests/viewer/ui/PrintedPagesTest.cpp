@@ -1,0 +1,98 @@
+// What the viewer prints of the demo's results, on the paper the window
+// prints on (A4, across when the table is wide): a pupil's result of eight
+// questions on one page; a journal headed on every page, no pupil's row cut.
+
+#include "catalogue/Journal.h"
+#include "reports/JournalReport.h"
+#include "tests/viewer/ui/QuorbinFixture.h"
+#include "viewer/ui/PrintedReport.h"
+#include "viewer/ui/ResultPane.h"
+
+#include <QDirIterator>
+#include <QPrinter>
+
+namespace {
+
+const QString kDemo = QStringLiteral(DALVENTA_DEMO "/results");
+
+// The report printed as the window prints it; the text of its pages.
+QStringList printed(const PrintedReport& report, bool across, const QString& pdf) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(across ? QPageLayout::Landscape : QPageLayout::Portrait);
+    report.print(&printer);
+    return pdfPages(pdf);
+}
+
+struct PrintedJournal {
+    Journal journal;
+    QStringList pages;
+};
+
+PrintedJournal printJournal(const TWorkFilesListKind& catalogue, const std::vector<int>& rows,
+                            const QString& pdf) {
+    PrintedJournal printedJournal{Journal::of(catalogue, rows), {}};
+    const PrintedReport report = PrintedReport::of(journalReport(printedJournal.journal));
+    printedJournal.pages = printed(report, report.wide(), pdf);
+    return printedJournal;
+}
+
+} // namespace
+
+TEST(PrintedPages, EachDemoResultOfEightQuestionsTakesOnePage) {
+    QTemporaryDir dir;
+    int results = 0;
+    QDirIterator files(kDemo, {QStringLiteral("*.rsl")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        TRezultListsKind result;
+        result.LoadFromFile(file);
+        if (result.ResultTable.Count() != 8)
+            continue;
+        ++results;
+        const QStringList pages =
+            printed(ResultPane::printed(result), true, dir.filePath(QStringLiteral("result.pdf")));
+        EXPECT_EQ(pages.size(), 1) << file.toStdString();
+    }
+    EXPECT_GT(results, 20);
+}
+
+TEST(PrintedPages, AJournalIsHeadedOnEveryPageAndNoPupilsRowIsCut) {
+    QTemporaryDir dir;
+    TWorkFilesListKind catalogue;
+    catalogue.SearchRSLByPath(kDemo);
+    const struct {
+        const char* what;
+        AnsiString schoolClass;
+        AnsiString letter;
+        int pages;
+    } journals[] = {
+        {"8В", "8", wideToAnsi(u"В"), 1}, {"all classes", {}, {}, 0}, // as many as it takes
+    };
+    for (const auto& j : journals) {
+        const auto [journal, pages] =
+            printJournal(catalogue, catalogue.IndexesComplex(j.schoolClass, j.letter, {}, {}, 0, 0),
+                         dir.filePath(QStringLiteral("journal.pdf")));
+        if (j.pages > 0) {
+            EXPECT_EQ(pages.size(), j.pages) << j.what;
+        }
+        for (const QString& page : pages)
+            EXPECT_TRUE(page.contains(QStringLiteral("Ученик")) &&
+                        page.contains(QStringLiteral("Результатов")))
+                << j.what << ": " << page.left(200).toStdString();
+        for (int s = 0; s < int(journal.students().size()); ++s) {
+            const QStringList words = journal.studentName(s).split(u' ', Qt::SkipEmptyParts);
+            EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                                    [&](const QString& page) {
+                                        return std::all_of(words.begin(), words.end(),
+                                                           [&](const QString& word) {
+                                                               return page.contains(word);
+                                                           });
+                                    }))
+                << j.what << ": " << journal.studentName(s).toStdString() << " is cut";
+        }
+        std::printf("[ journal  ] %s: %lld pages\n", j.what, qlonglong(pages.size()));
+    }
+}
