@@ -1,18 +1,18 @@
 #include "cli/TextOutput.h"
 
+#include "common/SystemErrorText.h"
+
 #include <QLocale>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 TextOutput::OutputError::OutputError(int error)
     : std::runtime_error("output")
     , error_(error) {}
 
 QString TextOutput::OutputError::message() const {
-    return QStringLiteral("Не удалось вывести результат: %1")
-        .arg(QString::fromLocal8Bit(std::strerror(error_)));
+    return QStringLiteral("Не удалось вывести результат: %1").arg(systemErrorText(error_));
 }
 
 void TextOutput::out(const QString& text) {
