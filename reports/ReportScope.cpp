@@ -13,8 +13,12 @@ QString day(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy
 } // namespace
 
 QString ReportScope::datesText() const {
-    return dates ? QStringLiteral("с %1 по %2").arg(day(dates->first), day(dates->second))
-                 : QStringLiteral("все даты");
+    QStringList bounds;
+    if (from)
+        bounds.append(QStringLiteral("с ") + day(*from));
+    if (to)
+        bounds.append(QStringLiteral("по ") + day(*to));
+    return bounds.isEmpty() ? QStringLiteral("все даты") : bounds.join(u' ');
 }
 
 QList<QVariantList> ReportScope::lines() const {

@@ -6,7 +6,6 @@
 #include <QVariantList>
 
 #include <optional>
-#include <utility>
 
 // Whose data a report holds: the class, subject, section, lesson and pupil
 // the results were narrowed to, the dates of the filter, and the day the
@@ -17,7 +16,8 @@ struct ReportScope {
     QString theme;
     QString lesson;
     QString student;
-    std::optional<std::pair<QDate, QDate>> dates; // none: every date
+    std::optional<QDate> from; // none: no first date
+    std::optional<QDate> to;   // none: no last date
     QDate made = QDate::currentDate();
 
     // The lines above a table: "Класс", "8В"; "Предмет", "все предметы"; …

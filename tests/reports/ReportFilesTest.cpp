@@ -206,7 +206,10 @@ TEST(ReportScope, NamesTheClassSubjectLessonAndDates) {
     narrowed.schoolClass = QStringLiteral("8В");
     narrowed.subject = QStringLiteral("Физика");
     narrowed.lesson = QStringLiteral("Законы: Ньютона?");
-    narrowed.dates = {QDate(2026, 12, 1), QDate(2026, 12, 8)};
+    narrowed.from = QDate(2026, 12, 1);
+    narrowed.to = QDate(2026, 12, 8);
+    ReportScope onward = all;
+    onward.from = QDate(2026, 12, 1);
     const struct {
         ReportScope scope;
         QString title;
@@ -215,6 +218,7 @@ TEST(ReportScope, NamesTheClassSubjectLessonAndDates) {
         {all, "Журнал — все классы — все даты", "Журнал 2026-12-16.xlsx"},
         {narrowed, "Журнал — 8В — Физика — Законы: Ньютона? — с 01.12.2026 по 08.12.2026",
          "Журнал 8В Физика Законы- Ньютона- 2026-12-16.xlsx"},
+        {onward, "Журнал — все классы — с 01.12.2026", "Журнал 2026-12-16.xlsx"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.scope.title(QStringLiteral("Журнал")), c.title);

@@ -45,7 +45,6 @@ QString inDocuments(const QString& name) {
     return (documents.exists() ? documents : QDir::home()).filePath(name);
 }
 
-
 // The print dialog offers the file to "print to file", while a printer, where
 // there is one, stays its first choice. Qt's own dialog only: Windows' would
 // print the printer's data into that file.
@@ -101,8 +100,10 @@ ReportScope TFormMain::reportScope() const {
     scope.schoolClass = chosen(ComboBoxMyClass) + chosen(ComboBoxMyLitera);
     scope.subject = chosen(ComboBoxFilterBySubject);
     scope.student = chosen(CBFilterByFIO);
-    if (!AllDates())
-        scope.dates = {DTPFilterFrom->date(), DTPFilterTo->date()};
+    if (!AllDates()) {
+        scope.from = DTPFilterFrom->date();
+        scope.to = DTPFilterTo->date();
+    }
     return scope;
 }
 
