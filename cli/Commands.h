@@ -3,11 +3,12 @@
 #include <QStringList>
 
 // The companion's subcommands. Each takes the words after its name and gives
-// the exit code: 0 done, 1 a file that could not be used, 2 wrong usage.
+// the exit code: 0 done, 1 a file that could not be used, 2 wrong usage, 3
+// nothing that the filters pass.
 struct Command {
     const char* name;
     const char* summary;
-    const char* help;
+    QString help;
     int (*run)(const QStringList& words);
 };
 

@@ -5,16 +5,14 @@
 #include "catalogue/LessonStats.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Destination.h"
 #include "cli/ScanFilters.h"
 #include "cli/TextOutput.h"
 #include "common/DateTimeValue.h"
 #include "common/IoError.h"
-#include "common/RegularFile.h"
 #include "reports/JournalReport.h"
 #include "reports/ReportFiles.h"
 #include "reports/StatsReport.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -26,29 +24,6 @@ namespace {
 
 const QStringList kFormats = {"json", "csv", "xlsx"};
 
-// Where a report goes, and in what form.
-struct Destination {
-    QString format;
-    QString file; // empty: standard output
-};
-
-// --format, else the --output file's suffix, else JSON. A workbook goes
-// only into a file: on a terminal it would be bytes no one can read.
-Destination destination(const Arguments& args) {
-    Destination to{{}, args.option(QStringLiteral("output"))};
-    if (args.has(QStringLiteral("output")) && to.file.isEmpty())
-        throw UsageError(QStringLiteral("Не указан файл --output"));
-    const QString suffix = QFileInfo(to.file).suffix().toLower();
-    to.format = args.option(QStringLiteral("format"),
-                            kFormats.contains(suffix) ? suffix : QStringLiteral("json"));
-    if (!kFormats.contains(to.format))
-        throw UsageError(QStringLiteral("Неизвестный формат %1").arg(to.format));
-    if (to.format == QStringLiteral("xlsx") && to.file.isEmpty())
-        throw UsageError(QStringLiteral("Книга Excel не выводится в терминал: укажите файл, "
-                                        "например --output журнал.xlsx"));
-    return to;
-}
-
 // The report in the chosen form, printed, or written into the file whole
 // or not at all (the earlier file then stays) and the writing told.
 void deliver(const Destination& to, const std::function<QString()>& json,
@@ -56,14 +31,10 @@ void deliver(const Destination& to, const std::function<QString()>& json,
     try {
         if (to.format == QStringLiteral("xlsx")) {
             ReportFiles::writeXlsx(table(), to.file);
+            to.tellWritten();
         } else {
-            const QString text =
-                to.format == QStringLiteral("json") ? json() + u'\n' : ReportFiles::csv(table());
-            if (to.file.isEmpty()) {
-                out(text);
-                return;
-            }
-            writeWholeFile(to.file, text.toUtf8());
+            to.deliver(to.format == QStringLiteral("json") ? json() + u'\n'
+                                                           : ReportFiles::csv(table()));
         }
     } catch (const IoError& error) {
         // The workbook's own failures, in its scratch folder, do not name
@@ -73,7 +44,6 @@ void deliver(const Destination& to, const std::function<QString()>& json,
         throw IoError(
             QStringLiteral("Не удалось записать файл %1: %2").arg(to.file, error.message()));
     }
-    out(QStringLiteral("Записан файл %1\n").arg(to.file));
 }
 
 QString journalJson(const Journal& journal) {
@@ -135,11 +105,18 @@ QString statsJson(const LessonStats& stats) {
                        {"questions", jsonArray(questions)}});
 }
 
-// Compared as the user wrote the texts: one that the results' code page
-// cannot hold matches no result, rather than one with "?" in its place.
-bool isOfLesson(const TWorkFilesRec& r, const LessonName& lesson) {
-    return ansiToWide(r.MySubject) == lesson.subject && ansiToWide(r.MyTheme) == lesson.theme &&
-           ansiToWide(r.MySubTheme) == lesson.lesson;
+// Compared as the filters compare, with the lesson's texts folded: a text
+// that the results' code page cannot hold matches no result, rather than
+// one with "?" in its place.
+bool isOfLesson(const TWorkFilesRec& r, const LessonName& folded) {
+    return ScanFilters::matches(r.MySubject, folded.subject) &&
+           ScanFilters::matches(r.MyTheme, folded.theme) &&
+           ScanFilters::matches(r.MySubTheme, folded.lesson);
+}
+
+// The lesson as its results name it, whatever the case the user typed.
+LessonName lessonOf(const TWorkFilesRec& r) {
+    return {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
 }
 
 } // namespace
@@ -149,17 +126,18 @@ int runJournal(const QStringList& words) {
                          {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
-    const Destination to = destination(args);
+    const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
     TWorkFilesListKind catalogue;
     if (const int failed =
             ScanFilters::scanWhole(args, folder, catalogue, QStringLiteral("журнал не составлен")))
         return failed;
     const std::vector<int> chosen = filters.indexes(catalogue);
+    if (chosen.empty())
+        return ScanFilters::nothingFound();
     const Journal journal = Journal::of(catalogue, chosen);
     deliver(
-        to, [&] { return journalJson(journal); }, [&] { return journalReport(journal); });
-    if (chosen.empty())
-        ScanFilters::tellNothingFound();
+        to, [&] { return journalJson(journal); },
+        [&] { return journalReport(journal, ScanFilters::scopeOf(args)); });
     return 0;
 }
 
@@ -175,21 +153,22 @@ int runStats(const QStringList& words) {
     const LessonName lesson{args.option(QStringLiteral("subject")),
                             args.option(QStringLiteral("theme")),
                             args.option(QStringLiteral("lesson"))};
-    const Destination to = destination(args);
+    const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
     TWorkFilesListKind catalogue;
     if (const int failed = ScanFilters::scanWhole(args, folder, catalogue,
                                                   QStringLiteral("статистика не подсчитана")))
         return failed;
     const std::vector<int> chosen = filters.indexes(catalogue);
     const auto& records = catalogue.aTWorkFilesRec();
+    const LessonName folded{ScanFilters::folded(lesson.subject), ScanFilters::folded(lesson.theme),
+                            ScanFilters::folded(lesson.lesson)};
     const auto of = std::find_if(chosen.begin(), chosen.end(), [&](int index) {
-        return isOfLesson(records[size_t(index)], lesson);
+        return isOfLesson(records[size_t(index)], folded);
     });
-    if (of == chosen.end()) {
-        err(QStringLiteral("Нет результатов урока «%1» (%2, %3), которые проходят фильтры\n")
+    if (of == chosen.end())
+        return ScanFilters::nothingFound(
+            QStringLiteral("нет результатов урока «%1» (%2, %3), которые проходят фильтры")
                 .arg(lesson.lesson, lesson.subject, lesson.theme));
-        return 1;
-    }
     const LessonStats stats = LessonStats::of(LessonStats::lessonFiles(catalogue, chosen, *of));
     // Gone or damaged since the scan: the rest still make valid statistics.
     for (const QString& file : stats.unreadable)
@@ -201,6 +180,10 @@ int runStats(const QStringList& words) {
         return 1;
     }
     deliver(
-        to, [&] { return statsJson(stats); }, [&] { return statsReport(stats, lesson); });
+        to, [&] { return statsJson(stats); },
+        [&] {
+            return statsReport(
+                stats, lessonScope(lessonOf(records[size_t(*of)]), ScanFilters::scopeOf(args)));
+        });
     return 0;
 }

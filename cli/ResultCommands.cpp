@@ -4,12 +4,15 @@
 #include "catalogue/TWorkFilesListKind.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Destination.h"
 #include "cli/ScanFilters.h"
 #include "cli/TextOutput.h"
 #include "common/CsvText.h"
 #include "common/LineReader.h"
 #include "common/NamedFields.h"
 #include "formats/TRezultListsKind.h"
+
+#include <functional>
 
 using namespace TextOutput;
 
@@ -45,17 +48,29 @@ QString format(const Arguments& args, const QString& defaultFormat) {
     return chosen;
 }
 
-// Record by record, so a large catalogue is never held twice as text.
-void printCatalogue(const TWorkFilesListKind& list, const QString& format) {
+// Record by record, so a large catalogue on its way to standard output is
+// never held twice as text.
+void writeCatalogue(const TWorkFilesListKind& list, const QString& format,
+                    const std::function<void(const QString&)>& write) {
     const auto& records = list.aTWorkFilesRec();
     if (format == QStringLiteral("json")) {
-        out(QStringLiteral("["));
+        write(QStringLiteral("["));
         for (size_t i = 0; i < records.size(); ++i)
-            out((i > 0 ? QStringLiteral(",\n") : QString()) + catalogueJson(records[i]));
-        out(QStringLiteral("]\n"));
+            write((i > 0 ? QStringLiteral(",\n") : QString()) + catalogueJson(records[i]));
+        write(QStringLiteral("]\n"));
         return;
     }
-    CatalogueFields::writeCsv(list, out);
+    CatalogueFields::writeCsv(list, write);
+}
+
+void deliverCatalogue(const TWorkFilesListKind& list, const Destination& to) {
+    if (to.file.isEmpty()) {
+        writeCatalogue(list, to.format, out);
+        return;
+    }
+    QString text;
+    writeCatalogue(list, to.format, [&text](const QString& part) { text += part; });
+    to.deliver(text);
 }
 
 // A record's fields as JSON members, under the names the record gives them.
@@ -103,14 +118,14 @@ QString resultCsv(const TRezultListsKind& result) {
 } // namespace
 
 int runScan(const QStringList& words) {
-    const Arguments args(words, ScanFilters::optionNames() + QStringList{"sort", "format"},
-                         {"no-cache"});
+    const Arguments args(
+        words, ScanFilters::optionNames() + QStringList{"sort", "format", "output"}, {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
     const QString order = args.option(QStringLiteral("sort"), QStringLiteral("student"));
     if (!kSortOrders.contains(order))
         throw UsageError(QStringLiteral("Неизвестный порядок сортировки %1").arg(order));
-    const QString outputFormat = format(args, QStringLiteral("csv"));
+    const Destination to = Destination::of(args, {"csv", "json"}, QStringLiteral("csv"));
 
     TWorkFilesListKind catalogue;
     if (const int failed =
@@ -118,10 +133,10 @@ int runScan(const QStringList& words) {
         return failed;
     TWorkFilesListKind chosen;
     filters.select(catalogue, &chosen);
-    sortCatalogue(chosen, order);
-    printCatalogue(chosen, outputFormat);
     if (chosen.Count() == 0)
-        ScanFilters::tellNothingFound();
+        return ScanFilters::nothingFound();
+    sortCatalogue(chosen, order);
+    deliverCatalogue(chosen, to);
     return 0;
 }
 

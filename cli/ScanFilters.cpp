@@ -50,27 +50,70 @@ const QStringList& ScanFilters::optionNames() {
     return names;
 }
 
-ScanFilters::Filters ScanFilters::Filters::of(const Arguments& args) {
+QString ScanFilters::folded(const QString& text) { return text.toCaseFolded().replace(u'ё', u'е'); }
+
+bool ScanFilters::matches(const AnsiString& value, const QString& foldedFilter) {
+    return folded(ansiToWide(value)) == foldedFilter;
+}
+
+ReportScope ScanFilters::scopeOf(const Arguments& args) {
+    static const QString all = folded(QStringLiteral("Все"));
     const auto text = [&](const char* name) {
-        return wideToAnsi(args.option(QLatin1String(name)));
+        const QString value = args.option(QLatin1String(name));
+        return folded(value) == all ? QString() : value;
+    };
+    ReportScope scope;
+    scope.schoolClass = text("class") + text("letter");
+    scope.subject = text("subject");
+    scope.student = text("student");
+    const auto day = [&](const char* name) -> std::optional<QDate> {
+        if (!args.has(QLatin1String(name)))
+            return std::nullopt;
+        return QDate::fromString(args.option(QLatin1String(name)), QStringLiteral("dd.MM.yyyy"));
+    };
+    scope.from = day("from");
+    scope.to = day("to");
+    return scope;
+}
+
+ScanFilters::Filters ScanFilters::Filters::of(const Arguments& args) {
+    static const QString all = folded(QStringLiteral("Все"));
+    const auto text = [&](const char* name) {
+        const QString value = folded(args.option(QLatin1String(name)));
+        return value == all ? QString() : value;
     };
     const auto [from, to] = dateRange(args);
     return {text("class"), text("letter"), text("subject"), text("student"), from, to};
 }
 
-std::vector<int> ScanFilters::Filters::indexes(const TWorkFilesListKind& catalogue) const {
-    return catalogue.IndexesComplex(myClass, letter, subject, student, from, to);
+bool ScanFilters::Filters::passes(const TWorkFilesRec& r) const {
+    const auto passesText = [](const AnsiString& value, const QString& filter) {
+        return filter.isEmpty() || matches(value, filter);
+    };
+    return passesText(r.MyClass, myClass) && passesText(r.MyClassLitera, letter) &&
+           passesText(r.MySubject, subject) && passesText(r.FIO, student) &&
+           ((from == 0 && to == 0) || (from <= r.MyDateTime && r.MyDateTime <= to));
 }
 
-void ScanFilters::Filters::select(const TWorkFilesListKind& catalogue, TWorkFilesList* dest) const {
-    catalogue.SelectComplexMyClassMyClassLiteraMySubjectFIO(myClass, letter, subject, student, from,
-                                                            to, dest);
+std::vector<int> ScanFilters::Filters::indexes(const TWorkFilesList& catalogue) const {
+    const auto& records = catalogue.aTWorkFilesRec();
+    std::vector<int> passed;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (passes(records[i]))
+            passed.push_back(int(i));
+    return passed;
 }
 
-void ScanFilters::tellNothingFound() {
-    // The empty list goes out first, so that on a terminal the note follows it.
-    finishOut();
-    err(QStringLiteral("Ничего не найдено\n"));
+void ScanFilters::Filters::select(const TWorkFilesList& catalogue, TWorkFilesList* dest) const {
+    for (const TWorkFilesRec& r : catalogue.aTWorkFilesRec())
+        if (passes(r))
+            dest->AddTWorkFilesRec(r);
+}
+
+int ScanFilters::nothingFound(const QString& what) {
+    err(what.isEmpty() ? QStringLiteral("Ничего не найдено\n")
+                       : QStringLiteral("Ничего не найдено: %1\n").arg(what));
+    return kNothingFound;
 }
 
 int ScanFilters::scanWhole(const Arguments& args, const QString& folder,

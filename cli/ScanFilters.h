@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/TWorkFilesListKind.h"
+#include "reports/ReportScope.h"
 
 #include <QStringList>
 
@@ -9,19 +10,26 @@
 class Arguments;
 
 // The results folder and the viewer's filters, as scan, journal and stats
-// take them.
+// take them. Unlike the viewer's lists, whose values are picked from the
+// results, a filter here is typed: texts match with letter case ignored and
+// "ё" taken for "е".
 namespace ScanFilters {
 
 // The filters' option names, for the commands' Arguments.
 const QStringList& optionNames();
 
-// The filters given: "Все" or none passes every value; both dates 0 pass
-// every date.
+// A text as the filters compare it.
+QString folded(const QString& text);
+// Whether a record's text is one that a filter, folded, names.
+bool matches(const AnsiString& value, const QString& foldedFilter);
+
+// The filters given, folded: "Все" or none passes every value; both dates
+// 0 pass every date.
 struct Filters {
-    AnsiString myClass;
-    AnsiString letter;
-    AnsiString subject;
-    AnsiString student;
+    QString myClass;
+    QString letter;
+    QString subject;
+    QString student;
     double from = 0;
     double to = 0;
 
@@ -29,15 +37,24 @@ struct Filters {
     // does not have.
     static Filters of(const Arguments& args);
 
+    bool passes(const TWorkFilesRec& r) const;
     // The catalogue's indexes of the records they pass, in its order.
-    std::vector<int> indexes(const TWorkFilesListKind& catalogue) const;
+    std::vector<int> indexes(const TWorkFilesList& catalogue) const;
     // The records they pass, copied into dest.
-    void select(const TWorkFilesListKind& catalogue, TWorkFilesList* dest) const;
+    void select(const TWorkFilesList& catalogue, TWorkFilesList* dest) const;
 };
 
-// Told on the error stream when the filters passed no record: the empty
-// list is still output, and the exit code stays 0, as for any answer.
-void tellNothingFound();
+// Whose data a report over the filters holds, as they were typed.
+ReportScope scopeOf(const Arguments& args);
+
+// The exit code of a command whose filters passed no record: a script can
+// tell it from an empty class and from a failure.
+constexpr int kNothingFound = 3;
+
+// Tells on the error stream that the filters passed no record, with what
+// was looked for when given, and gives kNothingFound. The caller outputs
+// nothing and writes no file: an empty report is not passed off as one.
+int nothingFound(const QString& what = {});
 
 // Scans the folder and its subfolders into catalogue, through the header
 // cache unless --no-cache is given. 0 when every folder and result was read;

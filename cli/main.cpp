@@ -29,12 +29,19 @@ QString overview() {
            QStringLiteral(
                "\nСправка по команде: dalventa КОМАНДА --help\n"
                "Версия программы: dalventa --version\n\n"
+               "Фильтры scan, journal и stats сравнивают текст без учёта регистра букв, и «ё»\n"
+               "в них равна «е». CSV всех команд — для программ (запятая, десятичная точка),\n"
+               "а текст, который таблица приняла бы за формулу, пишется с апострофом впереди.\n\n"
                "Коды возврата:\n"
                "  0  выполнено\n"
-               "  1  файл не удалось прочитать или записать, в тексте есть символы, которых\n"
-               "     нет в кодировке windows-1251, просмотр папки не завершён, результатов\n"
-               "     урока нет или вывод не удалось записать; сообщение в потоке ошибок\n"
-               "  2  неверный вызов или папки с результатами нет\n");
+               "  1  файл не удалось прочитать или записать, файл уже есть (а --force нет),\n"
+               "     в тексте есть символы, которых нет в кодировке windows-1251, просмотр\n"
+               "     папки не завершён, результаты урока не удалось прочитать или вывод не\n"
+               "     удалось записать; сообщение в потоке ошибок\n"
+               "  2  неверный вызов (параметры, формат, расширение файла --output) или папки\n"
+               "     с результатами нет; файл --output не пишется\n"
+               "  3  фильтры не пропустили ни одного результата (scan, journal, stats):\n"
+               "     \"Ничего не найдено\" в потоке ошибок, больше ничего не выводится\n");
 }
 
 // Runs what writes to standard output and sees that all of it got there; a
@@ -51,16 +58,15 @@ int withOutput(const std::function<int()>& write) {
 }
 
 int runCommand(const Command& command, const QStringList& words) {
-    const QString help = QString::fromUtf8(command.help);
     return withOutput([&] {
         try {
             if (words.contains(QStringLiteral("--help"))) {
-                out(help);
+                out(command.help);
                 return 0;
             }
             return command.run(words);
         } catch (const UsageError& error) {
-            err(error.message() + QStringLiteral("\n\n") + help);
+            err(error.message() + QStringLiteral("\n\n") + command.help);
             return 2;
         } catch (const IoError& error) {
             err(error.message() + u'\n');

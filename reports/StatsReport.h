@@ -21,9 +21,6 @@ ReportScope lessonScope(const LessonName& lesson, ReportScope within = {});
 ReportTable statsReport(const LessonStats& stats, const ReportScope& scope);
 ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
                         const std::vector<LessonStats::Question>& questions);
-inline ReportTable statsReport(const LessonStats& stats, const LessonName& lesson) {
-    return statsReport(stats, lessonScope(lesson));
-}
 
 // The question table's headers, as the page and the sheet show them.
 const QStringList& statsQuestionHeaders();

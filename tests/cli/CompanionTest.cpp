@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 QDateTime at(int day, int hour) { return QDateTime(QDate(2026, 12, day), QTime(hour, 0)); }
@@ -113,17 +111,24 @@ TEST_F(Companion, ScanOfAMissingFolderFailsWithTheMessage) {
 }
 
 // Output that cannot be written is a failure: a full disk or a reader that
-// went away ends with a message and exit code 1, never 0.
+// went away ends with a message in Russian and exit code 1, never 0.
 TEST_F(Companion, OutputThatCannotBeWrittenFails) {
     const QString one = results + QStringLiteral("/9А/Физика/a.rsl");
     const QStringList commands[] = {
         {"scan", results}, {"show", one}, {"journal", results}, {"--help"}, {"--version"}};
+    const struct {
+        Output output;
+        const char16_t* reason;
+    } outputs[] = {
+        {Output::FullDisk, u"на диске нет места"},
+        {Output::ClosedPipe, u"программа, читавшая вывод, завершилась"},
+    };
     for (const QStringList& command : commands)
-        for (Output output : {Output::FullDisk, Output::ClosedPipe}) {
-            const Outcome run = dalventa(command, output);
+        for (const auto& o : outputs) {
+            const Outcome run = dalventa(command, o.output);
             EXPECT_EQ(run.exitCode, 1) << command.join(u' ').toStdString();
-            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Не удалось вывести результат: ")))
-                << run.err.toStdString();
+            EXPECT_EQ(run.err, QStringLiteral("Не удалось вывести результат: ") +
+                                   QString::fromUtf16(o.reason) + u'\n');
         }
 }
 
@@ -311,9 +316,17 @@ TEST_F(Companion, HelpIsInRussian) {
     EXPECT_EQ(overview.exitCode, 0);
     EXPECT_TRUE(QString::fromUtf8(overview.out).contains(QStringLiteral("Команды:")));
     EXPECT_TRUE(QString::fromUtf8(overview.out).contains(QStringLiteral("Коды возврата:")));
+    EXPECT_TRUE(QString::fromUtf8(overview.out).contains(QStringLiteral("\n  3  ")));
     const Outcome scanHelp = dalventa({"scan", "--help"});
     EXPECT_EQ(scanHelp.exitCode, 0);
     EXPECT_TRUE(QString::fromUtf8(scanHelp.out).startsWith(QStringLiteral("dalventa scan ПАПКА")));
+    // What a script relies on is told where it is used.
+    for (const char* command : {"scan", "journal", "stats"}) {
+        const QString help = QString::fromUtf8(dalventa({command, "--help"}).out);
+        for (const char16_t* told : {u"без учёта регистра", u"«ё» в них равна «е»",
+                                     u"код возврата 3", u"с апострофом впереди"})
+            EXPECT_TRUE(help.contains(QString::fromUtf16(told))) << command;
+    }
     const Outcome unknown = dalventa({"export"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("Неизвестная команда export")));
@@ -351,39 +364,133 @@ TEST_F(Companion, VersionIsTheProjects) {
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
-// Filters that pass no record still give the empty list or journal, and say
-// so on the error stream; filters that pass some say nothing there.
-TEST_F(Companion, NothingFoundIsToldBesideTheEmptyList) {
-    using Records = std::function<qsizetype(const Outcome&)>;
-    // -1 for output that is not the list at all: no header, no JSON array.
-    const Records csvRows = [](const Outcome& o) { return o.csv().size() - 1; };
-    const Records jsonItems = [](const Outcome& o) {
-        return o.json().isArray() ? o.json().array().size() : -1;
-    };
-    const Records journalStudents = [](const Outcome& o) {
-        const QJsonValue students = o.json().object().value(QStringLiteral("students"));
-        return students.isArray() ? students.toArray().size() : -1;
-    };
+// Filters that pass no record give no list, journal or statistics at all:
+// "Ничего не найдено", exit code 3 and no --output file, one that was there
+// left as it was. Filters that pass some say nothing on the error stream.
+TEST_F(Companion, NothingFoundEndsWithCodeThreeAndWritesNoFile) {
+    const QStringList stats = {"stats",   results,   "--subject", "Физика",
+                               "--theme", QString(), "--lesson",  QString()};
     const struct {
         QStringList words;
-        Records records;
-        qsizetype found;
+        bool found;
     } cases[] = {
-        {{"scan", results, "--class", "11"}, csvRows, 0},
-        {{"scan", results, "--student", "Никто", "--format", "json"}, jsonItems, 0},
-        {{"scan", results, "--from", "01.01.2027"}, csvRows, 0},
-        {{"scan", results, "--class", "9"}, csvRows, 2},
-        {{"journal", results, "--subject", "История"}, journalStudents, 0},
-        {{"journal", results, "--letter", "Б"}, journalStudents, 1},
+        {{"scan", results, "--class", "11"}, false},
+        {{"scan", results, "--student", "Никто", "--format", "json"}, false},
+        {{"scan", results, "--from", "01.01.2027"}, false},
+        {{"journal", results, "--subject", "История"}, false},
+        {{"journal", results, "--letter", "Б", "--subject", "Физика"}, false},
+        {stats + QStringList{"--class", "11"}, false},
+        {{"scan", results, "--class", "9"}, true},
+        {{"journal", results, "--letter", "Б"}, true},
+        {stats, true},
     };
+    const QString file = dir.filePath(QStringLiteral("отчёт.json"));
     for (const auto& c : cases) {
-        const Outcome run = dalventa(c.words);
         const std::string called = c.words.join(u' ').toStdString();
-        EXPECT_EQ(run.exitCode, 0) << called;
-        EXPECT_EQ(c.records(run), c.found) << called;
-        EXPECT_EQ(run.err, c.found == 0 ? QStringLiteral("Ничего не найдено\n") : QString())
-            << called;
+        const Outcome printed = dalventa(c.words);
+        EXPECT_EQ(printed.exitCode, c.found ? 0 : 3) << called;
+        EXPECT_EQ(printed.out.isEmpty(), !c.found) << called;
+        EXPECT_EQ(printed.err.startsWith(QStringLiteral("Ничего не найдено")), !c.found)
+            << called << printed.err.toStdString();
+        if (c.found) {
+            EXPECT_TRUE(printed.err.isEmpty()) << called << printed.err.toStdString();
+        }
+        for (bool earlier : {false, true}) {
+            QFile::remove(file);
+            if (earlier)
+                writeBytes(file, "earlier");
+            const Outcome written = dalventa(c.words + QStringList{"--output", file});
+            EXPECT_EQ(written.exitCode, c.found ? 0 : 3) << called;
+            if (c.found)
+                EXPECT_NE(readBytes(file), QByteArray(earlier ? "earlier" : "")) << called;
+            else
+                EXPECT_EQ(QFile::exists(file) ? readBytes(file) : QByteArray("none"),
+                          QByteArray(earlier ? "earlier" : "none"))
+                    << called;
+        }
     }
+}
+
+// A typed filter finds what the results hold whatever the letter case, and
+// "ё" and "е" alike, in scan and in journal; still the whole text, never a
+// part of it.
+TEST_F(Companion, TextFiltersIgnoreLetterCaseAndTakeYoForYe) {
+    result("8В/Физика/g.rsl", u"Гусева Алёна", u"8", u"В", u"Физика", at(13, 9), 4);
+    const struct {
+        QStringList filters;
+        QStringList found;
+    } cases[] = {
+        {{"--letter", "в"}, {"Гусева Алёна"}},
+        {{"--letter", "б"}, {"Агеева Анна"}},
+        {{"--subject", "физика", "--class", "10"}, {"Петров Глеб"}},
+        {{"--subject", "ХИМИЯ"}, {"Агеева Анна"}},
+        {{"--student", "Гусева Алена"}, {"Гусева Алёна"}},
+        {{"--student", "ГУСЕВА АЛЁНА"}, {"Гусева Алёна"}},
+        {{"--student", "гусёва алена", "--letter", "в"}, {"Гусева Алёна"}},
+        {{"--class", "все", "--letter", "ВСЕ", "--subject", "химия"}, {"Агеева Анна"}},
+        {{"--student", "Гусева"}, {}},
+        {{"--student", "Гусева Алина"}, {}},
+        {{"--letter", "a"}, {}}, // a Latin "a" is not the Cyrillic "А"
+    };
+    for (const char* command : {"scan", "journal"})
+        for (const auto& c : cases) {
+            const Outcome run =
+                dalventa(QStringList{command, results, "--format", "json"} + c.filters);
+            const QJsonArray records = run.json().isArray()
+                                           ? run.json().array()
+                                           : run.json()[QStringLiteral("students")].toArray();
+            QStringList names;
+            for (const QJsonValue& v : records)
+                names.append(v[QStringLiteral("FIO")].toString());
+            const std::string called = command + (u' ' + c.filters.join(u' ')).toStdString();
+            EXPECT_EQ(names, c.found) << called;
+            EXPECT_EQ(run.exitCode, c.found.isEmpty() ? 3 : 0) << called;
+        }
+}
+
+// A pupil named as a formula is written into every CSV as text, quoted and
+// behind a single quote, never as a cell a spreadsheet would run; JSON
+// keeps the name exactly.
+TEST_F(Companion, EveryCsvWritesAFormulaAsText) {
+    const QString formula = QStringLiteral("=1+1");
+    TRezultListsKind r;
+    r.setFIO(wideToAnsi(formula));
+    r.setMyClass("9");
+    r.setMyClassLitera(wideToAnsi(u"А"));
+    r.setMySubject(wideToAnsi(u"Физика"));
+    r.setMyTestDateTime("14.12.2026 9:00:00");
+    r.setResScore(5);
+    r.ResultTable.AddTResultRecFields(1, 0, wideToAnsi(formula), {}, {}, {}, 1, 1, 30, {}, "2", "2",
+                                      1, true);
+    r.SaveToFile(results + QStringLiteral("/9А/Физика/formula.rsl"));
+    TMyClassTableKind table;
+    table.MyClass = "9";
+    table.MyClassLitera = wideToAnsi(u"А");
+    table.AddTMyStudentRecFields(wideToAnsi(formula), "p", {}, {}, {}, {}, 0);
+    const QString cls = dir.filePath(QStringLiteral("9а.cls"));
+    table.SaveToFile(cls);
+
+    const QStringList commands[] = {
+        {"scan", results, "--student", formula},
+        {"journal", results, "--student", formula, "--format", "csv"},
+        {"stats", results, "--subject", "Физика", "--theme", "", "--lesson", "", "--from",
+         "14.12.2026", "--format", "csv"},
+        {"class-show", cls, "--format", "csv"},
+    };
+    static const QRegularExpression asText(QStringLiteral("(^|,)\"'=1\\+1\"(,|\r$)"),
+                                           QRegularExpression::MultilineOption);
+    static const QRegularExpression asFormula(QStringLiteral("(^|,)=1\\+1"),
+                                              QRegularExpression::MultilineOption);
+    for (const QStringList& command : commands) {
+        const Outcome run = dalventa(command);
+        const QString csv = QString::fromUtf8(run.out);
+        const std::string called = command.first().toStdString();
+        EXPECT_EQ(run.exitCode, 0) << called << run.err.toStdString();
+        EXPECT_TRUE(asText.match(csv).hasMatch()) << called << csv.toStdString();
+        EXPECT_FALSE(asFormula.match(csv).hasMatch()) << called << csv.toStdString();
+    }
+    const Outcome json = dalventa({"scan", results, "--student", formula, "--format", "json"});
+    EXPECT_EQ(json.json()[0][QStringLiteral("FIO")].toString(), formula);
 }
 
 // A date in the form that the calendar lacks is told apart from a text in

@@ -25,6 +25,24 @@ QStringList keysInOrder(const QByteArray& json) {
 // The first sheet of a workbook as openpyxl reads it.
 QJsonObject firstSheet(const QString& path) { return workbookSheets(path).first().toObject(); }
 
+// The cell right of the first one in the sheet's first column that holds
+// the label, wherever the report puts its row.
+QJsonArray cellRightOf(const QJsonObject& sheet, const QString& label) {
+    const QJsonArray rows = sheet[QStringLiteral("rows")].toArray();
+    for (const QJsonValue& row : rows)
+        if (row[0][0].toString() == label)
+            return row[1].toArray();
+    return {};
+}
+
+// Where the record that starts with the text is, -1 when none does.
+qsizetype recordStartingWith(const QList<QStringList>& records, const QString& text) {
+    for (qsizetype i = 0; i < records.size(); ++i)
+        if (records[i].value(0) == text)
+            return i;
+    return -1;
+}
+
 class ReportCommands : public ::testing::Test {
 protected:
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
@@ -74,12 +92,15 @@ TEST_F(ReportCommands, StatsTakeTheResultsOfTheLessonThatTheFiltersPass) {
     const struct {
         QString lesson;
         QStringList filters;
-        int attempts; // 0: none, which fails
+        int attempts; // 0: none, which is nothing found
     } cases[] = {
         {LessonFixture::kLesson, {"--from", "11.12.2026"}, 3},
         {LessonFixture::kLesson, {"--to", "10.12.2026"}, 2},
         {LessonFixture::kLesson, {"--class", "9", "--letter", "А", "--no-cache"}, 5},
         {QStringLiteral("Сила трения"), {}, 1},
+        {QStringLiteral("законы ньютона"), {"--letter", "а"}, 5}, // letter case is no matter
+        {QStringLiteral("ЗАКОНЫ НЬЮТОНА"), {"--from", "11.12.2026"}, 3},
+        {QStringLiteral("сила трёния"), {}, 1}, // nor "ё" for "е"
         {LessonFixture::kLesson, {"--letter", "Б"}, 0},
         {QStringLiteral("Законы"), {}, 0}, // the lesson's text exactly, not a part of it
     };
@@ -87,10 +108,10 @@ TEST_F(ReportCommands, StatsTakeTheResultsOfTheLessonThatTheFiltersPass) {
         const Outcome run = stats(c.lesson, c.filters);
         const std::string what = (c.lesson + u' ' + c.filters.join(u' ')).toStdString();
         if (c.attempts == 0) {
-            EXPECT_EQ(run.exitCode, 1) << what;
+            EXPECT_EQ(run.exitCode, 3) << what;
             EXPECT_TRUE(run.out.isEmpty()) << what;
-            EXPECT_TRUE(
-                run.err.startsWith(QStringLiteral("Нет результатов урока «%1»").arg(c.lesson)))
+            EXPECT_TRUE(run.err.startsWith(
+                QStringLiteral("Ничего не найдено: нет результатов урока «%1»").arg(c.lesson)))
                 << run.err.toStdString();
         } else {
             EXPECT_EQ(run.exitCode, 0) << what << run.err.toStdString();
@@ -101,6 +122,8 @@ TEST_F(ReportCommands, StatsTakeTheResultsOfTheLessonThatTheFiltersPass) {
 
 TEST_F(ReportCommands, StatsAsCsvAndAsAWorkbook) {
     const QList<QStringList> records = stats(LessonFixture::kLesson, {"--format", "csv"}).csv();
+    EXPECT_EQ(records.value(0),
+              QStringList{"Статистика урока — все классы — Физика — Законы Ньютона — все даты"});
     EXPECT_TRUE(records.contains(QStringList{"Средний балл", "3.6"}));
     EXPECT_TRUE(records.contains(QStringList{"Оценка 5", "1"}));
 
@@ -108,7 +131,8 @@ TEST_F(ReportCommands, StatsAsCsvAndAsAWorkbook) {
     ASSERT_EQ(stats(LessonFixture::kLesson, {"--output", book}).exitCode, 0);
     const QJsonObject sheet = firstSheet(book);
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Статистика"));
-    EXPECT_EQ(workbookCell(sheet, 3, 1), (QJsonArray{5, QStringLiteral("int")})); // results
+    EXPECT_EQ(cellRightOf(sheet, QStringLiteral("Результатов")),
+              (QJsonArray{5, QStringLiteral("int")}));
 }
 
 // From 11.12 on: c, d and e of the lesson, and Иванов Пётр's other lesson.
@@ -133,32 +157,42 @@ TEST_F(ReportCommands, JournalGivesTheFilteredResultsStudentsAgainstLessons) {
     EXPECT_EQ(run.json(), QJsonDocument::fromJson(expected));
     EXPECT_EQ(keysInOrder(run.out), keysInOrder(expected));
 
-    const QList<QStringList> csv =
-        dalventa({"journal", results, "--from", "11.12.2026", "--format", "csv"}).csv();
-    ASSERT_EQ(csv.size(), 6);
-    EXPECT_EQ(csv[0], (QStringList{"Ученик", "Законы Ньютона 11.12", "Сила трения 13.12",
-                                   "Средний балл", "Результатов"}));
-    EXPECT_EQ(csv[4], (QStringList{"Иванов Пётр", "", "5", "5.00", "1"}));
-    EXPECT_EQ(csv[5].first(), QStringLiteral("Средний балл"));
+    // Whose data first; below the header, a student a row and the lessons'
+    // means last.
+    const QList<QStringList> csv = dalventa({"journal", results, "--from", "11.12.2026", "--class",
+                                             "9", "--letter", "а", "--format", "csv"})
+                                       .csv();
+    EXPECT_EQ(csv.value(0), QStringList{"Журнал — 9а — с 11.12.2026"});
+    EXPECT_TRUE(csv.contains(QStringList{"Класс", "9а"}));
+    const qsizetype header = recordStartingWith(csv, QStringLiteral("Ученик"));
+    ASSERT_GE(header, 0);
+    ASSERT_EQ(csv.size(), header + 6);
+    EXPECT_EQ(csv[header + 4], (QStringList{"Иванов Пётр", "", "5", "5.00", "1"}));
+    EXPECT_EQ(csv[header + 5].first(), QStringLiteral("Средний балл"));
 }
 
-// --format decides; without it the file's suffix, else JSON.
-TEST_F(ReportCommands, JournalFormatFollowsTheOptionElseTheFileSuffix) {
+// --format decides, else the --output file's suffix, else the command's
+// own format: JSON for reports, CSV for the list.
+TEST_F(ReportCommands, FormatFollowsTheOptionElseTheFileSuffix) {
+    const QByteArray csvStart = "\xEF\xBB\xBF";
     const struct {
+        const char* command;
         const char* file; // none: standard output
         const char* format;
         QByteArray start;
     } cases[] = {
-        {"j.xlsx", nullptr, "PK\x03\x04"},
-        {"j.CSV", nullptr, "\xEF\xBB\xBF"},
-        {"j.json", nullptr, "{"},
-        {"j.txt", nullptr, "{"},
-        {"csv.xlsx", "csv", "\xEF\xBB\xBF"},
-        {nullptr, "csv", "\xEF\xBB\xBF"},
-        {nullptr, nullptr, "{"},
+        {"journal", "j.xlsx", nullptr, "PK\x03\x04"},
+        {"journal", "j.CSV", nullptr, csvStart},
+        {"journal", "j.json", nullptr, "{"},
+        {"journal", "j.csv", "csv", csvStart},
+        {"journal", nullptr, "csv", csvStart},
+        {"journal", nullptr, nullptr, "{"},
+        {"scan", "s.json", nullptr, "["},
+        {"scan", "s.csv", "csv", csvStart},
+        {"scan", nullptr, nullptr, csvStart},
     };
     for (const auto& c : cases) {
-        QStringList words = {"journal", results};
+        QStringList words = {c.command, results};
         if (c.format)
             words << "--format" << c.format;
         const QString file = c.file ? path(c.file) : QString();
@@ -176,8 +210,52 @@ TEST_F(ReportCommands, JournalFormatFollowsTheOptionElseTheFileSuffix) {
     }
     const QJsonObject sheet = firstSheet(path("j.xlsx"));
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Журнал"));
-    EXPECT_EQ(workbookCell(sheet, 1, 0)[0].toString(), QStringLiteral("Белова Дарья"));
-    EXPECT_EQ(workbookCell(sheet, 1, 1), (QJsonArray{2, QStringLiteral("int")}));
+    EXPECT_EQ(cellRightOf(sheet, QStringLiteral("Белова Дарья")),
+              (QJsonArray{2, QStringLiteral("int")}));
+}
+
+// An --output whose suffix is not that of the format asked for, or names
+// none, is refused before any work: a script never finds JSON in a ".xls".
+// Nothing is written, and a file that was there stays.
+TEST_F(ReportCommands, AFileWhoseSuffixIsNotTheFormatsIsRefused) {
+    const QStringList stats = {"stats",     results,
+                               "--subject", LessonFixture::kSubject,
+                               "--theme",   LessonFixture::kTheme,
+                               "--lesson",  LessonFixture::kLesson};
+    const QString noFormat = QStringLiteral("По расширению файла %1 формат не определить: нужен "
+                                            "файл ");
+    const QString otherFormat =
+        QStringLiteral("Расширение файла %1 не совпадает с форматом %2: нужен файл .%2");
+    const struct {
+        QStringList words;
+        const char* file;
+        QString told;
+    } cases[] = {
+        {{"journal", results}, "8в.xls", noFormat + ".json, .csv или .xlsx"},
+        {{"journal", results}, "журнал", noFormat + ".json, .csv или .xlsx"},
+        {{"journal", results}, "журнал.txt", noFormat + ".json, .csv или .xlsx"},
+        {{"journal", results, "--format", "json"}, "8в.csv", otherFormat.arg("%1", "json")},
+        {{"journal", results, "--format", "csv"}, "8в.xlsx", otherFormat.arg("%1", "csv")},
+        {{"journal", results, "--format", "xlsx"}, "8в.xls", otherFormat.arg("%1", "xlsx")},
+        {{"scan", results}, "список.xlsx", noFormat + ".csv или .json"},
+        {{"scan", results, "--format", "json"}, "список.csv", otherFormat.arg("%1", "json")},
+        {stats, "статистика.xls", noFormat + ".json, .csv или .xlsx"},
+    };
+    for (const auto& c : cases)
+        for (bool earlier : {false, true}) {
+            const QString file = path(c.file);
+            QFile::remove(file);
+            if (earlier)
+                writeBytes(file, "earlier");
+            const Outcome run = dalventa(c.words + QStringList{"--output", file});
+            const std::string what = (c.words.join(u' ') + u' ' + file).toStdString();
+            EXPECT_EQ(run.exitCode, 2) << what;
+            EXPECT_TRUE(run.err.startsWith(c.told.arg(file) + u'\n')) << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty()) << what;
+            EXPECT_EQ(QFile::exists(file) ? readBytes(file) : QByteArray("none"),
+                      QByteArray(earlier ? "earlier" : "none"))
+                << what;
+        }
 }
 
 // A file that cannot be written fails, naming it, and leaves the file that

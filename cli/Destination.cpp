@@ -1,0 +1,69 @@
+#include "cli/Destination.h"
+
+#include "cli/Arguments.h"
+#include "cli/TextOutput.h"
+#include "common/RegularFile.h"
+
+#include <QFileInfo>
+
+using namespace TextOutput;
+
+namespace {
+
+// ".json, .csv или .xlsx"
+QString suffixList(const QStringList& formats) {
+    QStringList suffixes;
+    for (const QString& format : formats)
+        suffixes.append(u'.' + format);
+    const QString last = suffixes.takeLast();
+    return suffixes.isEmpty()
+               ? last
+               : suffixes.join(QStringLiteral(", ")) + QStringLiteral(" или ") + last;
+}
+
+// The format a file is to hold: by its suffix, which must be that of the
+// format asked for, if one was.
+QString fileFormat(const QString& file, const QString& asked, const QStringList& formats) {
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (!asked.isEmpty() && suffix != asked)
+        throw UsageError(
+            QStringLiteral("Расширение файла %1 не совпадает с форматом %2: нужен файл .%2")
+                .arg(file, asked));
+    if (!formats.contains(suffix))
+        throw UsageError(
+            QStringLiteral("По расширению файла %1 формат не определить: нужен файл %2")
+                .arg(file, suffixList(formats)));
+    return suffix;
+}
+
+} // namespace
+
+Destination Destination::of(const Arguments& args, const QStringList& formats,
+                            const QString& defaultFormat) {
+    Destination to{args.option(QStringLiteral("format")), args.option(QStringLiteral("output"))};
+    if (args.has(QStringLiteral("format")) && !formats.contains(to.format))
+        throw UsageError(QStringLiteral("Неизвестный формат %1").arg(to.format));
+    if (args.has(QStringLiteral("output"))) {
+        if (to.file.isEmpty())
+            throw UsageError(QStringLiteral("Не указан файл --output"));
+        to.format = fileFormat(to.file, to.format, formats);
+    } else if (to.format.isEmpty()) {
+        to.format = defaultFormat;
+    }
+    // On a terminal a workbook would be bytes no one can read.
+    if (to.format == QStringLiteral("xlsx") && to.file.isEmpty())
+        throw UsageError(QStringLiteral("Книга Excel не выводится в терминал: укажите файл, "
+                                        "например --output журнал.xlsx"));
+    return to;
+}
+
+void Destination::deliver(const QString& text) const {
+    if (file.isEmpty()) {
+        out(text);
+        return;
+    }
+    writeWholeFile(file, text.toUtf8());
+    tellWritten();
+}
+
+void Destination::tellWritten() const { out(QStringLiteral("Записан файл %1\n").arg(file)); }

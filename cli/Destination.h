@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Arguments;
+
+// Where a command's output goes, and in what form: --format, else the
+// suffix of the --output file, else the command's default. A file whose
+// suffix is not its form's is refused before any work, so that a script
+// never finds JSON in "8в.xls" nor a CSV under ".xlsx".
+struct Destination {
+    QString format;
+    QString file; // empty: standard output
+
+    // UsageError for an unknown format, an empty --output, a file suffix
+    // that is not the format's or names none, and a workbook to a terminal.
+    static Destination of(const Arguments& args, const QStringList& formats,
+                          const QString& defaultFormat);
+
+    // The text printed, or written into the file whole or not at all (the
+    // earlier file then stays) and the writing told; IoError when it cannot
+    // be.
+    void deliver(const QString& text) const;
+    // Tells that the file is written.
+    void tellWritten() const;
+};
