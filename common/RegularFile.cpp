@@ -1,10 +1,12 @@
 #include "common/RegularFile.h"
 
+#include "common/FileDescriptor.h"
 #include "common/IoError.h"
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <atomic>
 
 #include <cerrno>
@@ -22,58 +24,62 @@ namespace {
             .arg(QString::fromUtf8(what), path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : fd_(fd) {}
-    ~FileDescriptor() { ::close(fd_); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
+struct ReadRules {
+    bool followLinks = true;
+    bool ownedOnly = false; // by this process's user
+    bool counted = true;    // by regularFilesOpened
+    qsizetype lineLimit = -1;
+    qsizetype byteLimit = -1;
 };
 
 std::atomic<qint64> opened{0};
 
-} // namespace
-
-qint64 regularFilesOpened() { return opened.load(); }
-
-std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLimit) {
-    if (path.isEmpty())
-        return std::nullopt;
+// The regular file at path, opened for reading; closed when none is there.
+FileDescriptor openRegular(const QString& path, const ReadRules& rules, struct stat& info) {
     const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
+    const int looked =
+        rules.followLinks ? ::stat(native.constData(), &info) : ::lstat(native.constData(), &info);
+    if (looked != 0 || !S_ISREG(info.st_mode))
+        return FileDescriptor();
 
     // Non-blocking, and the kind checked again on what was opened: a path
     // turned into a pipe since the look must not make the open wait for a
     // writer forever.
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ENXIO)
-            return std::nullopt; // nothing there, or a device without a driver
+    const int flags =
+        O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (rules.followLinks ? 0 : O_NOFOLLOW);
+    FileDescriptor file(::open(native.constData(), flags));
+    if (!file) {
+        // Nothing there, a device without a driver, or a link not to follow.
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENXIO ||
+            (!rules.followLinks && errno == ELOOP))
+            return FileDescriptor();
         raise("Не удалось открыть файл", path);
     }
-    const FileDescriptor file(fd);
-    opened.fetch_add(1, std::memory_order_relaxed);
-    if (::fstat(fd, &info) != 0)
+    if (::fstat(file.get(), &info) != 0)
         raise("Не удалось открыть файл", path);
-    if (!S_ISREG(info.st_mode))
-        return std::nullopt;
+    if (!S_ISREG(info.st_mode) || (rules.ownedOnly && info.st_uid != ::geteuid()))
+        return FileDescriptor();
     // A regular file after all: its reads may wait, as on a slow share, rather
     // than fail for having to.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
 
-    // Without a limit one read takes a file of the size it had; a file that
-    // grew meanwhile takes more rounds. With one, small rounds until the
-    // lines are in.
+// Without a limit one read takes a file of the size it had; a file that grew
+// meanwhile takes more rounds. With a line limit, small rounds until the
+// lines are in. Nothing once more than the byte limit is in.
+std::optional<QByteArray> readOpened(const FileDescriptor& file, qsizetype size,
+                                     const ReadRules& rules, const QString& path) {
     constexpr qsizetype kHeadChunk = 4096;
-    const bool limited = lineLimit >= 0;
-    QByteArray bytes(limited ? kHeadChunk : qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    const bool byLines = rules.lineLimit >= 0;
+    const bool bounded = rules.byteLimit >= 0;
+    if (bounded && size > rules.byteLimit)
+        return std::nullopt;
+    // One more than the bounded size, to see a file that grew past it.
+    const auto capped = [&](qsizetype wanted) {
+        return bounded ? std::min(wanted, rules.byteLimit + 1) : wanted;
+    };
+    QByteArray bytes(byLines ? kHeadChunk : capped(size + 1), Qt::Uninitialized);
     qsizetype filled = 0;
     qsizetype lines = 0;
     for (;;) {
@@ -84,16 +90,44 @@ std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLim
                 continue;
             raise("Не удалось прочитать файл", path);
         }
-        if (limited)
+        if (byLines)
             lines += QByteArrayView(bytes.constData() + filled, got).count('\n');
         filled += got;
-        if (got == 0 || (limited && lines >= lineLimit) || (!limited && filled < bytes.size()))
+        if (bounded && filled > rules.byteLimit)
+            return std::nullopt;
+        if (got == 0 || (byLines && lines >= rules.lineLimit) ||
+            (!byLines && filled < bytes.size()))
             break;
         if (filled == bytes.size())
-            bytes.resize(bytes.size() * 2);
+            bytes.resize(capped(bytes.size() * 2));
     }
     bytes.truncate(filled);
     return bytes;
+}
+
+std::optional<QByteArray> readWith(const QString& path, const ReadRules& rules) {
+    if (path.isEmpty())
+        return std::nullopt;
+    struct stat info {};
+    const FileDescriptor file = openRegular(path, rules, info);
+    if (!file)
+        return std::nullopt;
+    if (rules.counted)
+        opened.fetch_add(1, std::memory_order_relaxed);
+    return readOpened(file, qsizetype(info.st_size), rules, path);
+}
+
+} // namespace
+
+qint64 regularFilesOpened() { return opened.load(); }
+
+std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLimit) {
+    return readWith(path, {.lineLimit = lineLimit});
+}
+
+std::optional<QByteArray> readOwnRegularFile(const QString& path, qsizetype maxBytes) {
+    return readWith(
+        path, {.followLinks = false, .ownedOnly = true, .counted = false, .byteLimit = maxBytes});
 }
 
 void writeWholeFile(const QString& path, const QByteArray& bytes) {

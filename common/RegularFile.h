@@ -16,6 +16,13 @@
 // header read costs the same for a file of any size.
 std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLimit = -1);
 
+// The same for a file this program keeps for the user where others might put
+// something first (a cache): nothing as well when a link stands at path (what
+// it names is not read), when the file is another user's, or when it holds
+// more than maxBytes, so that nothing put there makes the read wait or take
+// more memory than the bound. Not counted by regularFilesOpened.
+std::optional<QByteArray> readOwnRegularFile(const QString& path, qsizetype maxBytes);
+
 // How many files readRegularFile has opened in this process: what a scan
 // through a cache saves is counted by it.
 qint64 regularFilesOpened();

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include <sys/stat.h>
@@ -160,6 +161,44 @@ TEST(RegularFile, OnlyRegularFilesCountAndAreRead) {
     // A pipe is never opened, so nothing waits for a writer.
     for (const QString& path : {folder, pipe, missing, QString()})
         EXPECT_FALSE(readRegularFile(path).has_value()) << path.toStdString();
+}
+
+// A file the program keeps where others may put something first is read
+// only where it stands itself and within its bound: a link there (what it
+// names is not read), a pipe (not waited on) or a file larger than the bound,
+// also one that grows as it is read, give nothing.
+TEST(RegularFile, AnOwnFileIsReadOnlyItselfAndWithinItsBound) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("file"));
+    writeBytes(file, "0123456789");
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(file, link));
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // Says it is empty, and then gives some hundred bytes.
+    const QString growing = QStringLiteral("/proc/self/status");
+
+    const struct {
+        QString path;
+        qsizetype maxBytes;
+        const char* begins; // null: nothing read
+    } cases[] = {
+        {file, 10, "0123456789"}, {file, 9, nullptr},
+        {link, 10, nullptr},      {pipe, 10, nullptr},
+        {folder, 10, nullptr},    {dir.filePath(QStringLiteral("missing")), 10, nullptr},
+        {growing, 100, nullptr},  {growing, 1 << 20, "Name:"},
+    };
+    const Watchdog watchdog(std::chrono::seconds(30), "a read waited for a pipe's writer");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " within " + std::to_string(c.maxBytes));
+        const std::optional<QByteArray> bytes = readOwnRegularFile(c.path, c.maxBytes);
+        ASSERT_EQ(bytes.has_value(), c.begins != nullptr);
+        if (bytes) {
+            EXPECT_TRUE(bytes->startsWith(c.begins)) << bytes->left(20).toStdString();
+        }
+    }
 }
 
 // A path that turns into a pipe between the look and the open is not waited
