@@ -1,12 +1,14 @@
 #include "catalogue/HeaderCache.h"
 
+#include "common/PrivateFile.h"
+#include "common/RegularFile.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -23,6 +25,9 @@ constexpr qint64 kTickNanoseconds = 2'000'000'000;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 // Finds a cut or damaged file; nothing here is secret, so the quickest.
 constexpr auto kDigest = QCryptographicHash::Md5;
+// A school's cache takes some tens of megabytes; a larger file is no cache
+// of ours, and is not read into memory.
+constexpr qsizetype kMaxBytes = qsizetype(1) << 28;
 
 QDataStream& operator<<(QDataStream& out, const HeaderCache::Stamp& s) {
     return out << s.size << s.modified << s.changed << s.inode;
@@ -45,7 +50,10 @@ public:
     // The tables first, so that a reader has them before the records.
     void writeTables(QDataStream& out) const { out << ansi_ << wide_; }
 
-    void readTables(QDataStream& in) { in >> ansi_ >> wide_; }
+    void readTables(QDataStream& in) {
+        readTable(in, ansi_);
+        readTable(in, wide_);
+    }
     void readRecord(QDataStream& in, TWorkFilesRec& r) const {
         std::apply([&](auto&... field) { ((read(in, field)), ...); }, TWorkFilesRec::dataFields(r));
     }
@@ -70,6 +78,20 @@ private:
         return places.insert(text, quint32(table.size() - 1)).value();
     }
 
+    // As the stream reads a list, but with no room made for more texts than
+    // the bytes left could hold: each takes at least its length.
+    template <class Text> static void readTable(QDataStream& in, QList<Text>& table) {
+        quint32 count = 0;
+        in >> count;
+        if (count > quint64(in.device()->bytesAvailable()) / sizeof(quint32)) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        table.reserve(count);
+        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i)
+            in >> table.emplace_back();
+    }
+
     template <class Text> static Text fromTable(QDataStream& in, const QList<Text>& table) {
         quint32 place = 0;
         in >> place;
@@ -85,6 +107,37 @@ private:
     QHash<QString, quint32> widePlaces_;
 };
 
+// Every entry takes the same bytes: numbers, and places in the tables.
+qsizetype entryBytes() {
+    static const qsizetype bytes = [] {
+        QByteArray entry;
+        QDataStream out(&entry, QIODevice::WriteOnly);
+        out.setVersion(kStreamVersion);
+        TextTables texts;
+        out << HeaderCache::Stamp{};
+        texts.writeRecord(out, TWorkFilesRec{});
+        return entry.size();
+    }();
+    return bytes;
+}
+
+// What a cache file holds before its digest, when the digest matches it; the
+// payload is read where it lies, not copied.
+std::optional<QByteArray> payloadOf(const QByteArray& bytes) {
+    const int digestSize = QCryptographicHash::hashLength(kDigest);
+    if (bytes.size() < digestSize)
+        return std::nullopt;
+    const QByteArray payload =
+        QByteArray::fromRawData(bytes.constData(), bytes.size() - digestSize);
+    if (QCryptographicHash::hash(payload, kDigest) != bytes.last(digestSize))
+        return std::nullopt; // cut or corrupt
+    return payload;
+}
+
+std::function<std::optional<QByteArray>()> fromFile(const QString& cacheFile) {
+    return [cacheFile] { return readOwnRegularFile(cacheFile, kMaxBytes); };
+}
+
 QString canonicalFolder(const QString& folder) {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
@@ -96,7 +149,9 @@ QString canonicalFolder(const QString& folder) {
 void removeForgotten(const QFileInfo& saved) {
     constexpr int kForgottenDays = 90;
     const QDateTime before = QDateTime::currentDateTime().addDays(-kForgottenDays);
-    const QStringList caches{QStringLiteral("results-*.cache")};
+    // With what a write cut short by a crash left beside them.
+    const QStringList caches{QStringLiteral("results-*.cache"),
+                             QStringLiteral("results-*.cache.*")};
     for (const QFileInfo& cache : saved.dir().entryInfoList(caches, QDir::Files))
         if (cache.lastModified() < before && cache != saved)
             QFile::remove(cache.absoluteFilePath());
@@ -136,14 +191,22 @@ QString HeaderCache::fileFor(const QString& resultsFolder) {
 
 HeaderCache HeaderCache::load(const QString& cacheFile, const QString& resultsFolder, Clock clock) {
     HeaderCache cache = started(resultsFolder, std::move(clock));
-    cache.previous_ = readEntries(cacheFile, cache.folder_);
+    cache.previous_ = readEntries(fromFile(cacheFile), cache.folder_);
     return cache;
 }
 
 HeaderCache HeaderCache::loadBeside(const QString& cacheFile, const QString& resultsFolder,
                                     Clock clock) {
     HeaderCache cache = started(resultsFolder, std::move(clock));
-    cache.pending_ = std::async(std::launch::async, readEntries, cacheFile, cache.folder_).share();
+    cache.pending_ =
+        std::async(std::launch::async, readEntries, fromFile(cacheFile), cache.folder_).share();
+    return cache;
+}
+
+HeaderCache HeaderCache::fromBytes(const QByteArray& bytes, const QString& resultsFolder,
+                                   Clock clock) {
+    HeaderCache cache = started(resultsFolder, std::move(clock));
+    cache.previous_ = readEntries([&bytes] { return std::optional(bytes); }, cache.folder_);
     return cache;
 }
 
@@ -162,25 +225,24 @@ void HeaderCache::settle() const {
     pending_ = {}; // the hash's only owner now, so that marking it copies nothing
 }
 
-QHash<QString, HeaderCache::Entry> HeaderCache::readEntries(const QString& cacheFile,
-                                                            const QString& canonicalFolder) {
-    QFile file(cacheFile);
-    // A school's cache takes some tens of megabytes; a larger file is no
-    // cache of ours, and is not read into memory.
-    constexpr qint64 kMaxBytes = qint64(1) << 30;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
+QHash<QString, HeaderCache::Entry>
+HeaderCache::readEntries(const ReadBytes& read, const QString& canonicalFolder) noexcept {
+    // A cache is only a shortcut: one that cannot be read (an IoError) or
+    // held in memory means a scan without it, never a failed scan.
+    try {
+        const std::optional<QByteArray> bytes = read();
+        return bytes ? entriesFrom(*bytes, canonicalFolder) : QHash<QString, Entry>();
+    } catch (...) {
         return {};
-    const QByteArray bytes = file.readAll();
-    const int digestSize = QCryptographicHash::hashLength(kDigest);
-    if (bytes.size() < digestSize)
-        return {};
-    // The payload is read where it lies, not copied.
-    const QByteArray payload =
-        QByteArray::fromRawData(bytes.constData(), bytes.size() - digestSize);
-    if (QCryptographicHash::hash(payload, kDigest) != bytes.last(digestSize))
-        return {}; // cut or corrupt
+    }
+}
 
-    QDataStream in(payload);
+QHash<QString, HeaderCache::Entry> HeaderCache::entriesFrom(const QByteArray& bytes,
+                                                            const QString& canonicalFolder) {
+    const std::optional<QByteArray> payload = payloadOf(bytes);
+    if (!payload)
+        return {};
+    QDataStream in(*payload);
     in.setVersion(kStreamVersion);
     quint32 magic = 0, version = 0, count = 0;
     QString folder;
@@ -190,9 +252,12 @@ QHash<QString, HeaderCache::Entry> HeaderCache::readEntries(const QString& cache
     TextTables texts;
     texts.readTables(in);
     in >> count;
+    // No room made for more entries than the bytes left hold.
+    if (in.status() != QDataStream::Ok ||
+        count > quint64(in.device()->bytesAvailable()) / entryBytes())
+        return {};
     QHash<QString, Entry> entries;
-    // An entry takes more than 16 bytes: no count the file cannot hold.
-    entries.reserve(qsizetype(std::min<qint64>(count, payload.size() / 16)));
+    entries.reserve(count);
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         Entry entry;
         in >> entry.stamp;
@@ -205,7 +270,8 @@ QHash<QString, HeaderCache::Entry> HeaderCache::readEntries(const QString& cache
 }
 
 void HeaderCache::markUsed(const QString& cacheFile) {
-    ::utimensat(AT_FDCWD, QFile::encodeName(cacheFile).constData(), nullptr, 0);
+    // A link there is not the cache: what it names is left alone.
+    ::utimensat(AT_FDCWD, QFile::encodeName(cacheFile).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
 }
 
 bool HeaderCache::unchanged() const {
@@ -219,6 +285,17 @@ int HeaderCache::previousCount() const {
 }
 
 bool HeaderCache::save(const QString& cacheFile) const {
+    const QByteArray payload = savedPayload();
+    // Pupils' names and marks, on a computer others may use too.
+    const bool saved =
+        makePrivateFolder(QFileInfo(cacheFile).path()) &&
+        replaceWithPrivateFile(cacheFile, payload + QCryptographicHash::hash(payload, kDigest));
+    if (saved)
+        removeForgotten(QFileInfo(cacheFile));
+    return saved;
+}
+
+QByteArray HeaderCache::savedPayload() const {
     settle();
     TextTables texts;
     QByteArray records;
@@ -242,14 +319,7 @@ bool HeaderCache::save(const QString& cacheFile) const {
     out << kMagic << kVersion << folder_;
     texts.writeTables(out);
     out << count;
-    payload += records;
-    QDir().mkpath(QFileInfo(cacheFile).path());
-    QSaveFile file(cacheFile);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size() &&
-                       file.write(QCryptographicHash::hash(payload, kDigest)) > 0 && file.commit();
-    if (saved)
-        removeForgotten(QFileInfo(cacheFile));
-    return saved;
+    return payload + records;
 }
 
 const TWorkFilesRec* HeaderCache::lookup(const QString& path, const Stamp& stamp) {

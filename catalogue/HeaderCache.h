@@ -2,6 +2,7 @@
 
 #include "catalogue/TWorkFilesRec.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,9 @@
 // file of the user's cache folder (one per results folder, never in the
 // results folder itself), so that a scan of a large or remote folder opens
 // only the files that are new or changed. A cache file that is missing, of
-// another version, cut or corrupt counts as empty, without a message.
+// another version, cut or corrupt counts as empty, without a message; so
+// does whatever else anyone put at its path (a link, a pipe, another user's
+// file, one larger than a cache grows), which a scan never waits on.
 //
 // One cache serves one scan: it answers from what the last scan kept, and
 // keeps what this one finds, so files gone from the folder leave it.
@@ -54,7 +57,13 @@ public:
     // folder; the first question put to the cache waits for it.
     static HeaderCache loadBeside(const QString& cacheFile, const QString& resultsFolder,
                                   Clock clock = nowNanoseconds);
-    // Written whole through a temporary file; false when it could not be.
+    // The same from the bytes of a cache file.
+    static HeaderCache fromBytes(const QByteArray& bytes, const QString& resultsFolder,
+                                 Clock clock = nowNanoseconds);
+    // Written whole through a temporary file in a folder of the user's, which
+    // only the user may read, and renamed over whatever stood at cacheFile (a
+    // link there is replaced, not written through); false when it could not
+    // be, and then what stood there stays.
     bool save(const QString& cacheFile) const;
     // A scan that found nothing to write still used the cache file: it is
     // not one forgotten.
@@ -89,8 +98,12 @@ private:
     };
 
     static HeaderCache started(const QString& resultsFolder, Clock clock);
-    static QHash<QString, Entry> readEntries(const QString& cacheFile,
+    using ReadBytes = std::function<std::optional<QByteArray>()>;
+    static QHash<QString, Entry> readEntries(const ReadBytes& read,
+                                             const QString& canonicalFolder) noexcept;
+    static QHash<QString, Entry> entriesFrom(const QByteArray& bytes,
                                              const QString& canonicalFolder);
+    QByteArray savedPayload() const;
     // Takes over what loadBeside read, once it is read.
     void settle() const;
 

@@ -3,27 +3,32 @@
 // without it gives, in the same order.
 
 #include "catalogue/HeaderCache.h"
+#include "catalogue/ScanOutcome.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "common/RegularFile.h"
 #include "formats/TRezultListsKind.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Watchdog.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -234,6 +239,188 @@ TEST_F(HeaderCacheTest, TheCacheLivesOutsideTheResultsFolder) {
     EXPECT_FALSE(file.startsWith(results.path()));
     EXPECT_EQ(file, HeaderCache::fileFor(results.path() + QStringLiteral("/")));
     EXPECT_NE(file, HeaderCache::fileFor(dir.path()));
+}
+
+// The scan the viewer and the companion make, through the cache at its place
+// in a cache folder of the test's own; the scan's clock an hour ahead, so
+// that the cache keeps the files just written.
+class HeaderCacheAtItsPath : public HeaderCacheTest {
+public:
+    void SetUp() override {
+        HeaderCacheTest::SetUp();
+        if (qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
+            earlierCacheHome_ = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("caches"))));
+    }
+    void TearDown() override {
+        if (earlierCacheHome_)
+            qputenv("XDG_CACHE_HOME", *earlierCacheHome_);
+        else
+            qunsetenv("XDG_CACHE_HOME");
+    }
+
+    QString cachePath() const { return HeaderCache::fileFor(results.path()); }
+    QString cacheFolder() const { return QFileInfo(cachePath()).path(); }
+
+    ScanOutcome scanned() const {
+        constexpr qint64 kHour = 3600'000'000'000;
+        return scanKeepingMessages(results.path(), {},
+                                   [] { return HeaderCache::nowNanoseconds() + kHour; });
+    }
+
+    static bool save(const ScanOutcome& outcome) {
+        return outcome.cacheToSave.cache.save(outcome.cacheToSave.file);
+    }
+
+    // The cache of this folder with no entry yet, without its digest: its
+    // last twelve bytes count the texts of its two tables and its entries.
+    QByteArray emptyPayload() const {
+        const QString file = dir.filePath(QStringLiteral("empty.cache"));
+        EXPECT_TRUE(HeaderCache::load(QString(), results.path()).save(file));
+        return readBytes(file).chopped(QCryptographicHash::hashLength(QCryptographicHash::Md5));
+    }
+
+    // A cache whose digest holds, with a count at the given place from the
+    // end of its payload as large as it can be.
+    QByteArray claimingTheMost(qsizetype fromEnd) const {
+        QByteArray payload = emptyPayload();
+        qToBigEndian(quint32(0xffffffff), payload.data() + payload.size() - fromEnd);
+        return payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5);
+    }
+
+    // A teacher's file, which a link at the cache's path may name.
+    const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+    const QByteArray notesBytes = QByteArrayLiteral("Оценки за четверть");
+
+private:
+    std::optional<QByteArray> earlierCacheHome_;
+};
+
+struct stat lookAt(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info;
+}
+
+mode_t rightsOf(const QString& path) { return lookAt(path).st_mode & 0777; }
+
+// Whatever anyone put at the cache's path, the scan ends, with the catalogue
+// a scan without the cache gives; the save then puts a cache of the user's
+// in its place where a rename can, and never writes through a link.
+TEST_F(HeaderCacheAtItsPath, WhateverStandsThereNeitherStopsNorFoolsTheScan) {
+    const auto link = [](const QString& target) {
+        return
+            [target](HeaderCacheAtItsPath& t) { ASSERT_TRUE(QFile::link(target, t.cachePath())); };
+    };
+    const auto bytes = [](const std::function<QByteArray(HeaderCacheAtItsPath&)>& made) {
+        return [made](HeaderCacheAtItsPath& t) { writeBytes(t.cachePath(), made(t)); };
+    };
+    const struct {
+        const char* standing;
+        std::function<void(HeaderCacheAtItsPath&)> put;
+        bool replaced;
+    } cases[] = {
+        {"a pipe",
+         [](HeaderCacheAtItsPath& t) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(t.cachePath()).constData(), 0600), 0);
+         },
+         true},
+        {"a link to an endless device", link(QStringLiteral("/dev/zero")), true},
+        {"a link to a teacher's file", link(notes), true},
+        {"a folder", [](HeaderCacheAtItsPath& t) { ASSERT_TRUE(QDir().mkdir(t.cachePath())); },
+         false},
+        {"garbage", bytes([](auto&) { return QByteArray(5000, '\xa5'); }), true},
+        {"a table claiming more texts than the bytes hold",
+         bytes([](auto& t) { return t.claimingTheMost(12); }), true},
+        {"a cache claiming more entries than the bytes hold",
+         bytes([](auto& t) { return t.claimingTheMost(4); }), true},
+    };
+    const QList<QStringList> expected = rows(coldScan());
+    const Watchdog watchdog(std::chrono::seconds(60), "a scan waited on the cache's path");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.standing);
+        QDir(cacheFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(cacheFolder()));
+        writeBytes(notes, notesBytes);
+        c.put(*this);
+        const ScanOutcome outcome = scanned();
+        EXPECT_TRUE(outcome.whole);
+        EXPECT_TRUE(outcome.messages.isEmpty());
+        EXPECT_EQ(rows(outcome.catalogue), expected);
+        EXPECT_EQ(outcome.cacheToSave.file, cachePath());
+        EXPECT_EQ(save(outcome), c.replaced);
+        const struct stat after = lookAt(cachePath());
+        if (c.replaced) {
+            EXPECT_TRUE(S_ISREG(after.st_mode));
+            EXPECT_EQ(after.st_mode & 0777, 0600);
+            EXPECT_EQ(HeaderCache::load(cachePath(), results.path()).previousCount(), 4);
+        } else {
+            EXPECT_TRUE(S_ISDIR(after.st_mode));
+        }
+        EXPECT_EQ(readBytes(notes), notesBytes);
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// Pupils' names and marks, on a computer others use too: only the user may
+// enter the cache folder and read its files, also where an earlier version
+// left them open to all.
+TEST_F(HeaderCacheAtItsPath, OnlyTheUserMayReadTheCache) {
+    const struct {
+        const char* before;
+        std::function<void(HeaderCacheAtItsPath&)> put;
+    } cases[] = {
+        {"no cache folder yet", [](auto&) {}},
+        {"a folder and cache open to all",
+         [](HeaderCacheAtItsPath& t) {
+             ASSERT_TRUE(QDir().mkpath(t.cacheFolder()));
+             ASSERT_EQ(::chmod(QFile::encodeName(t.cacheFolder()).constData(), 0755), 0);
+             writeBytes(t.cachePath(), "old");
+             ASSERT_EQ(::chmod(QFile::encodeName(t.cachePath()).constData(), 0644), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        QDir(cacheFolder()).removeRecursively();
+        c.put(*this);
+        ASSERT_TRUE(save(scanned()));
+        EXPECT_EQ(rightsOf(cacheFolder()), 0700);
+        EXPECT_EQ(rightsOf(cachePath()), 0600);
+    }
+}
+
+// A save that fails (here the disk full) leaves the cache there was, and no
+// part of the new one beside it.
+TEST_F(HeaderCacheAtItsPath, ASaveThatFailsLeavesTheCacheThereWas) {
+    ASSERT_TRUE(save(scanned()));
+    const QByteArray before = readBytes(cachePath());
+    result(QStringLiteral("new.rsl"), QStringLiteral("Новый"));
+    const ScanOutcome outcome = scanned();
+    {
+        const FileSizeLimit limit(16);
+        EXPECT_FALSE(save(outcome));
+    }
+    EXPECT_EQ(readBytes(cachePath()), before);
+    EXPECT_EQ(QDir(cacheFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QFileInfo(cachePath()).fileName()});
+}
+
+// What another user put in the cache's place is not believed, and a cache
+// folder of another user's is not written into: it would hand them the
+// pupils' names and marks. Only root can give a file away to show it.
+TEST_F(HeaderCacheAtItsPath, AnotherUsersCacheOrFolderIsNotUsed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user takes root";
+    constexpr uid_t kNobody = 65534;
+    ASSERT_TRUE(save(scanned()));
+    ASSERT_EQ(HeaderCache::load(cachePath(), results.path()).previousCount(), 4);
+    ASSERT_EQ(::chown(QFile::encodeName(cachePath()).constData(), kNobody, kNobody), 0);
+    EXPECT_EQ(HeaderCache::load(cachePath(), results.path()).previousCount(), 0);
+
+    ASSERT_TRUE(QFile::remove(cachePath()));
+    ASSERT_EQ(::chown(QFile::encodeName(cacheFolder()).constData(), kNobody, kNobody), 0);
+    EXPECT_FALSE(save(scanned()));
+    EXPECT_FALSE(QFile::exists(cachePath()));
 }
 
 } // namespace
