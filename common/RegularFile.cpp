@@ -2,6 +2,7 @@
 
 #include "common/FileDescriptor.h"
 #include "common/IoError.h"
+#include "common/SystemErrorText.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -10,7 +11,6 @@
 #include <atomic>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,8 +20,7 @@ namespace {
 
 [[noreturn]] void raise(const char* what, const QString& path) {
     throw IoError(
-        QStringLiteral("%1 %2: %3")
-            .arg(QString::fromUtf8(what), path, QString::fromLocal8Bit(std::strerror(errno))));
+        QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(what), path, systemErrorText(errno)));
 }
 
 struct ReadRules {
@@ -132,11 +131,14 @@ std::optional<QByteArray> readOwnRegularFile(const QString& path, qsizetype maxB
 
 void writeWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
+    // Cleared first, so that an error number left is the failure's own: Qt's
+    // text for a failed unbuffered write is "Unknown error".
+    errno = 0;
     // Unbuffered: a buffered tail would only be flushed inside commit(), which
     // does not see that flush fail and would install a cut file.
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                          file.write(bytes) == bytes.size() && file.commit();
     if (!written)
-        throw IoError(
-            QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString()));
+        throw IoError(QStringLiteral("Не удалось записать файл %1: %2")
+                          .arg(path, fileErrorText(file, errno)));
 }

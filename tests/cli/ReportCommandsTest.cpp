@@ -266,6 +266,8 @@ TEST_F(ReportCommands, AReportThatCannotBeWrittenFailsAndKeepsTheEarlierFile) {
         const Outcome nowhere = dalventa({"journal", results, "--output", missing});
         EXPECT_EQ(nowhere.exitCode, 1) << suffix;
         EXPECT_TRUE(nowhere.err.contains(missing)) << nowhere.err.toStdString();
+        EXPECT_TRUE(nowhere.err.contains(QStringLiteral("нет такого файла или папки")))
+            << nowhere.err.toStdString();
         EXPECT_TRUE(nowhere.out.isEmpty()) << suffix;
 
         const QString earlier = path("отчёт.") + QLatin1String(suffix);
