@@ -270,8 +270,9 @@ QHash<QString, HeaderCache::Entry> HeaderCache::entriesFrom(const QByteArray& by
 }
 
 void HeaderCache::markUsed(const QString& cacheFile) {
-    // A link there is not the cache: what it names is left alone.
-    ::utimensat(AT_FDCWD, QFile::encodeName(cacheFile).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+    // Kept for the user alone also where an earlier version left it open.
+    makePrivateFolder(QFileInfo(cacheFile).path());
+    touchPrivateFile(cacheFile);
 }
 
 bool HeaderCache::unchanged() const {

@@ -48,6 +48,18 @@ bool makePrivateFolder(const QString& path) {
            ::chmod(native.constData(), kFolderRights) == 0;
 }
 
+void touchPrivateFile(const QString& path) {
+    const FileDescriptor file(::open(QFile::encodeName(path).constData(),
+                                     O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat info {};
+    if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid())
+        return;
+    if ((info.st_mode & kAllRights) != kFileRights)
+        ::fchmod(file.get(), kFileRights);
+    ::futimens(file.get(), nullptr);
+}
+
 bool replaceWithPrivateFile(const QString& path, const QByteArray& bytes) {
     const QByteArray target = QFile::encodeName(path);
     // A new name, made exclusively: never a file or link someone put there.

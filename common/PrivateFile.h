@@ -12,6 +12,11 @@
 // when there is no folder of the user's at path.
 bool makePrivateFolder(const QString& path);
 
+// Marks the user's own regular file at path used now, and narrows its rights
+// to the user's alone where they were wider (a file an earlier version left
+// open to all). A link or anything else there is left alone.
+void touchPrivateFile(const QString& path);
+
 // Replaces whatever stands at path (a file, a link, a pipe) with a regular
 // file of bytes that only the user may read and write: written whole into a
 // new file beside it, synced, and renamed over path, so that a link there is

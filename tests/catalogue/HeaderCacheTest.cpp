@@ -378,12 +378,22 @@ TEST_F(HeaderCacheAtItsPath, OnlyTheUserMayReadTheCache) {
              writeBytes(t.cachePath(), "old");
              ASSERT_EQ(::chmod(QFile::encodeName(t.cachePath()).constData(), 0644), 0);
          }},
+        // A scan that finds the folder as the cache says writes nothing.
+        {"a cache that holds, open to all",
+         [](HeaderCacheAtItsPath& t) {
+             ASSERT_TRUE(save(t.scanned()));
+             ASSERT_EQ(::chmod(QFile::encodeName(t.cacheFolder()).constData(), 0755), 0);
+             ASSERT_EQ(::chmod(QFile::encodeName(t.cachePath()).constData(), 0644), 0);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         QDir(cacheFolder()).removeRecursively();
         c.put(*this);
-        ASSERT_TRUE(save(scanned()));
+        const ScanOutcome outcome = scanned();
+        if (!outcome.cacheToSave.file.isEmpty()) {
+            ASSERT_TRUE(save(outcome));
+        }
         EXPECT_EQ(rightsOf(cacheFolder()), 0700);
         EXPECT_EQ(rightsOf(cachePath()), 0600);
     }
