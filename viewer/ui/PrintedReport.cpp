@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -49,30 +50,31 @@ QString tableRow(const QStringList& cells) {
 }
 
 // What each column must hold unbroken, by a measure of a word: the longest
-// word of its header and of its cells (a word longer than a name's is let
-// break), and of a group's header over the group's columns.
+// word of its header, and of a group's header over the group's columns, and
+// of its cells (where a word longer than a name's may break).
 QList<qreal> leastWidths(const PrintedReport::Table& table,
                          const std::function<qreal(const QString&)>& measure) {
-    constexpr qsizetype kLongestUnbroken = 16; // characters
-    const auto longestWord = [&](const QString& text) {
+    const auto longestWord = [&](const QString& text, qsizetype cap) {
         qreal longest = 0;
         for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-            if (word.size() <= kLongestUnbroken)
+            if (word.size() <= cap)
                 longest = std::max(longest, measure(word));
         return longest;
     };
+    constexpr qsizetype kAnyWord = std::numeric_limits<qsizetype>::max();
+    constexpr qsizetype kLongestUnbrokenInCells = 16; // characters
     QList<qreal> least;
     for (qsizetype col = 0; col < table.headers.size(); ++col) {
-        qreal longest = longestWord(table.headers[col]);
+        qreal longest = longestWord(table.headers[col], kAnyWord);
         for (const QStringList& row : table.rows)
-            longest = std::max(longest, longestWord(row.value(col)));
+            longest = std::max(longest, longestWord(row.value(col), kLongestUnbrokenInCells));
         least.append(longest);
     }
     qsizetype first = 0;
     for (const ReportTable::Group& group : table.groups) {
         const auto columns = least.begin() + first;
         const qreal held = std::accumulate(columns, columns + group.span, qreal(0));
-        const qreal lacking = longestWord(group.text) - held;
+        const qreal lacking = longestWord(group.text, kAnyWord) - held;
         for (int col = 0; lacking > 0 && col < group.span; ++col)
             *(columns + col) += lacking / group.span;
         first += group.span;
