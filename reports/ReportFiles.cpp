@@ -122,9 +122,11 @@ public:
 
     void write() {
         put(row_++, 0, titleOf(table_), bold_);
+        // The lines' values run over the empty cells beside them: they set
+        // no width of the table's columns.
         for (const QVariantList& line : table_.above) {
             for (qsizetype c = 0; c < line.size(); ++c)
-                put(row_, c, line[c], c == 0 ? bold_ : nullptr, 2);
+                put(row_, c, line[c], c == 0 ? bold_ : nullptr, 2, c == 0);
             ++row_;
         }
         ++row_; // a blank line before the table
@@ -152,7 +154,7 @@ private:
     }
 
     void put(lxw_row_t row, qsizetype column, const QVariant& cell, lxw_format* format,
-             int decimals = 0) {
+             int decimals = 0, bool widens = true) {
         const auto col = lxw_col_t(column);
         switch (cell.typeId()) {
         case QMetaType::UnknownType:
@@ -161,16 +163,18 @@ private:
         case QMetaType::LongLong: // whole numbers: no decimals shown
             worksheet_write_number(sheet_, row, col, cell.toDouble(),
                                    format == bold_ ? bold_ : nullptr);
-            fit(column, cell.toString().size());
+            if (widens)
+                fit(column, cell.toString().size());
             return;
         case QMetaType::Double:
             worksheet_write_number(sheet_, row, col, cell.toDouble(), format);
-            fit(column, QString::number(cell.toDouble(), 'f', decimals).size());
+            if (widens)
+                fit(column, QString::number(cell.toDouble(), 'f', decimals).size());
             return;
         default:
             worksheet_write_string(sheet_, row, col, cell.toString().toUtf8().constData(), format);
             // The title runs over the columns beside it.
-            if (row > 0 || column > 0)
+            if (widens && (row > 0 || column > 0))
                 fit(column,
                     format == header_ ? longestWord(cell.toString()) : cell.toString().size());
         }

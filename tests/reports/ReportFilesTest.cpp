@@ -120,6 +120,8 @@ TEST_F(Reports, JournalWorkbookHoldsEveryMarkAsANumberOfItsOwn) {
 
     EXPECT_EQ(sheet["printTitleRows"].toString(),
               QStringLiteral("$%1:$%2").arg(header).arg(header + 1));
+    // The lines above ("16.12.2026") run over the marks' narrow columns.
+    EXPECT_LT(sheet["widths"].toObject()["B"].toDouble(), 8); // the mean "2.67", not the day
     EXPECT_EQ(sheet["fitToWidth"].toInt(), 1);
 }
 
