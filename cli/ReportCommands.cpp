@@ -137,7 +137,10 @@ int runJournal(const QStringList& words) {
     const Journal journal = Journal::of(catalogue, chosen);
     deliver(
         to, [&] { return journalJson(journal); },
-        [&] { return journalReport(journal, ScanFilters::scopeOf(args)); });
+        [&] {
+            const TWorkFilesRec& passed = catalogue.aTWorkFilesRec()[size_t(chosen.front())];
+            return journalReport(journal, ScanFilters::scopeOf(args, passed));
+        });
     return 0;
 }
 
@@ -182,8 +185,9 @@ int runStats(const QStringList& words) {
     deliver(
         to, [&] { return statsJson(stats); },
         [&] {
-            return statsReport(
-                stats, lessonScope(lessonOf(records[size_t(*of)]), ScanFilters::scopeOf(args)));
+            const TWorkFilesRec& passed = records[size_t(*of)];
+            return statsReport(stats,
+                               lessonScope(lessonOf(passed), ScanFilters::scopeOf(args, passed)));
         });
     return 0;
 }

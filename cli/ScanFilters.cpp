@@ -56,16 +56,17 @@ bool ScanFilters::matches(const AnsiString& value, const QString& foldedFilter) 
     return folded(ansiToWide(value)) == foldedFilter;
 }
 
-ReportScope ScanFilters::scopeOf(const Arguments& args) {
+ReportScope ScanFilters::scopeOf(const Arguments& args, const TWorkFilesRec& passed) {
     static const QString all = folded(QStringLiteral("Все"));
-    const auto text = [&](const char* name) {
-        const QString value = args.option(QLatin1String(name));
-        return folded(value) == all ? QString() : value;
+    const auto chosen = [&](const char* name, const AnsiString& value) {
+        const QString given = folded(args.option(QLatin1String(name)));
+        return given.isEmpty() || given == all ? QString() : ansiToWide(value);
     };
     ReportScope scope;
-    scope.schoolClass = text("class") + text("letter");
-    scope.subject = text("subject");
-    scope.student = text("student");
+    scope.schoolClass = ReportScope::className(chosen("class", passed.MyClass),
+                                               chosen("letter", passed.MyClassLitera));
+    scope.subject = chosen("subject", passed.MySubject);
+    scope.student = chosen("student", passed.FIO);
     const auto day = [&](const char* name) -> std::optional<QDate> {
         if (!args.has(QLatin1String(name)))
             return std::nullopt;

@@ -44,8 +44,10 @@ struct Filters {
     void select(const TWorkFilesList& catalogue, TWorkFilesList* dest) const;
 };
 
-// Whose data a report over the filters holds, as they were typed.
-ReportScope scopeOf(const Arguments& args);
+// Whose data a report over the filters holds: the class, subject and pupil
+// they chose, as a record they passed spells them (the filters are typed
+// in any case), and the dates given.
+ReportScope scopeOf(const Arguments& args, const TWorkFilesRec& passed);
 
 // The exit code of a command whose filters passed no record: a script can
 // tell it from an empty class and from a failure.

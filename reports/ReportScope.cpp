@@ -12,6 +12,12 @@ QString day(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy
 
 } // namespace
 
+QString ReportScope::className(const QString& number, const QString& letter) {
+    if (number.isEmpty() && !letter.isEmpty())
+        return QStringLiteral("литера ") + letter;
+    return number + letter;
+}
+
 QString ReportScope::datesText() const {
     QStringList bounds;
     if (from)

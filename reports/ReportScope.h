@@ -28,4 +28,8 @@ struct ReportScope {
     // a file name may not hold.
     QString fileName(const QString& what, const QString& suffix) const;
     QString datesText() const;
+
+    // The class as a report names it: "8В", "8", or "литера В" for a letter
+    // chosen alone; empty for every class.
+    static QString className(const QString& number, const QString& letter);
 };

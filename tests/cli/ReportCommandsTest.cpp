@@ -162,8 +162,9 @@ TEST_F(ReportCommands, JournalGivesTheFilteredResultsStudentsAgainstLessons) {
     const QList<QStringList> csv = dalventa({"journal", results, "--from", "11.12.2026", "--class",
                                              "9", "--letter", "а", "--format", "csv"})
                                        .csv();
-    EXPECT_EQ(csv.value(0), QStringList{"Журнал — 9а — с 11.12.2026"});
-    EXPECT_TRUE(csv.contains(QStringList{"Класс", "9а"}));
+    // Named as the results spell it, whatever the case typed.
+    EXPECT_EQ(csv.value(0), QStringList{"Журнал — 9А — с 11.12.2026"});
+    EXPECT_TRUE(csv.contains(QStringList{"Класс", "9А"}));
     const qsizetype header = recordStartingWith(csv, QStringLiteral("Ученик"));
     ASSERT_GE(header, 0);
     ASSERT_EQ(csv.size(), header + 6);

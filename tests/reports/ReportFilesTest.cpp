@@ -222,6 +222,9 @@ TEST(ReportScope, NamesTheClassSubjectLessonAndDates) {
          "Журнал 8В Физика Законы- Ньютона- 2026-12-16.xlsx"},
         {onward, "Журнал — все классы — с 01.12.2026", "Журнал 2026-12-16.xlsx"},
     };
+    EXPECT_EQ(ReportScope::className({}, QStringLiteral("В")), QStringLiteral("литера В"));
+    EXPECT_EQ(ReportScope::className(QStringLiteral("8"), QStringLiteral("В")),
+              QStringLiteral("8В"));
     for (const auto& c : cases) {
         EXPECT_EQ(c.scope.title(QStringLiteral("Журнал")), c.title);
         EXPECT_EQ(c.scope.fileName(QStringLiteral("Журнал"), QStringLiteral(".xlsx")), c.file);

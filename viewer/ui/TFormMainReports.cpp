@@ -97,7 +97,7 @@ ReportScope TFormMain::reportScope() const {
         return list->currentIndex() > 0 ? list->currentText() : QString();
     };
     ReportScope scope;
-    scope.schoolClass = chosen(ComboBoxMyClass) + chosen(ComboBoxMyLitera);
+    scope.schoolClass = ReportScope::className(chosen(ComboBoxMyClass), chosen(ComboBoxMyLitera));
     scope.subject = chosen(ComboBoxFilterBySubject);
     scope.student = chosen(CBFilterByFIO);
     if (!AllDates()) {
