@@ -3,12 +3,14 @@
 #include "common/CsvText.h"
 #include "common/IoError.h"
 #include "common/RegularFile.h"
+#include "common/SystemErrorText.h"
 
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -74,9 +76,11 @@ public:
         , tmpdir_(tmpdir.toUtf8()) {
         lxw_workbook_options options{};
         options.tmpdir = tmpdir_.data();
+        errno = 0;
         book_ = workbook_new_opt(path_.constData(), &options);
         if (!book_)
-            throw IoError(QStringLiteral("Не удалось создать книгу Excel"));
+            throw IoError(QStringLiteral("Не удалось создать книгу Excel: %1")
+                              .arg(errorText(LXW_ERROR_MEMORY_MALLOC_FAILED, errno)));
     }
     ~Workbook() {
         if (book_)
@@ -87,13 +91,31 @@ public:
 
     lxw_workbook* get() const { return book_; }
     void close() {
+        errno = 0;
         const lxw_error error = workbook_close(std::exchange(book_, nullptr));
         if (error != LXW_NO_ERROR)
-            throw IoError(QStringLiteral("Не удалось записать книгу Excel: %1")
-                              .arg(QString::fromUtf8(lxw_strerror(error))));
+            throw IoError(
+                QStringLiteral("Не удалось записать книгу Excel: %1").arg(errorText(error, errno)));
     }
 
 private:
+    // The library's own texts are English; the system's error, where a call
+    // left one, says what went wrong in the user's words.
+    static QString errorText(lxw_error error, int systemError) {
+        if (systemError != 0)
+            return systemErrorText(systemError);
+        switch (error) {
+        case LXW_ERROR_MEMORY_MALLOC_FAILED:
+            return QStringLiteral("не хватает памяти");
+        case LXW_ERROR_CREATING_XLSX_FILE:
+        case LXW_ERROR_CREATING_TMPFILE:
+        case LXW_ERROR_READING_TMPFILE:
+            return QStringLiteral("не удалось записать временный файл");
+        default:
+            return QStringLiteral("внутренняя ошибка записи (код %1)").arg(int(error));
+        }
+    }
+
     QByteArray path_;
     QByteArray tmpdir_;
     lxw_workbook* book_ = nullptr;
