@@ -44,22 +44,6 @@ QStringList rowTexts(const ReportTable& table, const QVariantList& cells,
     return out;
 }
 
-QString htmlCells(const QStringList& cells, const char* tag) {
-    QString html;
-    for (const QString& cell : cells)
-        html += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), cell.toHtmlEscaped());
-    return html;
-}
-
-QString htmlGroups(const ReportTable& table) {
-    QString html = QStringLiteral("<tr>");
-    for (const ReportTable::Group& group : table.groups)
-        html += QStringLiteral("<th colspan=\"%1\">%2</th>")
-                    .arg(group.span)
-                    .arg(group.text.toHtmlEscaped());
-    return html + QStringLiteral("</tr>");
-}
-
 QString titleOf(const ReportTable& table) {
     return table.title.isEmpty() ? table.name : table.title;
 }
@@ -266,28 +250,6 @@ QString ReportFiles::csv(const ReportTable& table, CsvForm form) {
     for (const QVariantList& cells : table.rows)
         text += CsvText::record(rowTexts(table, cells, form), separator);
     return text;
-}
-
-QString ReportFiles::html(const ReportTable& table, const QString& picture) {
-    QString html = QStringLiteral("<html><body><h2>") + titleOf(table).toHtmlEscaped() +
-                   QStringLiteral("</h2>");
-    for (const QVariantList& line : table.above) {
-        QStringList cells = lineTexts(line, CsvForm::Machine);
-        const QString label = cells.isEmpty() ? QString() : cells.takeFirst();
-        html += QStringLiteral("<p><b>%1:</b> %2</p>")
-                    .arg(label.toHtmlEscaped(), cells.join(QStringLiteral(", ")).toHtmlEscaped());
-    }
-    if (!picture.isEmpty())
-        html += QStringLiteral("<p><img src=\"%1\"></p>").arg(picture.toHtmlEscaped());
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead>");
-    if (!table.groups.isEmpty())
-        html += htmlGroups(table);
-    html +=
-        QStringLiteral("<tr>") + htmlCells(table.headers, "th") + QStringLiteral("</tr></thead>");
-    for (const QVariantList& cells : table.rows)
-        html += QStringLiteral("<tr>") + htmlCells(rowTexts(table, cells, CsvForm::Machine), "td") +
-                QStringLiteral("</tr>");
-    return html + QStringLiteral("</table></body></html>");
 }
 
 void ReportFiles::writeXlsx(const ReportTable& table, const QString& path) {

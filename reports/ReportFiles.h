@@ -15,9 +15,6 @@ enum class CsvForm { Machine, Spreadsheet };
 // UTF-8 CSV text with a byte-order mark: the title and the lines above the
 // header first.
 QString csv(const ReportTable& table, CsvForm form = CsvForm::Machine);
-// The table as an HTML page, for print; a picture, when named, shows
-// between the lines above and the table (the name of an image resource).
-QString html(const ReportTable& table, const QString& picture = {});
 // An .xlsx workbook of one sheet: numbers as numbers and no formula, the
 // title and the header rows bold, the header frozen and repeated on every
 // printed page, the columns as wide as their texts, printed fitted to the
