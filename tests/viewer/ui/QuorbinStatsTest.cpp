@@ -7,6 +7,7 @@
 #include "tests/support/LessonFixture.h"
 #include "tests/support/Workbooks.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
+#include "viewer/ui/StatsPage.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -195,6 +196,14 @@ TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChart) {
     for (const char* text :
          {"Статистика", "Законы Ньютона", "Решаемость, %", "Первый закон Ньютона?"})
         EXPECT_TRUE(stats.contains(QString::fromUtf8(text))) << text;
+    // Whose data, the lesson's lines included, stand apart from the figures.
+    const PrintedReport page = form->findChild<StatsPage*>()->printed(ReportScope{});
+    ASSERT_FALSE(page.lines.isEmpty());
+    ASSERT_FALSE(page.besides.isEmpty());
+    EXPECT_TRUE(std::ranges::any_of(page.lines, [](const PrintedReport::Line& line) {
+        return line.caption == QStringLiteral("Тема урока:");
+    }));
+    EXPECT_EQ(page.besides.first().caption, QStringLiteral("Результатов:"));
     // The chart goes as a picture.
     QProcess images;
     images.start(QStringLiteral("pdfimages"),
