@@ -476,6 +476,7 @@ TEST_F(Companion, EveryCsvWritesAFormulaAsText) {
         {"stats", results, "--subject", "Физика", "--theme", "", "--lesson", "", "--from",
          "14.12.2026", "--format", "csv"},
         {"class-show", cls, "--format", "csv"},
+        {"show", results + QStringLiteral("/9А/Физика/formula.rsl"), "--format", "csv"},
     };
     static const QRegularExpression asText(QStringLiteral("(^|,)\"'=1\\+1\"(,|\r$)"),
                                            QRegularExpression::MultilineOption);

@@ -181,9 +181,11 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
               (QStringList{"1", "Первый закон Ньютона?", "4", "100.0", "52.2", ""}));
 
     // For a Russian spreadsheet: semicolons and decimal commas.
-    const QList<QStringList> russian =
-        CsvText::parse(QString::fromUtf8(readBytes(path("russian.csv"))), u';');
+    const QString russianText = QString::fromUtf8(readBytes(path("russian.csv")));
+    const QList<QStringList> russian = CsvText::parse(russianText, u';');
     EXPECT_TRUE(russian.contains(QStringList{"Средний балл", "3,25"}));
+    // A negative figure stays a number: no quote, no apostrophe before it.
+    EXPECT_TRUE(russianText.contains(QStringLiteral(";25,0;-52,2;")));
     EXPECT_EQ(russian.last(),
               (QStringList{"1", "Первый закон Ньютона?", "4", "100,0", "52,2", ""}));
 }
