@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr double kZ = 1.96; // of a 95 % interval
+
 // A figure that is no ratio of whole numbers, to so many decimals.
 double rounded(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
@@ -22,56 +24,134 @@ double rounded(double value, int decimals) {
 
 qint32 scoreOf(const TResultRec& row) { return row.Veryty ? row.WeightTest : 0; }
 
-// What is gathered of one question over the rows that asked it. The
-// correlation is kept as integer sums, so that "does not vary" is exact.
+// n·Σxy − Σx·Σy: n² times a covariance, exact for whole scores, so that
+// "does not vary" is told without rounding.
+struct Sums {
+    qint64 n = 0, x = 0, y = 0, xx = 0, yy = 0, xy = 0;
+
+    void add(qint64 a, qint64 b) {
+        ++n;
+        x += a;
+        y += b;
+        xx += a * a;
+        yy += b * b;
+        xy += a * b;
+    }
+    qint64 spreadX() const { return n * xx - x * x; }
+    qint64 spreadY() const { return n * yy - y * y; }
+    qint64 coSpread() const { return n * xy - x * y; }
+};
+
+// What is gathered of one answer to a question.
+struct ResponseSums {
+    int count = 0;
+    int right = 0;
+    qint64 rest = 0;
+    std::vector<AnsiString> pupils;
+};
+
+// What is gathered of one question over the rows that asked it.
 struct QuestionSums {
     AnsiString text;
-    int rows = 0;
+    QStringList versions;
     int right = 0;
-    qint64 x = 0, y = 0, xx = 0, yy = 0, xy = 0; // x: the row's score, y: the rest
-    QHash<AnsiString, int> wrongAnswers;
+    Sums sums; // x: the row's score, y: its rest score
+    std::vector<std::pair<qint64, qint64>> pairs;
+    qint64 restOfRight = 0;
+    QHash<AnsiString, ResponseSums> answers;
 
-    void add(const TResultRec& row, qint64 attemptScore) {
+    void add(const TResultRec& row, qint64 resultScore, const AnsiString& pupil) {
         const qint64 own = scoreOf(row);
-        const qint64 rest = attemptScore - own;
-        ++rows;
-        right += row.Veryty;
-        x += own;
-        y += rest;
-        xx += own * own;
-        yy += rest * rest;
-        xy += own * rest;
-        if (!row.Veryty)
-            ++wrongAnswers[row.StudentAnsverText];
+        const qint64 rest = resultScore - own;
+        sums.add(own, rest);
+        pairs.emplace_back(own, rest);
+        ResponseSums& answer = answers[row.StudentAnsverText];
+        ++answer.count;
+        answer.rest += rest;
+        answer.pupils.push_back(pupil);
+        if (row.Veryty) {
+            ++right;
+            ++answer.right;
+            restOfRight += rest;
+        }
     }
+
+    int rows() const { return int(sums.n); }
 
     std::optional<double> discrimination() const {
-        if (rows < 2)
+        if (rows() < 2 || sums.spreadX() <= 0 || sums.spreadY() <= 0)
             return std::nullopt;
-        const double n = rows;
-        const double varianceX = n * double(xx) - double(x) * double(x);
-        const double varianceY = n * double(yy) - double(y) * double(y);
-        if (varianceX <= 0 || varianceY <= 0)
-            return std::nullopt;
-        const double covariance = n * double(xy) - double(x) * double(y);
-        return rounded(100.0 * covariance / std::sqrt(varianceX * varianceY), 1);
+        return rounded(100.0 * double(sums.coSpread()) /
+                           std::sqrt(double(sums.spreadX()) * double(sums.spreadY())),
+                       1);
     }
 
-    // The wrong answer given most often; of those given as often, the first
-    // in the order of the texts' UTF-16 code units, as the lists sort.
-    void commonWrong(LessonStats::Question& q) const {
-        QString best;
-        for (auto it = wrongAnswers.cbegin(); it != wrongAnswers.cend(); ++it) {
-            const QString text = ansiToWide(it.key());
-            if (it.value() > q.commonWrongCount ||
-                (it.value() == q.commonWrongCount && text < best)) {
-                q.commonWrongAnswer = it.key();
-                q.commonWrongCount = it.value();
-                best = text;
+    // The covariance of the rows' scores with their rest scores against the
+    // largest it could be with the same scores, paired in sorted order.
+    std::optional<double> efficiency() const {
+        std::vector<qint64> own, rest;
+        for (const auto& [x, y] : pairs) {
+            own.push_back(x);
+            rest.push_back(y);
+        }
+        std::sort(own.begin(), own.end());
+        std::sort(rest.begin(), rest.end());
+        Sums sorted;
+        for (size_t i = 0; i < own.size(); ++i)
+            sorted.add(own[i], rest[i]);
+        if (sorted.coSpread() <= 0)
+            return std::nullopt;
+        return rounded(100.0 * double(sums.coSpread()) / double(sorted.coSpread()), 1);
+    }
+
+    std::pair<double, double> wilson() const {
+        const double n = rows();
+        const double p = double(right) / n;
+        const double z2 = kZ * kZ;
+        const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+        const double half = kZ * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+        return {rounded(100 * (centre - half), 1), rounded(100 * (centre + half), 1)};
+    }
+
+    // The answers, most given first, then by the texts' UTF-16 code units
+    // as the lists sort; the common wrong answer is the first given wrong
+    // most often.
+    void respond(LessonStats::Question& q) const {
+        for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+            const ResponseSums& a = it.value();
+            q.responses.push_back({it.key(), a.count,
+                                   roundedRatio(100 * qint64(a.count), rows(), 1), a.right,
+                                   roundedRatio(a.rest, a.count, 2), a.pupils});
+        }
+        std::sort(q.responses.begin(), q.responses.end(), [](const auto& a, const auto& b) {
+            return std::make_tuple(-a.count, ansiToWide(a.answer)) <
+                   std::make_tuple(-b.count, ansiToWide(b.answer));
+        });
+        for (const LessonStats::Response& r : q.responses) {
+            const int wrong = r.count - r.rightCount;
+            if (wrong > q.commonWrongCount ||
+                (wrong > 0 && wrong == q.commonWrongCount &&
+                 ansiToWide(r.answer) < ansiToWide(*q.commonWrongAnswer))) {
+                q.commonWrongAnswer = r.answer;
+                q.commonWrongCount = wrong;
             }
         }
     }
+
+    // An answer never right, given by three or more, whose givers did
+    // better on the rest than those who answered right: the key may be
+    // wrong. Compared unrounded, in whole numbers.
+    bool strongerGiveAWrongAnswer() const {
+        if (right == 0)
+            return false;
+        for (const ResponseSums& a : answers)
+            if (a.right == 0 && a.count >= 3 && a.rest * right > restOfRight * a.count)
+                return true;
+        return false;
+    }
 };
+
+using QuestionKey = std::pair<qint32, QString>; // TestID, then text by code units
 
 // The result in the file, or nothing when the file is missing, cannot be
 // read or is not a result.
@@ -88,7 +168,132 @@ std::optional<TRezultListsKind> readResult(const QString& file) {
     }
 }
 
+struct Points {
+    qint64 score = 0;
+    qint64 weights = 0;
+    std::optional<double> percent() const {
+        return weights != 0 ? std::optional(100.0 * double(score) / double(weights)) : std::nullopt;
+    }
+};
+
+Points pointsOf(const TRezultListsKind& result) {
+    Points points;
+    for (const TResultRec& row : result.ResultTable.aTResultRec()) {
+        points.score += scoreOf(row);
+        points.weights += row.WeightTest;
+    }
+    return points;
+}
+
+std::optional<double> median(std::vector<double> values) {
+    if (values.empty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    const double value =
+        values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return rounded(value, 1);
+}
+
+std::optional<double> sampleDeviation(const std::vector<double>& values) {
+    if (values.size() < 2)
+        return std::nullopt;
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    double squares = 0;
+    for (const double v : values)
+        squares += (v - mean) * (v - mean);
+    return rounded(std::sqrt(squares / double(values.size() - 1)), 1);
+}
+
+// Cronbach's alpha over the questions asked in every counted result, with
+// and without each of them. A question's score in a result is the points
+// of its right rows there.
+class Consistency {
+public:
+    explicit Consistency(const std::vector<std::map<QuestionKey, qint64>>& scores)
+        : scores_(scores) {
+        if (scores.empty())
+            return;
+        for (const auto& [key, score] : scores.front())
+            if (std::all_of(scores.begin(), scores.end(),
+                            [&](const auto& result) { return result.contains(key); }))
+                common_.push_back(key);
+    }
+
+    int questions() const { return int(common_.size()); }
+
+    std::optional<double> alpha(const std::optional<QuestionKey>& without = {}) const {
+        const qint64 k = qint64(common_.size()) - (without ? 1 : 0);
+        if (k < 2 || scores_.size() < 3)
+            return std::nullopt;
+        qint64 parts = 0; // Σ n²·variance of each question's score
+        Sums total;       // of the sum of the scores
+        for (const QuestionKey& key : common_) {
+            if (key == without)
+                continue;
+            Sums one;
+            for (const auto& result : scores_)
+                one.add(result.at(key), 0);
+            parts += one.spreadX();
+        }
+        for (const auto& result : scores_) {
+            qint64 sum = 0;
+            for (const QuestionKey& key : common_)
+                if (key != without)
+                    sum += result.at(key);
+            total.add(sum, 0);
+        }
+        if (total.spreadX() == 0)
+            return std::nullopt;
+        return rounded(double(k) / double(k - 1) * (1.0 - double(parts) / double(total.spreadX())),
+                       3);
+    }
+
+    bool isCommon(const QuestionKey& key) const {
+        return std::find(common_.begin(), common_.end(), key) != common_.end();
+    }
+
+private:
+    const std::vector<std::map<QuestionKey, qint64>>& scores_;
+    std::vector<QuestionKey> common_;
+};
+
 } // namespace
+
+QString LessonStats::verdictText(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::FewData:
+        return QStringLiteral("мало данных");
+    case Verdict::CheckKey:
+        return QStringLiteral("проверьте ключ");
+    case Verdict::TooEasy:
+        return QStringLiteral("слишком лёгкий");
+    case Verdict::TooHard:
+        return QStringLiteral("слишком трудный");
+    case Verdict::WeakSpread:
+        return QStringLiteral("слабо различает");
+    case Verdict::Good:
+        break;
+    }
+    return QStringLiteral("хороший");
+}
+
+LessonStats::Verdict LessonStats::verdictOf(int rows, int right,
+                                            std::optional<double> discrimination,
+                                            bool strongerGaveAWrongAnswer) {
+    if (rows < 10)
+        return Verdict::FewData;
+    if ((discrimination && *discrimination < 0) || strongerGaveAWrongAnswer)
+        return Verdict::CheckKey;
+    // The facility unrounded, in whole numbers: 90.04 % is above 90.
+    if (100 * qint64(right) > 90 * qint64(rows))
+        return Verdict::TooEasy;
+    if (100 * qint64(right) < 20 * qint64(rows))
+        return Verdict::TooHard;
+    if (!discrimination || *discrimination < 20)
+        return Verdict::WeakSpread;
+    return Verdict::Good;
+}
 
 QStringList LessonStats::lessonFiles(const TWorkFilesList& catalogue,
                                      const std::vector<int>& records, int of) {
@@ -111,55 +316,85 @@ QStringList LessonStats::lessonFiles(const TWorkFilesList& catalogue,
     return files;
 }
 
-LessonStats LessonStats::of(const QStringList& files, const Progress& progress) {
+LessonStats LessonStats::of(const QStringList& files, Attempts counting, const Progress& progress) {
     LessonStats stats;
-    std::map<qint32, QuestionSums> questions;
-    qint64 markSum = 0;
-    double percentSum = 0;
-    int percentCount = 0;
+    stats.counting = counting;
+    std::vector<TRezultListsKind> read;
+    std::vector<AttemptChoice::Candidate> candidates;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const std::optional<TRezultListsKind> result = readResult(files[i]);
-        if (!result) {
-            stats.unreadable.append(files[i]);
+        if (std::optional<TRezultListsKind> result = readResult(files[i])) {
+            candidates.push_back({result->MyClass(), result->MyClassLitera(), result->FIO(),
+                                  pointsOf(*result).percent()});
+            read.push_back(std::move(*result));
         } else {
-            ++stats.attempts;
-            ++stats.marks[result->ResScore()];
-            markSum += result->ResScore();
-            const auto& rows = result->ResultTable.aTResultRec();
-            const qint64 score = std::accumulate(
-                rows.begin(), rows.end(), qint64(0),
-                [](qint64 sum, const TResultRec& row) { return sum + scoreOf(row); });
-            const qint64 weights = std::accumulate(
-                rows.begin(), rows.end(), qint64(0),
-                [](qint64 sum, const TResultRec& row) { return sum + row.WeightTest; });
-            if (weights != 0) {
-                percentSum += 100.0 * double(score) / double(weights);
-                ++percentCount;
-            }
-            for (const TResultRec& row : rows) {
-                QuestionSums& q = questions[row.TestID];
-                if (q.rows == 0)
-                    q.text = row.MyTestText;
-                q.add(row, score);
-            }
+            stats.unreadable.append(files[i]);
         }
         if (progress && !progress(int(i + 1), int(files.size()))) {
             stats.stopped = true;
             break;
         }
     }
+
+    std::map<QuestionKey, QuestionSums> questions;
+    std::vector<std::map<QuestionKey, qint64>> scores; // per counted result
+    std::vector<double> percents;
+    qint64 markSum = 0;
+    for (const int index : AttemptChoice::counted(candidates, counting)) {
+        const TRezultListsKind& result = read[size_t(index)];
+        ++stats.attempts;
+        ++stats.marks[result.ResScore()];
+        markSum += result.ResScore();
+        const Points points = pointsOf(result);
+        if (const auto percent = points.percent())
+            percents.push_back(*percent);
+        const QString version = ansiToWide(result.MyScript());
+        std::map<QuestionKey, qint64>& own = scores.emplace_back();
+        for (const TResultRec& row : result.ResultTable.aTResultRec()) {
+            const QuestionKey key{row.TestID, ansiToWide(row.MyTestText)};
+            QuestionSums& q = questions[key];
+            if (q.rows() == 0)
+                q.text = row.MyTestText;
+            if (!q.versions.contains(version))
+                q.versions.append(version);
+            q.add(row, points.score, result.FIO());
+            own[key] += scoreOf(row);
+        }
+    }
     if (stats.attempts > 0)
         stats.meanMark = roundedRatio(markSum, stats.attempts, 2);
-    if (percentCount > 0)
-        stats.meanPercent = rounded(percentSum / percentCount, 1);
-    for (const auto& [id, sums] : questions) {
+    if (!percents.empty())
+        stats.meanPercent = rounded(
+            std::accumulate(percents.begin(), percents.end(), 0.0) / double(percents.size()), 1);
+    stats.medianPercent = median(percents);
+    stats.sdPercent = sampleDeviation(percents);
+    const Consistency consistency(scores);
+    stats.alphaQuestions = consistency.questions();
+    stats.alpha = consistency.alpha();
+    if (stats.alpha && stats.sdPercent)
+        stats.sem = rounded(*stats.sdPercent * std::sqrt(1.0 - *stats.alpha), 1);
+
+    for (const auto& [key, sums] : questions) {
         Question q;
-        q.TestID = id;
+        q.TestID = key.first;
         q.MyTestText = sums.text;
-        q.attempts = sums.rows;
-        q.facility = roundedRatio(100 * qint64(sums.right), sums.rows, 1);
+        q.versions = sums.versions.join(QStringLiteral(", "));
+        q.attempts = sums.rows();
+        q.facility = roundedRatio(100 * qint64(sums.right), sums.rows(), 1);
+        std::tie(q.facilityLow, q.facilityHigh) = sums.wilson();
         q.discrimination = sums.discrimination();
-        sums.commonWrong(q);
+        if (q.discrimination && std::abs(*q.discrimination) < 100 && q.attempts >= 4) {
+            const double centre = std::atanh(*q.discrimination / 100);
+            const double half = kZ / std::sqrt(double(q.attempts - 3));
+            q.discriminationLow = rounded(100 * std::tanh(centre - half), 1);
+            q.discriminationHigh = rounded(100 * std::tanh(centre + half), 1);
+        }
+        if (q.discrimination)
+            q.efficiency = sums.efficiency();
+        if (consistency.isCommon(key))
+            q.alphaIfDeleted = consistency.alpha(key);
+        sums.respond(q);
+        q.verdict =
+            verdictOf(q.attempts, sums.right, q.discrimination, sums.strongerGiveAWrongAnswer());
         stats.questions.push_back(std::move(q));
     }
     return stats;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/AttemptChoice.h"
 #include "catalogue/TWorkFilesList.h"
 
 #include <QStringList>
@@ -9,44 +10,93 @@
 #include <optional>
 #include <vector>
 
-// The statistics of one lesson over its results, each read whole: how the
-// marks spread, how much of the points the class got, and per question how
-// many got it right, how well it tells the strong from the weak, and the
-// wrong answer given most often.
+// The item analysis of one lesson over its results, each read whole: how
+// the marks spread and how far the test's figures can be trusted; per
+// question how many got it right, how well it tells the strong from the
+// weak, with the 95 % bounds of both, what every pupil answered, and a
+// verdict in plain words.
+//
+// A question is its TestID together with its text: a question changed
+// between versions of the lesson is another question. A row's score is its
+// weight when answered right, else 0; its rest score is the rest of its
+// result's score.
 class LessonStats {
 public:
+    // One distinct answer given to a question.
+    struct Response {
+        AnsiString answer;              // as given, an empty answer too
+        int count = 0;                  // rows that gave it
+        double share = 0;               // percent of the question's rows, one decimal
+        int rightCount = 0;             // of them answered right
+        double meanRest = 0;            // mean rest score of its rows, two decimals
+        std::vector<AnsiString> pupils; // the name of each row's pupil, in the results' order
+    };
+
+    // What to do about a question, the first rule that holds.
+    enum class Verdict {
+        FewData,    // "мало данных": fewer than 10 rows
+        CheckKey,   // "проверьте ключ": negative discrimination, or a wrong
+                    // answer of 3 rows or more given by stronger pupils
+        TooEasy,    // "слишком лёгкий": facility above 90
+        TooHard,    // "слишком трудный": below 20
+        WeakSpread, // "слабо различает": discrimination none or below 20
+        Good,       // "хороший"
+    };
+
     struct Question {
         qint32 TestID = 0;
-        AnsiString MyTestText; // as the earliest attempt asked it
-        int attempts = 0;      // rows, a result asking it twice counting twice
-        double facility = 0;   // percent of the rows answered right, one decimal
-        // 100 × the correlation between the row's score and the rest of its
-        // attempt's score, one decimal; none when it cannot be told.
+        AnsiString MyTestText;
+        QString versions;    // the lesson versions (MyScript) of its results, ", " between
+        int attempts = 0;    // rows, a result asking it twice counting twice
+        double facility = 0; // percent of the rows answered right, one decimal
+        double facilityLow = 0, facilityHigh = 0; // Wilson 95 %, one decimal
+        // 100 × the correlation between the row's score and its rest score,
+        // one decimal; none when it cannot be told.
         std::optional<double> discrimination;
+        std::optional<double> discriminationLow, discriminationHigh; // Fisher 95 %
+        std::optional<double> efficiency;     // discriminative efficiency, one decimal
+        std::optional<double> alphaIfDeleted; // three decimals
         std::optional<AnsiString> commonWrongAnswer;
         int commonWrongCount = 0;
+        std::vector<Response> responses; // most given first, then by text
+        Verdict verdict = Verdict::FewData;
     };
     // Told after each file read with how many are read of how many; false
     // stops the reading.
     using Progress = std::function<bool(int done, int total)>;
 
-    int attempts = 0;                  // results read
-    QStringList unreadable;            // files left out, as given
-    std::map<int, int> marks;          // how many results have each mark
-    std::optional<double> meanMark;    // two decimals
-    std::optional<double> meanPercent; // of the points, one decimal
-    std::vector<Question> questions;   // by TestID
-    bool stopped = false;              // by the progress function: incomplete
+    Attempts counting = Attempts::All;   // which of a pupil's results count
+    int attempts = 0;                    // results counted
+    QStringList unreadable;              // files left out, as given
+    std::map<int, int> marks;            // how many counted results have each mark
+    std::optional<double> meanMark;      // two decimals
+    std::optional<double> meanPercent;   // of the points, one decimal
+    std::optional<double> medianPercent; // one decimal
+    std::optional<double> sdPercent;     // sample deviation, one decimal
+    std::optional<double> alpha;         // Cronbach's, three decimals
+    int alphaQuestions = 0;              // asked in every counted result
+    std::optional<double> sem;           // standard error of a percent, one decimal
+    std::vector<Question> questions;     // by TestID, then text
+    bool stopped = false;                // by the progress function: incomplete
 
     // The files of the records at the given catalogue indexes that are of the
     // lesson of record `of` (subject, section and lesson), oldest first, ties
     // by path: the order in which of() must read them.
     static QStringList lessonFiles(const TWorkFilesList& catalogue, const std::vector<int>& records,
                                    int of);
-    // Reads the files whole, in the order given. Touches nothing but them,
-    // so it may run on a worker while the catalogue changes.
-    static LessonStats of(const QStringList& files, const Progress& progress = {});
+    // Reads the files whole, in the order given, and counts those the choice
+    // of attempts takes. Touches nothing but them, so it may run on a worker
+    // while the catalogue changes.
+    static LessonStats of(const QStringList& files, Attempts counting = Attempts::All,
+                          const Progress& progress = {});
 
-    // The questions hardest first: by facility, then by TestID.
+    // The questions hardest first: by facility, then by TestID and text.
     std::vector<Question> hardestFirst() const;
+
+    static QString verdictText(Verdict verdict);
+    // The verdict on a question of so many rows, so many of them right, its
+    // discrimination, and whether a wrong answer of three rows or more was
+    // given by pupils stronger on the rest than those who answered right.
+    static Verdict verdictOf(int rows, int right, std::optional<double> discrimination,
+                             bool strongerGaveAWrongAnswer);
 };

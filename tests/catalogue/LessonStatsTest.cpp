@@ -1,5 +1,6 @@
 #include "catalogue/LessonStats.h"
 #include "catalogue/TWorkFilesListKind.h"
+#include "formats/TRezultListsKind.h"
 #include "tests/support/LessonFixture.h"
 
 #include <QTemporaryDir>
@@ -16,15 +17,12 @@ std::vector<int> all(const TWorkFilesList& list) {
     return indexes;
 }
 
-struct Expected {
-    qint32 id;
-    const char16_t* text;
-    int attempts;
-    double facility;
-    std::optional<double> discrimination;
-    const char16_t* commonWrong; // nullptr: none
-    int commonWrongCount;
-};
+QStringList names(const std::vector<AnsiString>& pupils) {
+    QStringList list;
+    for (const AnsiString& pupil : pupils)
+        list.append(ansiToWide(pupil));
+    return list;
+}
 
 class LessonStatsOfFixture : public ::testing::Test {
 protected:
@@ -36,11 +34,35 @@ protected:
         ASSERT_GE(first, 0);
     }
 
+    LessonStats stats(Attempts counting = Attempts::All) const {
+        return LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first),
+                               counting);
+    }
+
     QTemporaryDir dir;
     LessonFixture lesson{dir.path()};
     TWorkFilesListKind catalogue;
     int first = -1;
 };
+
+// A result of rows of weight 1 each, one per question, right or not; the
+// answer is the question's key "ok" when right.
+void writeResult(const QString& path, const QString& fio, const QList<bool>& right,
+                 const QStringList& answers = {}) {
+    TRezultListsKind r;
+    r.setMyClass("9");
+    r.setMyClassLitera(wideToAnsi(u"А"));
+    r.setMySubject(wideToAnsi(u"Физика"));
+    r.setFIO(wideToAnsi(fio));
+    r.setMyTestDateTime("10.12.2026 9:00:00");
+    r.setResScore(qint32(right.count(true)) + 2);
+    for (int i = 0; i < right.size(); ++i)
+        r.ResultTable.AddTResultRecFields(
+            i + 1, 0, wideToAnsi(QStringLiteral("Вопрос %1").arg(i + 1)), {}, {}, {}, 1, 1, 30, {},
+            wideToAnsi(answers.value(i, right[i] ? QStringLiteral("ok") : QStringLiteral("no"))),
+            "ok", 1, right[i]);
+    r.SaveToFile(path);
+}
 
 } // namespace
 
@@ -49,37 +71,62 @@ TEST_F(LessonStatsOfFixture, LessonFilesAreTheLessonsOldestFirstTiesByPath) {
     QStringList names;
     for (const QString& f : files)
         names.append(f.section(u'/', -1));
-    EXPECT_EQ(names, (QStringList{"a.rsl", "b.rsl", "c.rsl", "d.rsl", "e.rsl"}));
+    EXPECT_EQ(names, (QStringList{"a.rsl", "b.rsl", "f.rsl", "c.rsl", "d.rsl", "e.rsl"}));
     // Only the records given count: the filters' choice.
     EXPECT_EQ(LessonStats::lessonFiles(catalogue, {first}, first), QStringList{lesson.firstResult});
 }
 
 TEST_F(LessonStatsOfFixture, FiguresAsWorkedOutByHand) {
-    const LessonStats stats =
-        LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first));
-    EXPECT_EQ(stats.attempts, 4);
-    EXPECT_EQ(stats.unreadable, QStringList{lesson.lateResult});
-    EXPECT_EQ(stats.marks, (std::map<int, int>{{2, 1}, {3, 1}, {4, 2}}));
-    EXPECT_EQ(stats.meanMark, 3.25);
-    EXPECT_EQ(stats.meanPercent, 41.7);
-    EXPECT_FALSE(stats.stopped);
+    const LessonStats s = stats();
+    EXPECT_EQ(s.attempts, 5);
+    EXPECT_EQ(s.unreadable, QStringList{lesson.lateResult});
+    EXPECT_EQ(s.marks, (std::map<int, int>{{2, 2}, {3, 1}, {4, 2}}));
+    EXPECT_EQ(s.meanMark, 3.0);
+    EXPECT_EQ(s.meanPercent, 37.5);
+    EXPECT_EQ(s.medianPercent, 37.5);
+    EXPECT_EQ(s.sdPercent, 14.4);
+    // No question is asked in every result: no alpha, and so no error.
+    EXPECT_EQ(s.alphaQuestions, 0);
+    EXPECT_FALSE(s.alpha);
+    EXPECT_FALSE(s.sem);
+    EXPECT_FALSE(s.stopped);
 
-    const Expected expected[] = {
-        {1, u"Первый закон Ньютона?", 4, 100.0, 52.2, nullptr, 0},
-        {2, u"Вопрос 2", 4, 25.0, -52.2, u"y", 2},
-        {3, u"Вопрос 3", 3, 33.3, -50.0, u"Б", 1},
-        {9, u"Вопрос 9", 1, 0.0, std::nullopt, u"нет", 1},
+    using O = std::optional<double>;
+    const struct {
+        qint32 id;
+        const char16_t* text;
+        const char* versions;
+        int rows;
+        double facility, facilityLow, facilityHigh;
+        O discrimination, low, high, efficiency;
+        const char16_t* commonWrong; // nullptr: none
+        int commonWrongCount;
+    } expected[] = {
+        {1, u"Другой текст", "v2", 1, 100, 20.7, 100, {}, {}, {}, {}, nullptr, 0},
+        {1, u"Первый закон Ньютона?", "v1", 4, 100, 51.0, 100, 52.2, -88.1, 98.8, 100.0, nullptr,
+         0},
+        {2, u"Вопрос 2", "v1, v2", 5, 20, 3.6, 62.4, -37.5, -94.5, 75.8, -42.9, u"y", 3},
+        {3, u"Вопрос 3", "v1, v2", 4, 25, 4.6, 69.9, -33.3, -98.0, 92.4, -33.3, u"Б", 2},
+        {9, u"Вопрос 9", "v1", 1, 0, 0.0, 79.3, {}, {}, {}, {}, u"нет", 1},
     };
-    ASSERT_EQ(stats.questions.size(), std::size(expected));
+    ASSERT_EQ(s.questions.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
-        const LessonStats::Question& q = stats.questions[i];
-        const Expected& e = expected[i];
-        SCOPED_TRACE(e.id);
+        const LessonStats::Question& q = s.questions[i];
+        const auto& e = expected[i];
+        SCOPED_TRACE(i);
         EXPECT_EQ(q.TestID, e.id);
         EXPECT_EQ(ansiToWide(q.MyTestText), QStringView(e.text));
-        EXPECT_EQ(q.attempts, e.attempts);
+        EXPECT_EQ(q.versions, QLatin1String(e.versions));
+        EXPECT_EQ(q.attempts, e.rows);
         EXPECT_EQ(q.facility, e.facility);
+        EXPECT_EQ(q.facilityLow, e.facilityLow);
+        EXPECT_EQ(q.facilityHigh, e.facilityHigh);
         EXPECT_EQ(q.discrimination, e.discrimination);
+        EXPECT_EQ(q.discriminationLow, e.low);
+        EXPECT_EQ(q.discriminationHigh, e.high);
+        EXPECT_EQ(q.efficiency, e.efficiency);
+        EXPECT_FALSE(q.alphaIfDeleted);
+        EXPECT_EQ(q.verdict, LessonStats::Verdict::FewData);
         EXPECT_EQ(q.commonWrongAnswer.has_value(), e.commonWrong != nullptr);
         if (e.commonWrong) {
             EXPECT_EQ(ansiToWide(*q.commonWrongAnswer), QStringView(e.commonWrong));
@@ -87,17 +134,211 @@ TEST_F(LessonStatsOfFixture, FiguresAsWorkedOutByHand) {
         EXPECT_EQ(q.commonWrongCount, e.commonWrongCount);
     }
     std::vector<qint32> hardest;
-    for (const LessonStats::Question& q : stats.hardestFirst())
+    for (const LessonStats::Question& q : s.hardestFirst())
         hardest.push_back(q.TestID);
-    EXPECT_EQ(hardest, (std::vector<qint32>{9, 2, 3, 1}));
+    EXPECT_EQ(hardest, (std::vector<qint32>{9, 2, 3, 1, 1}));
+}
+
+TEST_F(LessonStatsOfFixture, ResponsesSayWhoAnsweredWhatMostGivenFirst) {
+    const LessonStats s = stats();
+    const struct {
+        size_t question;
+        const char16_t* answer;
+        int count;
+        double share;
+        int right;
+        double meanRest;
+        QStringList pupils;
+    } expected[] = {
+        {2, u"y", 3, 60.0, 0, 1.67, {"Белова Дарья", "Белова Дарья", "Ёлкина Анна"}},
+        {2, u"ok", 1, 20.0, 1, 1.0, {"Ёлкина Анна"}},
+        {2, u"x", 1, 20.0, 0, 2.0, {"Иванов Пётр"}},
+        // Code units: "ok" before the Cyrillic "а".
+        {3, u"Б", 2, 50.0, 0, 1.0, {"Белова Дарья", "Белова Дарья"}},
+        {3, u"ok", 1, 25.0, 1, 1.0, {"Иванов Пётр"}},
+        {3, u"а", 1, 25.0, 0, 3.0, {"Ёлкина Анна"}},
+        {1,
+         u"ok",
+         4,
+         100.0,
+         4,
+         0.75,
+         {"Иванов Пётр", "Белова Дарья", "Ёлкина Анна", "Егоров Иван"}},
+    };
+    std::map<size_t, size_t> next;
+    for (const auto& e : expected) {
+        SCOPED_TRACE(QString::fromUtf16(e.answer).toStdString());
+        const auto& responses = s.questions[e.question].responses;
+        const size_t at = next[e.question]++;
+        ASSERT_LT(at, responses.size());
+        const LessonStats::Response& r = responses[at];
+        EXPECT_EQ(ansiToWide(r.answer), QStringView(e.answer));
+        EXPECT_EQ(r.count, e.count);
+        EXPECT_EQ(r.share, e.share);
+        EXPECT_EQ(r.rightCount, e.right);
+        EXPECT_EQ(r.meanRest, e.meanRest);
+        EXPECT_EQ(names(r.pupils), e.pupils);
+    }
+    EXPECT_EQ(s.questions[2].responses.size(), 3u);
+    EXPECT_EQ(s.questions[3].responses.size(), 3u);
+}
+
+TEST_F(LessonStatsOfFixture, TheAttemptsChoiceDecidesWhichResultsCount) {
+    // Белова Дарья took it twice at 25 %: her first (of version v2, with
+    // the other Q1) is also her best, her last is of version v1.
+    const struct {
+        Attempts counting;
+        int attempts;
+        std::map<int, int> marks;
+        bool otherQ1;
+        const char16_t* q3CommonWrong;
+    } cases[] = {
+        {Attempts::All, 5, {{2, 2}, {3, 1}, {4, 2}}, true, u"Б"},
+        // One "Б" and one "а": a tie, "Б" first by code unit.
+        {Attempts::First, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б"},
+        {Attempts::Best, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б"},
+        {Attempts::Last, 4, {{2, 1}, {3, 1}, {4, 2}}, false, u"Б"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(AttemptChoice::name(c.counting).toStdString());
+        const LessonStats s = stats(c.counting);
+        EXPECT_EQ(s.counting, c.counting);
+        EXPECT_EQ(s.attempts, c.attempts);
+        EXPECT_EQ(s.marks, c.marks);
+        EXPECT_EQ(ansiToWide(s.questions.front().MyTestText) == QStringLiteral("Другой текст"),
+                  c.otherQ1);
+        const LessonStats::Question& q3 = s.questions[c.otherQ1 ? 3 : 2];
+        ASSERT_EQ(q3.TestID, 3);
+        EXPECT_EQ(ansiToWide(*q3.commonWrongAnswer), QStringView(c.q3CommonWrong));
+    }
+}
+
+TEST(AttemptChoice, FirstLastAndBestOfEachPupil) {
+    const auto pupil = [](const char16_t* fio, const char16_t* letter,
+                          std::optional<double> percent) {
+        return AttemptChoice::Candidate{"9", wideToAnsi(letter), wideToAnsi(fio), percent};
+    };
+    const std::vector<AttemptChoice::Candidate> candidates = {
+        pupil(u"Аня", u"А", 50),            // 0
+        pupil(u"Боря", u"А", 25),           // 1
+        pupil(u"Боря", u"А", 25),           // 2: as good as 1, later
+        pupil(u"Аня", u"А", std::nullopt),  // 3: no points never beat 50
+        pupil(u"Вика", u"А", std::nullopt), // 4
+        pupil(u"Вика", u"А", 10),           // 5: any percent beats none
+        pupil(u"Аня", u"А", 80),            // 6
+        pupil(u"Аня", u"Б", 10),            // 7: another class's Аня
+    };
+    const struct {
+        Attempts counting;
+        std::vector<int> counted;
+    } cases[] = {
+        {Attempts::All, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {Attempts::First, {0, 1, 4, 7}},
+        {Attempts::Last, {2, 5, 6, 7}},
+        {Attempts::Best, {1, 5, 6, 7}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AttemptChoice::counted(candidates, c.counting), c.counted)
+            << AttemptChoice::name(c.counting).toStdString();
+        EXPECT_EQ(AttemptChoice::parse(AttemptChoice::name(c.counting)), c.counting);
+    }
+    EXPECT_FALSE(AttemptChoice::parse(QStringLiteral("лучшая")));
+}
+
+// Four pupils, three questions asked of all of them and one of the first
+// alone, right as below:
+//   q1 q2 q3 (q4)   sum of q1–q3   percent
+//    1  1  1  (1)        3            100
+//    1  1  0             2            66.7
+//    1  0  0             1            33.3
+//    0  0  0             0            0
+// Sample variances: q1 0.25, q2 1/3, q3 0.25, the sum 5/3: alpha
+// 3/2 · (1 − (5/6)/(5/3)) = 0.750; without q1 or q3 0.727, without q2 0.500.
+// Percents: median 50.0, deviation 43.0, standard error 43.0 · √0.25 = 21.5.
+TEST(LessonStats, AlphaOverTheQuestionsEveryResultAsked) {
+    QTemporaryDir dir;
+    const QList<QList<bool>> rights = {
+        {true, true, true, true}, {true, true, false}, {true, false, false}, {false, false, false}};
+    QStringList files;
+    for (int i = 0; i < rights.size(); ++i) {
+        files.append(dir.filePath(QStringLiteral("%1.rsl").arg(i)));
+        writeResult(files.last(), QStringLiteral("Ученик %1").arg(i), rights[i]);
+    }
+    const LessonStats s = LessonStats::of(files);
+    EXPECT_EQ(s.alphaQuestions, 3);
+    EXPECT_EQ(s.alpha, 0.75);
+    EXPECT_EQ(s.medianPercent, 50.0);
+    EXPECT_EQ(s.sdPercent, 43.0);
+    EXPECT_EQ(s.sem, 21.5);
+    ASSERT_EQ(s.questions.size(), 4u);
+    EXPECT_EQ(s.questions[0].alphaIfDeleted, 0.727);
+    EXPECT_EQ(s.questions[1].alphaIfDeleted, 0.5);
+    EXPECT_EQ(s.questions[2].alphaIfDeleted, 0.727);
+    EXPECT_FALSE(s.questions[3].alphaIfDeleted) << "asked of one pupil only";
+    // Fewer than three results: no alpha.
+    EXPECT_FALSE(LessonStats::of(files.mid(0, 2)).alpha);
+}
+
+TEST(LessonStats, VerdictIsTheFirstRuleThatHolds) {
+    using V = LessonStats::Verdict;
+    const struct {
+        int rows, right;
+        std::optional<double> discrimination;
+        bool strongerWrong;
+        V verdict;
+    } cases[] = {
+        {9, 9, 50, false, V::FewData},
+        {10, 5, -0.1, false, V::CheckKey},
+        {10, 10, 50, true, V::CheckKey}, // before "too easy"
+        {10, 5, 50, true, V::CheckKey},
+        {1000, 901, 50, false, V::TooEasy}, // 90.1 %
+        {10, 9, 50, false, V::Good},        // 90 % is not above
+        {1000, 199, 50, false, V::TooHard},
+        {10, 2, 50, false, V::Good},
+        {10, 5, std::nullopt, false, V::WeakSpread},
+        {10, 5, 19.9, false, V::WeakSpread},
+        {10, 5, 20, false, V::Good},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LessonStats::verdictOf(c.rows, c.right, c.discrimination, c.strongerWrong),
+                  c.verdict)
+            << c.rows << " " << c.right;
+    EXPECT_EQ(LessonStats::verdictText(V::CheckKey), QStringLiteral("проверьте ключ"));
+}
+
+// Ten pupils on question 1: four right (rest 2, 2, 1, 0), three gave "B"
+// (rest 2 each), three "C" (rest 0). The discrimination is positive, yet the
+// pupils who gave "B" are stronger than those who were right: the key is
+// suspect.
+TEST(LessonStats, AWrongAnswerOfTheStrongerPupilsAsksToCheckTheKey) {
+    QTemporaryDir dir;
+    const struct {
+        QList<bool> right;
+        QString answer;
+    } pupils[] = {
+        {{true, true, true}, "ok"},   {{true, true, true}, "ok"},   {{true, true, false}, "ok"},
+        {{true, false, false}, "ok"}, {{false, true, true}, "B"},   {{false, true, true}, "B"},
+        {{false, true, true}, "B"},   {{false, false, false}, "C"}, {{false, false, false}, "C"},
+        {{false, false, false}, "C"},
+    };
+    QStringList files;
+    for (const auto& p : pupils) {
+        files.append(dir.filePath(QStringLiteral("%1.rsl").arg(files.size())));
+        writeResult(files.last(), QStringLiteral("Ученик %1").arg(files.size()), p.right,
+                    {p.answer});
+    }
+    const LessonStats::Question q = LessonStats::of(files).questions.front();
+    ASSERT_EQ(q.attempts, 10);
+    ASSERT_GT(q.discrimination.value_or(-1), 0);
+    EXPECT_EQ(q.verdict, LessonStats::Verdict::CheckKey);
 }
 
 TEST_F(LessonStatsOfFixture, AStoppedReadingSaysSo) {
-    const LessonStats stats =
-        LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first),
+    const LessonStats s =
+        LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first), Attempts::All,
                         [](int done, int) { return done < 2; });
-    EXPECT_TRUE(stats.stopped);
-    EXPECT_EQ(stats.attempts, 2);
+    EXPECT_TRUE(s.stopped);
+    EXPECT_EQ(s.attempts, 2);
 }
 
 TEST(LessonStats, NothingReadableGivesNoMeans) {
@@ -106,5 +347,7 @@ TEST(LessonStats, NothingReadableGivesNoMeans) {
     EXPECT_EQ(stats.unreadable.size(), 1);
     EXPECT_FALSE(stats.meanMark);
     EXPECT_FALSE(stats.meanPercent);
+    EXPECT_FALSE(stats.medianPercent);
+    EXPECT_FALSE(stats.alpha);
     EXPECT_TRUE(stats.questions.empty());
 }

@@ -5,23 +5,35 @@
 #include <QDir>
 #include <QFile>
 
-// Worked out by hand, a row scoring its weight when right:
+// Worked out by hand, a row scoring its weight when right; order a, b, f,
+// c, d (date, then path):
 //   a.rsl  Иванов Пётр   10.12 9:00  mark 3  Q1 w1 right, Q2 w2 "x", Q3 w1 right
 //          score 2 of 4 (50 %)
 //   b.rsl  Белова Дарья  10.12 9:00  mark 2  Q1 w1 right, Q2 w2 "y", Q3 w1 "Б"
-//          score 1 of 4 (25 %); its Q1 text differs, but a.rsl comes first
+//          score 1 of 4 (25 %); version v2, whose Q1 is "Другой текст"
+//   f.rsl  Белова Дарья  11.12 9:30  mark 2  as b.rsl, but of version v1:
+//          25 % again, a tie for her best (b.rsl, the earlier, counts)
 //   c.rsl  Ёлкина Анна   11.12 10:00 mark 4  Q1 right, Q2 right, Q3 "а", Q2 again "y"
 //          score 3 of 6 (50 %)
 //   d.rsl  Егоров Иван   12.12 11:00 mark 4  Q1 w0 right, Q9 w0 "нет"
-//          score 0 of 0: left out of the mean percent
+//          score 0 of 0: no percent
 //   e.rsl  Зайцев Олег   12.12 12:00 mark 5  removed after the scan
 //   other.rsl            another lesson of the subject
-// attempts 4, marks {2: 1, 3: 1, 4: 2}, mean mark 3.25, mean percent 41.7;
-// Q1 4 rows, 100 %, discrimination 3/√33 = 52.2, no wrong answer;
-// Q2 4 rows, 25 %, −6/√132 = −52.2, "y" twice;
-// Q3 3 rows, 33.3 %, −2/√16 = −50.0, "а" and "Б" once each: "Б", first by
-//    code unit (U+0411 before U+0430) though "а" comes first in the alphabet;
-// Q9 1 row, 0 %, none, "нет" once.
+// Every attempt counted: 5, marks {2: 2, 3: 1, 4: 2}, mean mark 3.00,
+// percents 50, 25, 25, 50: mean and median 37.5, deviation √(625/3) = 14.4;
+// no question is in every result (d.rsl lacks Q2), so no alpha.
+// Questions (TestID, then text by code unit: "Д" before "П"):
+//   Q1 "Другой текст"   1 row (b), 100 %, Wilson 20.7–100.0, no discrimination
+//   Q1 "Первый закон…"  4 rows (a f c d), 100 %, 51.0–100.0; own 1 1 1 0, rest
+//     1 0 2 0: 3/√33 = 52.2 (−88.1…98.8), efficiency 3/3 = 100.0; "ok" ×4
+//     with mean rest 0.75
+//   Q2  5 rows, 20.0 % (3.6–62.4), −6/√256 = −37.5 (−94.5…75.8), efficiency
+//     −6/14 = −42.9; "y" ×3 (Белова, Белова, Ёлкина; rest 1.67), "ok" ×1
+//     right, "x" ×1
+//   Q3  4 rows, 25.0 % (4.6–69.9), −2/√36 = −33.3 (−98.0…92.4), efficiency
+//     −2/6 = −33.3; "Б" ×2, then "ok" before "а" by code unit
+//   Q9  1 row, 0 % (0.0–79.3), none, "нет"
+// Every verdict "мало данных": no question has 10 rows.
 
 const QString LessonFixture::kSubject = QStringLiteral("Физика");
 const QString LessonFixture::kTheme = QStringLiteral("Механика");
@@ -40,14 +52,15 @@ struct Row {
 };
 
 void writeResult(const QString& path, const QString& fio, const QString& when, int mark,
-                 const QList<Row>& rows, const QString& lesson = LessonFixture::kLesson) {
+                 const QList<Row>& rows, const QString& lesson = LessonFixture::kLesson,
+                 const AnsiString& version = "v1") {
     TRezultListsKind r;
     r.setMyClass("9");
     r.setMyClassLitera(a(QStringLiteral("А")));
     r.setMySubject(a(LessonFixture::kSubject));
     r.setMyTheme(a(LessonFixture::kTheme));
     r.setMySubTheme(a(lesson));
-    r.setMyScript("v1");
+    r.setMyScript(version);
     r.setFIO(a(fio));
     r.setMyTestDateTime(when.toLatin1());
     r.setResScore(mark);
@@ -72,16 +85,21 @@ LessonFixture::LessonFixture(const QString& root)
                 QStringLiteral("10.12.2026 9:00:00"), 2,
                 {{1, 1, true, "ok", QStringLiteral("Другой текст")},
                  {2, 2, false, "y"},
-                 {3, 1, false, QStringLiteral("Б")}});
+                 {3, 1, false, QStringLiteral("Б")}},
+                kLesson, "v2");
+    writeResult(
+        folder + QStringLiteral("/f.rsl"), QStringLiteral("Белова Дарья"),
+        QStringLiteral("11.12.2026 9:30:00"), 2,
+        {{1, 1, true, "ok", first}, {2, 2, false, "y"}, {3, 1, false, QStringLiteral("Б")}});
     writeResult(folder + QStringLiteral("/c.rsl"), QStringLiteral("Ёлкина Анна"),
                 QStringLiteral("11.12.2026 10:00:00"), 4,
-                {{1, 1, true, "ok"},
+                {{1, 1, true, "ok", first},
                  {2, 2, true, "ok"},
                  {3, 1, false, QStringLiteral("а")},
                  {2, 2, false, "y"}});
     writeResult(folder + QStringLiteral("/d.rsl"), QStringLiteral("Егоров Иван"),
                 QStringLiteral("12.12.2026 11:00:00"), 4,
-                {{1, 0, true, "ok"}, {9, 0, false, QStringLiteral("нет")}});
+                {{1, 0, true, "ok", first}, {9, 0, false, QStringLiteral("нет")}});
     writeResult(lateResult, QStringLiteral("Зайцев Олег"), QStringLiteral("12.12.2026 12:00:00"), 5,
                 {{1, 1, true, "ok"}});
     writeResult(folder + QStringLiteral("/other.rsl"), QStringLiteral("Иванов Пётр"),

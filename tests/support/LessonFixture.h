@@ -5,9 +5,10 @@
 
 // The results of one lesson written into a folder, small enough that their
 // statistics are worked out by hand (see the .cpp): a question every student
-// got right, a result asking a question twice, a tie for the most common
-// wrong answer, a result whose weights sum to 0, a result of another lesson
-// beside them, and a result that goes after the folder was scanned.
+// got right, a result asking a question twice, a question changed in another
+// version, a pupil's retake as good as her first try, a tie for the most
+// common wrong answer, a result whose weights sum to 0, a result of another
+// lesson beside them, and a result that goes after the folder was scanned.
 struct LessonFixture {
     // Writes the files under root/9А/Физика.
     explicit LessonFixture(const QString& root);
