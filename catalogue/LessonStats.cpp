@@ -22,7 +22,33 @@ double rounded(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
-qint32 scoreOf(const TResultRec& row) { return row.Veryty ? row.WeightTest : 0; }
+// What the figures need of a row and of a result: kept for every result
+// read, since which of them count is known only when all are read.
+struct Row {
+    qint32 id;
+    AnsiString text;
+    qint32 weight;
+    bool right;
+    AnsiString answer;
+};
+
+struct Points {
+    qint64 score = 0;
+    qint64 weights = 0;
+    std::optional<double> percent() const {
+        return weights != 0 ? std::optional(100.0 * double(score) / double(weights)) : std::nullopt;
+    }
+};
+
+struct Taken {
+    AttemptChoice::Candidate pupil;
+    AnsiString version;
+    qint32 mark = 0;
+    Points points;
+    std::vector<Row> rows;
+};
+
+qint32 scoreOf(const Row& row) { return row.right ? row.weight : 0; }
 
 // n·Σxy − Σx·Σy: n² times a covariance, exact for whole scores, so that
 // "does not vary" is told without rounding.
@@ -52,6 +78,7 @@ struct ResponseSums {
 
 // What is gathered of one question over the rows that asked it.
 struct QuestionSums {
+    qint32 id = 0;
     AnsiString text;
     QStringList versions;
     int right = 0;
@@ -60,16 +87,16 @@ struct QuestionSums {
     qint64 restOfRight = 0;
     QHash<AnsiString, ResponseSums> answers;
 
-    void add(const TResultRec& row, qint64 resultScore, const AnsiString& pupil) {
+    void add(const Row& row, qint64 resultScore, const AnsiString& pupil) {
         const qint64 own = scoreOf(row);
         const qint64 rest = resultScore - own;
         sums.add(own, rest);
         pairs.emplace_back(own, rest);
-        ResponseSums& answer = answers[row.StudentAnsverText];
+        ResponseSums& answer = answers[row.answer];
         ++answer.count;
         answer.rest += rest;
         answer.pupils.push_back(pupil);
-        if (row.Veryty) {
+        if (row.right) {
             ++right;
             ++answer.right;
             restOfRight += rest;
@@ -151,38 +178,31 @@ struct QuestionSums {
     }
 };
 
-using QuestionKey = std::pair<qint32, QString>; // TestID, then text by code units
-
-// The result in the file, or nothing when the file is missing, cannot be
-// read or is not a result.
-std::optional<TRezultListsKind> readResult(const QString& file) {
+// What the figures need of the result in the file, or nothing when the
+// file is missing, cannot be read or is not a result.
+std::optional<Taken> readResult(const QString& file) {
     try {
         const std::optional<QByteArray> bytes = readRegularFile(file);
         if (!bytes || !LineReader::withId(*bytes, TResultTableKind::FileId))
             return std::nullopt;
         TRezultListsKind result;
         result.LoadFromBytes(*bytes);
-        return result;
+        Taken taken{{result.MyClass(), result.MyClassLitera(), result.FIO(), std::nullopt},
+                    result.MyScript(),
+                    result.ResScore(),
+                    {},
+                    {}};
+        for (const TResultRec& r : result.ResultTable.aTResultRec()) {
+            taken.rows.push_back(
+                {r.TestID, r.MyTestText, r.WeightTest, bool(r.Veryty), r.StudentAnsverText});
+            taken.points.score += scoreOf(taken.rows.back());
+            taken.points.weights += r.WeightTest;
+        }
+        taken.pupil.percent = taken.points.percent();
+        return taken;
     } catch (const IoError&) {
         return std::nullopt;
     }
-}
-
-struct Points {
-    qint64 score = 0;
-    qint64 weights = 0;
-    std::optional<double> percent() const {
-        return weights != 0 ? std::optional(100.0 * double(score) / double(weights)) : std::nullopt;
-    }
-};
-
-Points pointsOf(const TRezultListsKind& result) {
-    Points points;
-    for (const TResultRec& row : result.ResultTable.aTResultRec()) {
-        points.score += scoreOf(row);
-        points.weights += row.WeightTest;
-    }
-    return points;
 }
 
 std::optional<double> median(std::vector<double> values) {
@@ -207,55 +227,68 @@ std::optional<double> sampleDeviation(const std::vector<double>& values) {
 
 // Cronbach's alpha over the questions asked in every counted result, with
 // and without each of them. A question's score in a result is the points
-// of its right rows there.
+// of its right rows there. Sums of whole scores keep "does not vary" exact;
+// the variances' common factor 1/(n(n−1)) cancels in the ratio.
 class Consistency {
 public:
-    explicit Consistency(const std::vector<std::map<QuestionKey, qint64>>& scores)
-        : scores_(scores) {
-        if (scores.empty())
-            return;
-        for (const auto& [key, score] : scores.front())
+    // scores[r][q]: result r's score of question q, none when not asked.
+    explicit Consistency(const std::vector<std::vector<std::optional<qint64>>>& scores,
+                         size_t questions)
+        : results_(qint64(scores.size())) {
+        for (size_t q = 0; q < questions; ++q)
             if (std::all_of(scores.begin(), scores.end(),
-                            [&](const auto& result) { return result.contains(key); }))
-                common_.push_back(key);
+                            [q](const auto& r) { return q < r.size() && r[q]; }))
+                common_.push_back(q);
+        spreads_.resize(questions, 0);
+        for (const size_t q : common_) {
+            Sums one;
+            for (const auto& r : scores)
+                one.add(*r[q], 0);
+            spreads_[q] = one.spreadX();
+            parts_ += one.spreadX();
+        }
+        for (const auto& r : scores) {
+            qint64 total = 0;
+            for (const size_t q : common_)
+                total += *r[q];
+            totals_.push_back(total);
+        }
+        scores_ = &scores;
     }
 
     int questions() const { return int(common_.size()); }
-
-    std::optional<double> alpha(const std::optional<QuestionKey>& without = {}) const {
-        const qint64 k = qint64(common_.size()) - (without ? 1 : 0);
-        if (k < 2 || scores_.size() < 3)
-            return std::nullopt;
-        qint64 parts = 0; // Σ n²·variance of each question's score
-        Sums total;       // of the sum of the scores
-        for (const QuestionKey& key : common_) {
-            if (key == without)
-                continue;
-            Sums one;
-            for (const auto& result : scores_)
-                one.add(result.at(key), 0);
-            parts += one.spreadX();
-        }
-        for (const auto& result : scores_) {
-            qint64 sum = 0;
-            for (const QuestionKey& key : common_)
-                if (key != without)
-                    sum += result.at(key);
-            total.add(sum, 0);
-        }
-        if (total.spreadX() == 0)
-            return std::nullopt;
-        return rounded(double(k) / double(k - 1) * (1.0 - double(parts) / double(total.spreadX())),
-                       3);
+    bool isCommon(size_t q) const {
+        return std::find(common_.begin(), common_.end(), q) != common_.end();
     }
 
-    bool isCommon(const QuestionKey& key) const {
-        return std::find(common_.begin(), common_.end(), key) != common_.end();
+    std::optional<double> alpha() const { return alphaOf(qint64(common_.size()), parts_, totals_); }
+
+    std::optional<double> alphaWithout(size_t q) const {
+        std::vector<qint64> totals;
+        for (size_t r = 0; r < totals_.size(); ++r)
+            totals.push_back(totals_[r] - *(*scores_)[r][q]);
+        return alphaOf(qint64(common_.size()) - 1, parts_ - spreads_[q], totals);
     }
 
 private:
-    const std::vector<std::map<QuestionKey, qint64>>& scores_;
-    std::vector<QuestionKey> common_;
+    std::optional<double> alphaOf(qint64 k, qint64 parts, const std::vector<qint64>& totals) const {
+        if (k < 2 || results_ < 3)
+            return std::nullopt;
+        Sums sum;
+        for (const qint64 total : totals)
+            sum.add(total, 0);
+        if (sum.spreadX() == 0)
+            return std::nullopt;
+        return rounded(double(k) / double(k - 1) * (1.0 - double(parts) / double(sum.spreadX())),
+                       3);
+    }
+
+    qint64 results_;
+    std::vector<size_t> common_;
+    std::vector<qint64> spreads_; // n²·variance of each common question's score
+    qint64 parts_ = 0;
+    std::vector<qint64> totals_; // each result's sum over the common questions
+    const std::vector<std::vector<std::optional<qint64>>>* scores_ = nullptr;
 };
 
 } // namespace
@@ -319,12 +352,11 @@ QStringList LessonStats::lessonFiles(const TWorkFilesList& catalogue,
 LessonStats LessonStats::of(const QStringList& files, Attempts counting, const Progress& progress) {
     LessonStats stats;
     stats.counting = counting;
-    std::vector<TRezultListsKind> read;
+    std::vector<Taken> read;
     std::vector<AttemptChoice::Candidate> candidates;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (std::optional<TRezultListsKind> result = readResult(files[i])) {
-            candidates.push_back({result->MyClass(), result->MyClassLitera(), result->FIO(),
-                                  pointsOf(*result).percent()});
+        if (std::optional<Taken> result = readResult(files[i])) {
+            candidates.push_back(result->pupil);
             read.push_back(std::move(*result));
         } else {
             stats.unreadable.append(files[i]);
@@ -335,29 +367,37 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
         }
     }
 
-    std::map<QuestionKey, QuestionSums> questions;
-    std::vector<std::map<QuestionKey, qint64>> scores; // per counted result
+    // Questions by their number and text as first met; sorted at the end.
+    QHash<std::pair<qint32, AnsiString>, size_t> indexOf;
+    std::vector<QuestionSums> questions;
+    std::vector<std::vector<std::optional<qint64>>> scores; // per counted result
     std::vector<double> percents;
     qint64 markSum = 0;
     for (const int index : AttemptChoice::counted(candidates, counting)) {
-        const TRezultListsKind& result = read[size_t(index)];
+        const Taken& result = read[size_t(index)];
         ++stats.attempts;
-        ++stats.marks[result.ResScore()];
-        markSum += result.ResScore();
-        const Points points = pointsOf(result);
-        if (const auto percent = points.percent())
+        ++stats.marks[result.mark];
+        markSum += result.mark;
+        if (const auto percent = result.points.percent())
             percents.push_back(*percent);
-        const QString version = ansiToWide(result.MyScript());
-        std::map<QuestionKey, qint64>& own = scores.emplace_back();
-        for (const TResultRec& row : result.ResultTable.aTResultRec()) {
-            const QuestionKey key{row.TestID, ansiToWide(row.MyTestText)};
-            QuestionSums& q = questions[key];
-            if (q.rows() == 0)
-                q.text = row.MyTestText;
-            if (!q.versions.contains(version))
-                q.versions.append(version);
-            q.add(row, points.score, result.FIO());
-            own[key] += scoreOf(row);
+        const QString version = ansiToWide(result.version);
+        auto& own = scores.emplace_back(questions.size());
+        for (const Row& row : result.rows) {
+            const std::pair<qint32, AnsiString> key{row.id, row.text};
+            auto at = indexOf.find(key);
+            if (at == indexOf.end()) {
+                at = indexOf.insert(key, questions.size());
+                questions.emplace_back().id = row.id;
+                questions.back().text = row.text;
+            }
+            const size_t q = at.value();
+            QuestionSums& sums = questions[q];
+            if (!sums.versions.contains(version))
+                sums.versions.append(version);
+            sums.add(row, result.points.score, result.pupil.FIO);
+            if (own.size() <= q)
+                own.resize(q + 1);
+            own[q] = own[q].value_or(0) + scoreOf(row);
         }
     }
     if (stats.attempts > 0)
@@ -367,15 +407,16 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
             std::accumulate(percents.begin(), percents.end(), 0.0) / double(percents.size()), 1);
     stats.medianPercent = median(percents);
     stats.sdPercent = sampleDeviation(percents);
-    const Consistency consistency(scores);
+    const Consistency consistency(scores, questions.size());
     stats.alphaQuestions = consistency.questions();
     stats.alpha = consistency.alpha();
     if (stats.alpha && stats.sdPercent)
         stats.sem = rounded(*stats.sdPercent * std::sqrt(1.0 - *stats.alpha), 1);
 
-    for (const auto& [key, sums] : questions) {
+    for (size_t index = 0; index < questions.size(); ++index) {
+        const QuestionSums& sums = questions[index];
         Question q;
-        q.TestID = key.first;
+        q.TestID = sums.id;
         q.MyTestText = sums.text;
         q.versions = sums.versions.join(QStringLiteral(", "));
         q.attempts = sums.rows();
@@ -390,13 +431,19 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
         }
         if (q.discrimination)
             q.efficiency = sums.efficiency();
-        if (consistency.isCommon(key))
-            q.alphaIfDeleted = consistency.alpha(key);
+        if (consistency.isCommon(index))
+            q.alphaIfDeleted = consistency.alphaWithout(index);
         sums.respond(q);
         q.verdict =
             verdictOf(q.attempts, sums.right, q.discrimination, sums.strongerGiveAWrongAnswer());
         stats.questions.push_back(std::move(q));
     }
+    // By number, then text by UTF-16 code units, as the lists sort.
+    std::stable_sort(stats.questions.begin(), stats.questions.end(),
+                     [](const Question& a, const Question& b) {
+                         return std::make_pair(a.TestID, ansiToWide(a.MyTestText)) <
+                                std::make_pair(b.TestID, ansiToWide(b.MyTestText));
+                     });
     return stats;
 }
 
