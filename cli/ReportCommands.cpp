@@ -25,16 +25,17 @@ namespace {
 const QStringList kFormats = {"json", "csv", "xlsx"};
 
 // The report in the chosen form, printed, or written into the file whole
-// or not at all (the earlier file then stays) and the writing told.
+// or not at all (the earlier file then stays) and the writing told. A
+// workbook has a sheet a table; CSV has the tables one after another.
 void deliver(const Destination& to, const std::function<QString()>& json,
-             const std::function<ReportTable()>& table) {
+             const std::function<QList<ReportTable>()>& tables) {
     try {
         if (to.format == QStringLiteral("xlsx")) {
-            ReportFiles::writeXlsx(table(), to.file);
+            ReportFiles::writeXlsx(tables(), to.file);
             to.tellWritten();
         } else {
             to.deliver(to.format == QStringLiteral("json") ? json() + u'\n'
-                                                           : ReportFiles::csv(table()));
+                                                           : ReportFiles::csv(tables()));
         }
     } catch (const IoError& error) {
         // The workbook's own failures, in its scratch folder, do not name
@@ -79,7 +80,48 @@ QString journalJson(const Journal& journal) {
                        {"lessonMeans", jsonArray(means, QStringLiteral(", "))}});
 }
 
-QString statsJson(const LessonStats& stats) {
+QString optionalText(const std::optional<AnsiString>& text) {
+    return text ? jsonValue(*text) : QStringLiteral("null");
+}
+
+QString responsesJson(const std::vector<LessonStats::Response>& responses) {
+    QStringList out;
+    for (const LessonStats::Response& r : responses) {
+        QStringList students;
+        for (const AnsiString& pupil : r.pupils)
+            students.append(jsonValue(pupil));
+        out.append(jsonObject({{"answer", jsonValue(r.answer)},
+                               {"count", QString::number(r.count)},
+                               {"share", jsonNumber(r.share)},
+                               {"rightCount", QString::number(r.rightCount)},
+                               {"meanRest", jsonNumber(r.meanRest)},
+                               {"students", jsonArray(students, QStringLiteral(", "))}}));
+    }
+    return jsonArray(out);
+}
+
+QString questionJson(const LessonStats::Question& q, bool withResponses) {
+    JsonMembers members{{"TestID", QString::number(q.TestID)},
+                        {"MyTestText", jsonValue(q.MyTestText)},
+                        {"MyVersion", jsonValue(q.versions)},
+                        {"attempts", QString::number(q.attempts)},
+                        {"facility", jsonNumber(q.facility)},
+                        {"facilityLow", jsonNumber(q.facilityLow)},
+                        {"facilityHigh", jsonNumber(q.facilityHigh)},
+                        {"discrimination", jsonNumber(q.discrimination)},
+                        {"discriminationLow", jsonNumber(q.discriminationLow)},
+                        {"discriminationHigh", jsonNumber(q.discriminationHigh)},
+                        {"efficiency", jsonNumber(q.efficiency)},
+                        {"alphaIfDeleted", jsonNumber(q.alphaIfDeleted)},
+                        {"commonWrongAnswer", optionalText(q.commonWrongAnswer)},
+                        {"commonWrongCount", QString::number(q.commonWrongCount)},
+                        {"verdict", jsonString(LessonStats::verdictText(q.verdict))}};
+    if (withResponses)
+        members.append({"responses", responsesJson(q.responses)});
+    return jsonObject(members);
+}
+
+QString statsJson(const LessonStats& stats, bool withResponses) {
     QStringList unreadable;
     for (const QString& file : stats.unreadable)
         unreadable.append(jsonString(file));
@@ -88,21 +130,27 @@ QString statsJson(const LessonStats& stats) {
         marks.append({QString::number(mark), QString::number(count)});
     QStringList questions;
     for (const LessonStats::Question& q : stats.questions)
-        questions.append(
-            jsonObject({{"TestID", QString::number(q.TestID)},
-                        {"MyTestText", jsonValue(q.MyTestText)},
-                        {"attempts", QString::number(q.attempts)},
-                        {"facility", jsonNumber(q.facility)},
-                        {"discrimination", jsonNumber(q.discrimination)},
-                        {"commonWrongAnswer", q.commonWrongAnswer ? jsonValue(*q.commonWrongAnswer)
-                                                                  : QStringLiteral("null")},
-                        {"commonWrongCount", QString::number(q.commonWrongCount)}}));
+        questions.append(questionJson(q, withResponses));
     return jsonObject({{"attempts", QString::number(stats.attempts)},
+                       {"counting", jsonString(AttemptChoice::name(stats.counting))},
                        {"unreadable", jsonArray(unreadable)},
                        {"marks", jsonObject(marks)},
                        {"meanMark", jsonNumber(stats.meanMark)},
                        {"meanPercent", jsonNumber(stats.meanPercent)},
+                       {"medianPercent", jsonNumber(stats.medianPercent)},
+                       {"sdPercent", jsonNumber(stats.sdPercent)},
+                       {"alpha", jsonNumber(stats.alpha)},
+                       {"alphaQuestions", QString::number(stats.alphaQuestions)},
+                       {"sem", jsonNumber(stats.sem)},
                        {"questions", jsonArray(questions)}});
+}
+
+Attempts attemptsOf(const Arguments& args) {
+    const QString name = args.option(QStringLiteral("attempts"), QStringLiteral("all"));
+    if (const std::optional<Attempts> attempts = AttemptChoice::parse(name))
+        return *attempts;
+    throw UsageError(
+        QStringLiteral("Неизвестный выбор попыток %1: нужно all, first, last или best").arg(name));
 }
 
 // Compared as the filters compare, with the lesson's texts folded: a text
@@ -139,20 +187,23 @@ int runJournal(const QStringList& words) {
         to, [&] { return journalJson(journal); },
         [&] {
             const TWorkFilesRec& passed = catalogue.aTWorkFilesRec()[size_t(chosen.front())];
-            return journalReport(journal, ScanFilters::scopeOf(args, passed));
+            return QList<ReportTable>{journalReport(journal, ScanFilters::scopeOf(args, passed))};
         });
     return 0;
 }
 
 int runStats(const QStringList& words) {
-    const Arguments args(
-        words, {"class", "letter", "subject", "theme", "lesson", "from", "to", "format", "output"},
-        {"no-cache"});
+    const Arguments args(words,
+                         {"class", "letter", "subject", "theme", "lesson", "from", "to", "attempts",
+                          "format", "output"},
+                         {"no-cache", "responses"});
     const QString folder = args.positional(0, "каталог с результатами");
     for (const char* name : {"subject", "theme", "lesson"})
         if (!args.has(QLatin1String(name)))
             throw UsageError(QStringLiteral("Укажите урок: --subject, --theme и --lesson"));
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
+    const Attempts counting = attemptsOf(args);
+    const bool withResponses = args.has(QStringLiteral("responses"));
     const LessonName lesson{args.option(QStringLiteral("subject")),
                             args.option(QStringLiteral("theme")),
                             args.option(QStringLiteral("lesson"))};
@@ -172,7 +223,8 @@ int runStats(const QStringList& words) {
         return ScanFilters::nothingFound(
             QStringLiteral("нет результатов урока «%1» (%2, %3), которые проходят фильтры")
                 .arg(lesson.lesson, lesson.subject, lesson.theme));
-    const LessonStats stats = LessonStats::of(LessonStats::lessonFiles(catalogue, chosen, *of));
+    const LessonStats stats =
+        LessonStats::of(LessonStats::lessonFiles(catalogue, chosen, *of), counting);
     // Gone or damaged since the scan: the rest still make valid statistics.
     for (const QString& file : stats.unreadable)
         err(QStringLiteral("Результат %1 не удалось прочитать; статистика подсчитана без него\n")
@@ -183,11 +235,17 @@ int runStats(const QStringList& words) {
         return 1;
     }
     deliver(
-        to, [&] { return statsJson(stats); },
+        to, [&] { return statsJson(stats, withResponses); },
         [&] {
             const TWorkFilesRec& passed = records[size_t(*of)];
-            return statsReport(stats,
-                               lessonScope(lessonOf(passed), ScanFilters::scopeOf(args, passed)));
+            const ReportScope scope =
+                lessonScope(lessonOf(passed), ScanFilters::scopeOf(args, passed));
+            QList<ReportTable> tables{statsReport(stats, scope)};
+            // A workbook always has room for the answers on a sheet of
+            // their own; CSV carries them only when asked.
+            if (withResponses || to.format == QStringLiteral("xlsx"))
+                tables.append(responsesReport(stats, scope));
+            return tables;
         });
     return 0;
 }

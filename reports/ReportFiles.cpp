@@ -48,6 +48,25 @@ QString titleOf(const ReportTable& table) {
     return table.title.isEmpty() ? table.name : table.title;
 }
 
+QChar separatorOf(ReportFiles::CsvForm form) {
+    return form == ReportFiles::CsvForm::Spreadsheet ? u';' : u',';
+}
+
+// A table's records, without the byte-order mark that starts a file.
+QString csvRecords(const ReportTable& table, ReportFiles::CsvForm form) {
+    const QChar separator = separatorOf(form);
+    QString text = CsvText::record({titleOf(table)}, separator);
+    for (const QVariantList& line : table.above)
+        text += CsvText::record(lineTexts(line, form), separator);
+    text += CsvText::record({}, separator);
+    if (!table.groups.isEmpty())
+        text += CsvText::record(table.groupRow(), separator);
+    text += CsvText::record(table.headers, separator);
+    for (const QVariantList& cells : table.rows)
+        text += CsvText::record(rowTexts(table, cells, form), separator);
+    return text;
+}
+
 // The workbook's number format for a count of decimals: "0", "0.0", "0.00".
 QByteArray numberFormat(int decimals) {
     return decimals > 0 ? "0." + QByteArray(decimals, '0') : QByteArray("0");
@@ -111,7 +130,7 @@ class Sheet {
 public:
     Sheet(lxw_workbook* book, const ReportTable& table)
         : table_(table)
-        , sheet_(workbook_add_worksheet(book, table.name.toUtf8().constData()))
+        , sheet_(addSheet(book, table.name))
         , bold_(workbook_add_format(book))
         , header_(workbook_add_format(book)) {
         format_set_bold(bold_);
@@ -153,6 +172,15 @@ public:
     }
 
 private:
+    // A name the format refuses (a repeated one, one too long) would leave
+    // no sheet to write into.
+    static lxw_worksheet* addSheet(lxw_workbook* book, const QString& name) {
+        lxw_worksheet* sheet = workbook_add_worksheet(book, name.toUtf8().constData());
+        if (!sheet)
+            throw IoError(QStringLiteral("Не удалось добавить лист «%1» в книгу Excel").arg(name));
+        return sheet;
+    }
+
     void fit(qsizetype column, qsizetype length) {
         if (widths_.size() <= column)
             widths_.resize(column + 1, 0);
@@ -239,20 +267,17 @@ private:
 } // namespace
 
 QString ReportFiles::csv(const ReportTable& table, CsvForm form) {
-    const QChar separator = form == CsvForm::Spreadsheet ? u';' : u',';
-    QString text = CsvText::kStart + CsvText::record({titleOf(table)}, separator);
-    for (const QVariantList& line : table.above)
-        text += CsvText::record(lineTexts(line, form), separator);
-    text += CsvText::record({}, separator);
-    if (!table.groups.isEmpty())
-        text += CsvText::record(table.groupRow(), separator);
-    text += CsvText::record(table.headers, separator);
-    for (const QVariantList& cells : table.rows)
-        text += CsvText::record(rowTexts(table, cells, form), separator);
-    return text;
+    return CsvText::kStart + csvRecords(table, form);
 }
 
-void ReportFiles::writeXlsx(const ReportTable& table, const QString& path) {
+QString ReportFiles::csv(const QList<ReportTable>& tables, CsvForm form) {
+    QStringList parts;
+    for (const ReportTable& table : tables)
+        parts.append(csvRecords(table, form));
+    return CsvText::kStart + parts.join(CsvText::record({}, separatorOf(form)));
+}
+
+void ReportFiles::writeXlsx(const QList<ReportTable>& sheets, const QString& path) {
     // The library writes only to a file of its own: it writes into a scratch
     // folder, and the workbook then replaces the file at path whole.
     const QTemporaryDir scratch;
@@ -260,7 +285,8 @@ void ReportFiles::writeXlsx(const ReportTable& table, const QString& path) {
         throw IoError(QStringLiteral("Не удалось создать временную папку для книги Excel"));
     const QString written = scratch.filePath(QStringLiteral("book.xlsx"));
     Workbook book(written, scratch.path());
-    Sheet(book.get(), table).write();
+    for (const ReportTable& table : sheets)
+        Sheet(book.get(), table).write();
     book.close();
     const std::optional<QByteArray> bytes = readRegularFile(written);
     if (!bytes)
@@ -268,9 +294,17 @@ void ReportFiles::writeXlsx(const ReportTable& table, const QString& path) {
     writeWholeFile(path, *bytes);
 }
 
-void ReportFiles::write(const ReportTable& table, const QString& path, CsvForm form) {
+void ReportFiles::writeXlsx(const ReportTable& table, const QString& path) {
+    writeXlsx(QList<ReportTable>{table}, path);
+}
+
+void ReportFiles::write(const QList<ReportTable>& tables, const QString& path, CsvForm form) {
     if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
-        writeXlsx(table, path);
+        writeXlsx(tables, path);
     else
-        writeWholeFile(path, csv(table, form).toUtf8());
+        writeWholeFile(path, csv(tables, form).toUtf8());
+}
+
+void ReportFiles::write(const ReportTable& table, const QString& path, CsvForm form) {
+    write(QList<ReportTable>{table}, path, form);
 }

@@ -1,20 +1,53 @@
 #include "reports/StatsReport.h"
 
+namespace {
+
+// The lines above both sheets after whose data they hold: which of a
+// pupil's results count, and how many do.
+QList<QVariantList> countedLines(const LessonStats& stats) {
+    return {{QStringLiteral("Попытки"), AttemptChoice::label(stats.counting)},
+            {QStringLiteral("Результатов"), stats.attempts}};
+}
+
+QString pupilsText(const std::vector<AnsiString>& pupils) {
+    QStringList names;
+    names.reserve(qsizetype(pupils.size()));
+    for (const AnsiString& pupil : pupils)
+        names.append(ansiToWide(pupil));
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 const QStringList& statsQuestionHeaders() {
-    static const QStringList headers = {QStringLiteral("№"),
-                                        QStringLiteral("Вопрос"),
-                                        QStringLiteral("Ответов"),
-                                        QStringLiteral("Решаемость, %"),
-                                        QStringLiteral("Дискриминация"),
-                                        QStringLiteral("Частый неверный ответ")};
+    static const QStringList headers = {
+        QStringLiteral("№"),
+        QStringLiteral("Вопрос"),
+        QStringLiteral("Версия"),
+        QStringLiteral("Ответов"),
+        QStringLiteral("Решаемость, %"),
+        QStringLiteral("от"),
+        QStringLiteral("до"),
+        QStringLiteral("Дискриминация"),
+        QStringLiteral("от"),
+        QStringLiteral("до"),
+        QStringLiteral("Эффективность"),
+        QStringLiteral("α без вопроса"),
+        QStringLiteral("Частый неверный ответ"),
+        QStringLiteral("Вывод"),
+    };
     return headers;
+}
+
+QString answerText(const AnsiString& answer) {
+    const QString text = ansiToWide(answer);
+    return text.trimmed().isEmpty() ? QStringLiteral("без ответа") : text;
 }
 
 QString commonWrongText(const LessonStats::Question& question) {
     if (!question.commonWrongAnswer)
         return {};
-    const QString answer = ansiToWide(*question.commonWrongAnswer);
-    return (answer.trimmed().isEmpty() ? QStringLiteral("без ответа") : answer) +
+    return answerText(*question.commonWrongAnswer) +
            QStringLiteral(" (%1)").arg(question.commonWrongCount);
 }
 
@@ -34,11 +67,15 @@ ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
     ReportTable table;
     table.name = QStringLiteral("Статистика");
     table.title = scope.title(QStringLiteral("Статистика урока"));
-    table.above = scope.lines();
+    table.above = scope.lines() + countedLines(stats);
     table.above += QList<QVariantList>{
-        {QStringLiteral("Результатов"), stats.attempts},
         {QStringLiteral("Средний балл"), ReportTable::number(stats.meanMark)},
         {QStringLiteral("Средний процент баллов"), ReportTable::number(stats.meanPercent)},
+        {QStringLiteral("Медиана процента"), ReportTable::number(stats.medianPercent)},
+        {QStringLiteral("Стандартное отклонение процента"), ReportTable::number(stats.sdPercent)},
+        {QStringLiteral("Надёжность теста (α)"), ReportTable::number(stats.alpha)},
+        {QStringLiteral("Вопросов в расчёте α"), stats.alphaQuestions},
+        {QStringLiteral("Стандартная ошибка процента"), ReportTable::number(stats.sem)},
     };
     for (auto mark = stats.marks.crbegin(); mark != stats.marks.crend(); ++mark)
         table.above.append({QStringLiteral("Оценка %1").arg(mark->first), mark->second});
@@ -49,9 +86,34 @@ ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
         table.above.append(line);
     }
     table.headers = statsQuestionHeaders();
-    table.decimals = {0, 0, 0, 1, 1, 0};
+    table.decimals = {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 3, 0, 0};
     for (const LessonStats::Question& q : questions)
-        table.rows.append({q.TestID, ansiToWide(q.MyTestText), q.attempts, q.facility,
-                           ReportTable::number(q.discrimination), commonWrongText(q)});
+        table.rows.append({q.TestID, ansiToWide(q.MyTestText), q.versions, q.attempts, q.facility,
+                           q.facilityLow, q.facilityHigh, ReportTable::number(q.discrimination),
+                           ReportTable::number(q.discriminationLow),
+                           ReportTable::number(q.discriminationHigh),
+                           ReportTable::number(q.efficiency), ReportTable::number(q.alphaIfDeleted),
+                           commonWrongText(q), LessonStats::verdictText(q.verdict)});
+    return table;
+}
+
+ReportTable responsesReport(const LessonStats& stats, const ReportScope& scope) {
+    ReportTable table;
+    table.name = QStringLiteral("Ответы");
+    table.title = scope.title(QStringLiteral("Ответы на вопросы"));
+    table.above = scope.lines() + countedLines(stats);
+    table.headers = {QStringLiteral("№"),
+                     QStringLiteral("Вопрос"),
+                     QStringLiteral("Ответ"),
+                     QStringLiteral("Ответов"),
+                     QStringLiteral("Доля, %"),
+                     QStringLiteral("Верных"),
+                     QStringLiteral("Средний балл за остальные вопросы"),
+                     QStringLiteral("Ученики")};
+    table.decimals = {0, 0, 0, 0, 1, 0, 2, 0};
+    for (const LessonStats::Question& q : stats.questions)
+        for (const LessonStats::Response& r : q.responses)
+            table.rows.append({q.TestID, ansiToWide(q.MyTestText), answerText(r.answer), r.count,
+                               r.share, r.rightCount, r.meanRest, pupilsText(r.pupils)});
     return table;
 }

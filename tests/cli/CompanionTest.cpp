@@ -473,8 +473,9 @@ TEST_F(Companion, EveryCsvWritesAFormulaAsText) {
     const QStringList commands[] = {
         {"scan", results, "--student", formula},
         {"journal", results, "--student", formula, "--format", "csv"},
+        // With the answers' table, whose pupils and answers are texts too.
         {"stats", results, "--subject", "Физика", "--theme", "", "--lesson", "", "--from",
-         "14.12.2026", "--format", "csv"},
+         "14.12.2026", "--format", "csv", "--responses"},
         {"class-show", cls, "--format", "csv"},
         {"show", results + QStringLiteral("/9А/Физика/formula.rsl"), "--format", "csv"},
     };

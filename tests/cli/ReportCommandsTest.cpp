@@ -35,6 +35,19 @@ QJsonArray cellRightOf(const QJsonObject& sheet, const QString& label) {
     return {};
 }
 
+// The first row below the sheet's header row ("№") that is of question TestID.
+qsizetype questionRow(const QJsonObject& sheet, int TestID) {
+    const QJsonArray rows = sheet[QStringLiteral("rows")].toArray();
+    bool inTable = false;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonValue first = rows[i][0][0];
+        if (inTable && first == QJsonValue(TestID))
+            return i;
+        inTable = inTable || first == QJsonValue(QStringLiteral("№"));
+    }
+    return -1;
+}
+
 // Where the record that starts with the text is, -1 when none does.
 qsizetype recordStartingWith(const QList<QStringList>& records, const QString& text) {
     for (qsizetype i = 0; i < records.size(); ++i)
@@ -60,32 +73,137 @@ protected:
 
 } // namespace
 
-// The fixture's five results of the lesson all count here (nothing removes
-// the late one). Its figures for four, with e.rsl (mark 5, Q1 of weight 1
-// right, score 1 of 1) added, worked out by hand:
-//   marks 3, 2, 4, 4, 5: mean 18/5 = 3.6;
-//   percents 50, 25, 50, (d has no weights), 100: mean 225/4 = 56.25 → 56.3;
-//   Q1 rows as (own score, rest of the attempt): a (1,1) b (1,0) c (1,2)
-//   d (0,0) e (1,0), all right: n 5, Σx 4, Σx² 4, Σy 3, Σy² 5, Σxy 3,
-//   100·(5·3 − 4·3)/√((5·4 − 4²)(5·5 − 3²)) = 300/8 = 37.5;
-//   Q2, Q3 and Q9 as for four, e asking none of them.
+// The fixture's six results of the lesson all count here (nothing removes
+// the late one). Its figures for five, with e.rsl (mark 5, a Q1 of the text
+// "Вопрос 1" and weight 1 right, score 1 of 1) added, worked out by hand:
+//   marks 3, 2, 2, 4, 4, 5: mean 20/6 = 3.33;
+//   percents 50, 25, 25, 50, (d has no weights), 100: mean and median 50,
+//   deviation √(3750/4) = 30.6; e.rsl asks only its own Q1: no alpha;
+//   Q1 "Вопрос 1" a question of its own, as Q1 "Другой текст": 1 row,
+//   100 %, Wilson (1 + 1.92 − 1.92)/4.84 = 20.7 to 100, rest 1 − 1 = 0;
+//   Q1 "Первый закон…", Q2, Q3 and Q9 as for five, e asking none of them.
 TEST_F(ReportCommands, StatsGiveTheFiguresWorkedOutByHand) {
-    const QByteArray expected = R"({"attempts": 5, "unreadable": [],
-        "marks": {"2": 1, "3": 1, "4": 2, "5": 1}, "meanMark": 3.6, "meanPercent": 56.3,
+    const QByteArray expected = R"({"attempts": 6, "counting": "all", "unreadable": [],
+        "marks": {"2": 2, "3": 1, "4": 2, "5": 1}, "meanMark": 3.33, "meanPercent": 50,
+        "medianPercent": 50, "sdPercent": 30.6, "alpha": null, "alphaQuestions": 0, "sem": null,
         "questions": [
-          {"TestID": 1, "MyTestText": "Первый закон Ньютона?", "attempts": 5, "facility": 100,
-           "discrimination": 37.5, "commonWrongAnswer": null, "commonWrongCount": 0},
-          {"TestID": 2, "MyTestText": "Вопрос 2", "attempts": 4, "facility": 25,
-           "discrimination": -52.2, "commonWrongAnswer": "y", "commonWrongCount": 2},
-          {"TestID": 3, "MyTestText": "Вопрос 3", "attempts": 3, "facility": 33.3,
-           "discrimination": -50, "commonWrongAnswer": "Б", "commonWrongCount": 1},
-          {"TestID": 9, "MyTestText": "Вопрос 9", "attempts": 1, "facility": 0,
-           "discrimination": null, "commonWrongAnswer": "нет", "commonWrongCount": 1}]})";
-    const Outcome run = stats(LessonFixture::kLesson);
+          {"TestID": 1, "MyTestText": "Вопрос 1", "MyVersion": "v1", "attempts": 1,
+           "facility": 100, "facilityLow": 20.7, "facilityHigh": 100, "discrimination": null,
+           "discriminationLow": null, "discriminationHigh": null, "efficiency": null,
+           "alphaIfDeleted": null, "commonWrongAnswer": null, "commonWrongCount": 0,
+           "verdict": "мало данных", "responses": [
+             {"answer": "ok", "count": 1, "share": 100, "rightCount": 1, "meanRest": 0,
+              "students": ["Зайцев Олег"]}]},
+          {"TestID": 1, "MyTestText": "Другой текст", "MyVersion": "v2", "attempts": 1,
+           "facility": 100, "facilityLow": 20.7, "facilityHigh": 100, "discrimination": null,
+           "discriminationLow": null, "discriminationHigh": null, "efficiency": null,
+           "alphaIfDeleted": null, "commonWrongAnswer": null, "commonWrongCount": 0,
+           "verdict": "мало данных", "responses": [
+             {"answer": "ok", "count": 1, "share": 100, "rightCount": 1, "meanRest": 0,
+              "students": ["Белова Дарья"]}]},
+          {"TestID": 1, "MyTestText": "Первый закон Ньютона?", "MyVersion": "v1", "attempts": 4,
+           "facility": 100, "facilityLow": 51, "facilityHigh": 100, "discrimination": 52.2,
+           "discriminationLow": -88.1, "discriminationHigh": 98.8, "efficiency": 100,
+           "alphaIfDeleted": null, "commonWrongAnswer": null, "commonWrongCount": 0,
+           "verdict": "мало данных", "responses": [
+             {"answer": "ok", "count": 4, "share": 100, "rightCount": 4, "meanRest": 0.75,
+              "students": ["Иванов Пётр", "Белова Дарья", "Ёлкина Анна", "Егоров Иван"]}]},
+          {"TestID": 2, "MyTestText": "Вопрос 2", "MyVersion": "v1, v2", "attempts": 5,
+           "facility": 20, "facilityLow": 3.6, "facilityHigh": 62.4, "discrimination": -37.5,
+           "discriminationLow": -94.5, "discriminationHigh": 75.8, "efficiency": -42.9,
+           "alphaIfDeleted": null, "commonWrongAnswer": "y", "commonWrongCount": 3,
+           "verdict": "мало данных", "responses": [
+             {"answer": "y", "count": 3, "share": 60, "rightCount": 0, "meanRest": 1.67,
+              "students": ["Белова Дарья", "Белова Дарья", "Ёлкина Анна"]},
+             {"answer": "ok", "count": 1, "share": 20, "rightCount": 1, "meanRest": 1,
+              "students": ["Ёлкина Анна"]},
+             {"answer": "x", "count": 1, "share": 20, "rightCount": 0, "meanRest": 2,
+              "students": ["Иванов Пётр"]}]},
+          {"TestID": 3, "MyTestText": "Вопрос 3", "MyVersion": "v1, v2", "attempts": 4,
+           "facility": 25, "facilityLow": 4.6, "facilityHigh": 69.9, "discrimination": -33.3,
+           "discriminationLow": -98, "discriminationHigh": 92.4, "efficiency": -33.3,
+           "alphaIfDeleted": null, "commonWrongAnswer": "Б", "commonWrongCount": 2,
+           "verdict": "мало данных", "responses": [
+             {"answer": "Б", "count": 2, "share": 50, "rightCount": 0, "meanRest": 1,
+              "students": ["Белова Дарья", "Белова Дарья"]},
+             {"answer": "ok", "count": 1, "share": 25, "rightCount": 1, "meanRest": 1,
+              "students": ["Иванов Пётр"]},
+             {"answer": "а", "count": 1, "share": 25, "rightCount": 0, "meanRest": 3,
+              "students": ["Ёлкина Анна"]}]},
+          {"TestID": 9, "MyTestText": "Вопрос 9", "MyVersion": "v1", "attempts": 1,
+           "facility": 0, "facilityLow": 0, "facilityHigh": 79.3, "discrimination": null,
+           "discriminationLow": null, "discriminationHigh": null, "efficiency": null,
+           "alphaIfDeleted": null, "commonWrongAnswer": "нет", "commonWrongCount": 1,
+           "verdict": "мало данных", "responses": [
+             {"answer": "нет", "count": 1, "share": 100, "rightCount": 0, "meanRest": 0,
+              "students": ["Егоров Иван"]}]}]})";
+    const Outcome run = stats(LessonFixture::kLesson, {"--responses"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    EXPECT_EQ(run.json(), QJsonDocument::fromJson(expected));
+    EXPECT_EQ(run.json(), QJsonDocument::fromJson(expected)) << run.out.toStdString();
     EXPECT_EQ(keysInOrder(run.out), keysInOrder(expected));
+
+    // Without --responses the same, but for the answers.
+    QJsonObject withoutResponses = QJsonDocument::fromJson(expected).object();
+    QJsonArray questions;
+    for (const QJsonValue& q : withoutResponses["questions"].toArray()) {
+        QJsonObject question = q.toObject();
+        question.remove(QStringLiteral("responses"));
+        questions.append(question);
+    }
+    withoutResponses["questions"] = questions;
+    EXPECT_EQ(stats(LessonFixture::kLesson).json(), QJsonDocument(withoutResponses));
+}
+
+// Which of a pupil's results count: Белова Дарья's b.rsl (v2, its own Q1)
+// is her first and, tied at 25 %, her best; f.rsl her last.
+TEST_F(ReportCommands, StatsCountTheAttemptsChosen) {
+    const QStringList everyQ1 = {"Вопрос 1", "Другой текст", "Первый закон Ньютона?"};
+    const struct {
+        QStringList options;
+        const char* counting;
+        int attempts;
+        QStringList firstQuestions; // the texts of the questions numbered 1
+    } cases[] = {
+        {{}, "all", 6, everyQ1},
+        {{"--attempts", "all"}, "all", 6, everyQ1},
+        {{"--attempts", "first"}, "first", 5, everyQ1},
+        {{"--attempts", "best"}, "best", 5, everyQ1},
+        {{"--attempts=last"}, "last", 5, {"Вопрос 1", "Первый закон Ньютона?"}},
+        {{"--attempts", "last", "--to", "11.12.2026"}, "last", 3, {"Первый закон Ньютона?"}},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = stats(LessonFixture::kLesson, c.options);
+        const std::string what = c.options.join(u' ').toStdString();
+        ASSERT_EQ(run.exitCode, 0) << what << run.err.toStdString();
+        const QJsonObject json = run.json().object();
+        EXPECT_EQ(json["counting"].toString(), QString::fromUtf8(c.counting)) << what;
+        EXPECT_EQ(json["attempts"], QJsonValue(c.attempts)) << what;
+        QStringList firstQuestions;
+        for (const QJsonValue& q : json["questions"].toArray())
+            if (q["TestID"].toInt() == 1)
+                firstQuestions.append(q["MyTestText"].toString());
+        EXPECT_EQ(firstQuestions, c.firstQuestions) << what;
+    }
+}
+
+// Up to 11.12 and the last of each pupil, a, f and c ask Q1, Q2 and Q3
+// alike, the one case of the fixture with an alpha: question scores
+// (1 0 1), (1 0 0), (1 2 0), sums 2 1 3; variances 0, 4/3, 1/3, sum's 1:
+// alpha 3/2 · (1 − 5/3) = −1; without Q1 2 · (1 − 5/3) = −1.333, without
+// Q2 or Q3 0; percents 50 25 50, deviation 14.4, error 14.43 · √2 = 20.4.
+TEST_F(ReportCommands, StatsGiveAlphaOverTheQuestionsOfEveryResult) {
+    const Outcome run = stats(LessonFixture::kLesson, {"--attempts", "last", "--to", "11.12.2026"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject json = run.json().object();
+    EXPECT_EQ(json["alpha"], QJsonValue(-1));
+    EXPECT_EQ(json["alphaQuestions"], QJsonValue(3));
+    EXPECT_EQ(json["sdPercent"], QJsonValue(14.4));
+    EXPECT_EQ(json["sem"], QJsonValue(20.4));
+    QJsonArray alphaIfDeleted;
+    for (const QJsonValue& q : json["questions"].toArray())
+        alphaIfDeleted.append(q["alphaIfDeleted"]);
+    EXPECT_EQ(alphaIfDeleted, (QJsonArray{-1.333, 0, 0}));
 }
 
 TEST_F(ReportCommands, StatsTakeTheResultsOfTheLessonThatTheFiltersPass) {
@@ -94,12 +212,12 @@ TEST_F(ReportCommands, StatsTakeTheResultsOfTheLessonThatTheFiltersPass) {
         QStringList filters;
         int attempts; // 0: none, which is nothing found
     } cases[] = {
-        {LessonFixture::kLesson, {"--from", "11.12.2026"}, 3},
+        {LessonFixture::kLesson, {"--from", "11.12.2026"}, 4},
         {LessonFixture::kLesson, {"--to", "10.12.2026"}, 2},
-        {LessonFixture::kLesson, {"--class", "9", "--letter", "А", "--no-cache"}, 5},
+        {LessonFixture::kLesson, {"--class", "9", "--letter", "А", "--no-cache"}, 6},
         {QStringLiteral("Сила трения"), {}, 1},
-        {QStringLiteral("законы ньютона"), {"--letter", "а"}, 5}, // letter case is no matter
-        {QStringLiteral("ЗАКОНЫ НЬЮТОНА"), {"--from", "11.12.2026"}, 3},
+        {QStringLiteral("законы ньютона"), {"--letter", "а"}, 6}, // letter case is no matter
+        {QStringLiteral("ЗАКОНЫ НЬЮТОНА"), {"--from", "11.12.2026"}, 4},
         {QStringLiteral("сила трёния"), {}, 1}, // nor "ё" for "е"
         {LessonFixture::kLesson, {"--letter", "Б"}, 0},
         {QStringLiteral("Законы"), {}, 0}, // the lesson's text exactly, not a part of it
@@ -120,29 +238,59 @@ TEST_F(ReportCommands, StatsTakeTheResultsOfTheLessonThatTheFiltersPass) {
     }
 }
 
+// CSV has the answers after the statistics only when asked; a workbook
+// always has them, on a sheet of their own, every figure a number.
 TEST_F(ReportCommands, StatsAsCsvAndAsAWorkbook) {
+    const QString answersTitle =
+        QStringLiteral("Ответы на вопросы — все классы — Физика — Законы Ньютона — все даты");
     const QList<QStringList> records = stats(LessonFixture::kLesson, {"--format", "csv"}).csv();
     EXPECT_EQ(records.value(0),
               QStringList{"Статистика урока — все классы — Физика — Законы Ньютона — все даты"});
-    EXPECT_TRUE(records.contains(QStringList{"Средний балл", "3.6"}));
+    EXPECT_TRUE(records.contains(QStringList{"Средний балл", "3.33"}));
     EXPECT_TRUE(records.contains(QStringList{"Оценка 5", "1"}));
+    EXPECT_TRUE(records.contains(QStringList{"Попытки", "Все попытки"}));
+    EXPECT_EQ(recordStartingWith(records, answersTitle), -1);
+    const QList<QStringList> both =
+        stats(LessonFixture::kLesson, {"--format", "csv", "--responses", "--attempts", "last"})
+            .csv();
+    EXPECT_TRUE(both.contains(QStringList{"Попытки", "Последняя"}));
+    const qsizetype answers = recordStartingWith(both, answersTitle);
+    ASSERT_GT(answers, recordStartingWith(both, QStringLiteral("№")));
+    EXPECT_EQ(both.last(),
+              (QStringList{"9", "Вопрос 9", "нет", "1", "100.0", "0", "0.00", "Егоров Иван"}));
 
     const QString book = path("статистика.xlsx");
     ASSERT_EQ(stats(LessonFixture::kLesson, {"--output", book}).exitCode, 0);
-    const QJsonObject sheet = firstSheet(book);
+    const QJsonArray sheets = workbookSheets(book);
+    ASSERT_EQ(sheets.size(), 2);
+    const QJsonObject sheet = sheets[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Статистика"));
     EXPECT_EQ(cellRightOf(sheet, QStringLiteral("Результатов")),
-              (QJsonArray{5, QStringLiteral("int")}));
+              (QJsonArray{6, QStringLiteral("int")}));
+    EXPECT_EQ(cellRightOf(sheet, QStringLiteral("Стандартное отклонение процента")),
+              (QJsonArray{30.6, QStringLiteral("float")}));
+    const QJsonArray q2 = sheet["rows"].toArray()[questionRow(sheet, 2)].toArray();
+    EXPECT_EQ(q2[10], (QJsonArray{-42.9, QStringLiteral("float")}));
+    const QJsonObject responses = sheets[1].toObject();
+    EXPECT_EQ(responses["name"].toString(), QStringLiteral("Ответы"));
+    const QJsonArray y = responses["rows"].toArray()[questionRow(responses, 2)].toArray();
+    EXPECT_EQ(y, (QJsonArray{QJsonArray{2, "int"}, QJsonArray{"Вопрос 2", "str"},
+                             QJsonArray{"y", "str"}, QJsonArray{3, "int"}, QJsonArray{60, "int"},
+                             QJsonArray{0, "int"}, QJsonArray{1.67, "float"},
+                             QJsonArray{"Белова Дарья, Белова Дарья, Ёлкина Анна", "str"}}));
 }
 
-// From 11.12 on: c, d and e of the lesson, and Иванов Пётр's other lesson.
+// From 11.12 on: f, c, d and e of the lesson, and Иванов Пётр's other
+// lesson.
 TEST_F(ReportCommands, JournalGivesTheFilteredResultsStudentsAgainstLessons) {
     const QByteArray expected = R"({"lessons": [
           {"MySubject": "Физика", "MyTheme": "Механика", "MySubTheme": "Законы Ньютона",
-           "first": "2026-12-11T10:00:00"},
+           "first": "2026-12-11T09:30:00"},
           {"MySubject": "Физика", "MyTheme": "Механика", "MySubTheme": "Сила трения",
            "first": "2026-12-13T09:00:00"}],
         "students": [
+          {"MyClass": "9", "MyClassLitera": "А", "FIO": "Белова Дарья", "marks": [[2], []],
+           "mean": 2, "count": 1},
           {"MyClass": "9", "MyClassLitera": "А", "FIO": "Егоров Иван", "marks": [[4], []],
            "mean": 4, "count": 1},
           {"MyClass": "9", "MyClassLitera": "А", "FIO": "Ёлкина Анна", "marks": [[4], []],
@@ -151,7 +299,7 @@ TEST_F(ReportCommands, JournalGivesTheFilteredResultsStudentsAgainstLessons) {
            "mean": 5, "count": 1},
           {"MyClass": "9", "MyClassLitera": "А", "FIO": "Иванов Пётр", "marks": [[], [5]],
            "mean": 5, "count": 1}],
-        "lessonMeans": [4.33, 5]})";
+        "lessonMeans": [3.75, 5]})";
     const Outcome run = dalventa({"journal", results, "--from", "11.12.2026"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.json(), QJsonDocument::fromJson(expected));
@@ -167,9 +315,9 @@ TEST_F(ReportCommands, JournalGivesTheFilteredResultsStudentsAgainstLessons) {
     EXPECT_TRUE(csv.contains(QStringList{"Класс", "9А"}));
     const qsizetype header = recordStartingWith(csv, QStringLiteral("Ученик"));
     ASSERT_GE(header, 0);
-    ASSERT_EQ(csv.size(), header + 6);
-    EXPECT_EQ(csv[header + 4], (QStringList{"Иванов Пётр", "", "5", "5.00", "1"}));
-    EXPECT_EQ(csv[header + 5].first(), QStringLiteral("Средний балл"));
+    ASSERT_EQ(csv.size(), header + 7);
+    EXPECT_EQ(csv[header + 5], (QStringList{"Иванов Пётр", "", "5", "5.00", "1"}));
+    EXPECT_EQ(csv[header + 6].first(), QStringLiteral("Средний балл"));
 }
 
 // --format decides, else the --output file's suffix, else the command's
@@ -290,6 +438,10 @@ TEST_F(ReportCommands, WrongCallsAreUsageErrors) {
         {{"stats", results, "--subject", s, "--theme", t}, u"Укажите урок"},
         {{"stats", results, "--subject", s, "--theme", t, "--lesson", "x", "--student", "y"},
          u"Неизвестный параметр --student"},
+        {{"stats", results, "--subject", s, "--theme", t, "--lesson", "x", "--attempts", "worst"},
+         u"Неизвестный выбор попыток worst: нужно all, first, last или best"},
+        {{"stats", results, "--subject", s, "--theme", t, "--lesson", "x", "--attempts", "Last"},
+         u"Неизвестный выбор попыток Last"},
         {{"journal", results, "--format", "xlsx"}, u"Книга Excel не выводится в терминал"},
         {{"journal", results, "--format", "pdf"}, u"Неизвестный формат pdf"},
         {{"journal", results, "--output="}, u"Не указан файл --output"},

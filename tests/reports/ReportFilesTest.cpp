@@ -33,6 +33,17 @@ protected:
         lesson.removeLateResult();
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    // Of every result the scan found, e.rsl gone since.
+    LessonStats lessonStats() const {
+        const int first = catalogue.GetNumByFN(lesson.firstResult);
+        return LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first));
+    }
+    static ReportScope lessonScope9A() {
+        ReportScope scope;
+        scope.schoolClass = QStringLiteral("9А");
+        return lessonScope({LessonFixture::kSubject, LessonFixture::kTheme, LessonFixture::kLesson},
+                           scope);
+    }
 
     QTemporaryDir dir;
     LessonFixture lesson{dir.path() + QStringLiteral("/results")};
@@ -91,9 +102,13 @@ TEST_F(Reports, JournalWorkbookHoldsEveryMarkAsANumberOfItsOwn) {
     EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("B%1").arg(header + 2));
 
     // Students in alphabetical order, Ё with Е: Белова, Егоров, Ёлкина, Зайцев, Иванов.
+    // Белова Дарья took the lesson twice too; Егоров Иван once, beside an
+    // empty cell.
     EXPECT_EQ(workbookCell(sheet, header + 1, 0)[0].toString(), QStringLiteral("Белова Дарья"));
     EXPECT_EQ(workbookCell(sheet, header + 1, 1), (QJsonArray{2, QStringLiteral("int")}));
-    EXPECT_EQ(workbookCell(sheet, header + 1, 2)[1].toString(), QStringLiteral("NoneType"));
+    EXPECT_EQ(workbookCell(sheet, header + 1, 2), (QJsonArray{2, QStringLiteral("int")}));
+    EXPECT_EQ(workbookCell(sheet, header + 2, 1), (QJsonArray{4, QStringLiteral("int")}));
+    EXPECT_EQ(workbookCell(sheet, header + 2, 2)[1].toString(), QStringLiteral("NoneType"));
     const int ivanov = header + 5;
     EXPECT_EQ(workbookCell(sheet, ivanov, 0)[0].toString(), QStringLiteral("Иванов Пётр"));
     EXPECT_EQ(workbookCell(sheet, ivanov, 1), (QJsonArray{3, QStringLiteral("int")}));
@@ -133,61 +148,161 @@ TEST_F(Reports, LessonsOfOneNameAreHeadedWithTheirSubjects) {
     chemistry.FN += QStringLiteral(".chemistry");
     catalogue.AddTWorkFilesRec(chemistry);
     const ReportTable table = journalReport(Journal::of(catalogue, all(catalogue)));
-    EXPECT_TRUE(table.headers.contains(QStringLiteral("Законы Ньютона (Физика) 10.12")));
-    EXPECT_TRUE(table.headers.contains(QStringLiteral("Законы Ньютона (Химия) 10.12")));
-    EXPECT_TRUE(table.headers.contains(QStringLiteral("Сила трения 13.12")));
+    // A retaken lesson heads its attempts' columns from the row above.
+    const QStringList lessons = table.groupRow();
+    EXPECT_TRUE(lessons.contains(QStringLiteral("Законы Ньютона (Физика) 10.12")));
+    EXPECT_TRUE(lessons.contains(QStringLiteral("Законы Ньютона (Химия) 10.12")));
+    EXPECT_TRUE(lessons.contains(QStringLiteral("Сила трения 13.12")));
 }
 
+// The fixture's five readable results (see LessonFixture.cpp): Q1 is two
+// questions, its text changed in version v2; no question is in every
+// result, so no alpha. Every figure is a number in a cell of its own and a
+// figure that is none an empty cell.
 TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirst) {
-    const int first = catalogue.GetNumByFN(lesson.firstResult);
-    const LessonStats stats =
-        LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first));
-    ReportScope scope;
-    scope.schoolClass = QStringLiteral("9А");
-    const ReportTable table = statsReport(
-        stats, lessonScope({LessonFixture::kSubject, LessonFixture::kTheme, LessonFixture::kLesson},
-                           scope));
+    const ReportTable table = statsReport(lessonStats(), lessonScope9A());
     ReportFiles::write(table, path("stats.xlsx"));
     ReportFiles::write(table, path("stats.csv"));
     ReportFiles::write(table, path("russian.csv"), ReportFiles::CsvForm::Spreadsheet);
 
     const QJsonObject sheet = workbookSheets(path("stats.xlsx"))[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Статистика"));
-    const QJsonArray rows = sheet["rows"].toArray();
-    int header = 0;
-    while (header < rows.size() &&
-           workbookCell(sheet, header, 0)[0].toString() != QStringLiteral("№"))
-        ++header;
-    ASSERT_LT(header, rows.size());
+    const int header = rowStarting(sheet, QStringLiteral("№"));
+    ASSERT_GT(header, 0);
     EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("A%1").arg(header + 2));
     EXPECT_EQ(workbookCell(sheet, 0, 0)[0].toString(),
               QStringLiteral("Статистика урока — 9А — Физика — Законы Ньютона — все даты"));
-    EXPECT_EQ(workbookCell(sheet, rowStarting(sheet, QStringLiteral("Средний балл")), 1),
-              (QJsonArray{3.25, QStringLiteral("float")}));
+    const struct {
+        const char* label;
+        QJsonArray value;
+    } lines[] = {
+        {"Попытки", {"Все попытки", "str"}},
+        {"Результатов", {5, "int"}},
+        {"Медиана процента", {37.5, "float"}},
+        {"Стандартное отклонение процента", {14.4, "float"}},
+        {"Надёжность теста (α)", {QJsonValue(), "NoneType"}},
+        {"Вопросов в расчёте α", {0, "int"}},
+        {"Стандартная ошибка процента", {QJsonValue(), "NoneType"}},
+        {"Оценка 2", {2, "int"}},
+    };
+    for (const auto& line : lines) {
+        const int row = rowStarting(sheet, QString::fromUtf8(line.label));
+        ASSERT_GT(row, 0) << line.label;
+        EXPECT_EQ(workbookCell(sheet, row, 1), line.value) << line.label;
+    }
     EXPECT_EQ(sheet["printTitleRows"].toString(), QStringLiteral("$%1:$%1").arg(header + 1));
-    // Q9 (none right) first; its discrimination is none: an empty cell.
-    EXPECT_EQ(workbookCell(sheet, header + 1, 0), (QJsonArray{9, QStringLiteral("int")}));
-    EXPECT_EQ(workbookCell(sheet, header + 1, 4)[1].toString(), QStringLiteral("NoneType"));
-    EXPECT_EQ(workbookCell(sheet, header + 3, 3), (QJsonArray{33.3, QStringLiteral("float")}));
-    EXPECT_EQ(workbookCell(sheet, header + 2, 5)[0].toString(), QStringLiteral("y (2)"));
+    // Q9 (none right) first: no discrimination, no bounds of it, empty.
+    EXPECT_EQ(workbookCell(sheet, header + 1, 0), (QJsonArray{9, "int"}));
+    EXPECT_EQ(workbookCell(sheet, header + 1, 6), (QJsonArray{79.3, "float"}));
+    for (const int none : {7, 8, 9, 10, 11})
+        EXPECT_EQ(workbookCell(sheet, header + 1, none)[1].toString(), QStringLiteral("NoneType"))
+            << none;
+    const QJsonArray q2 = sheet["rows"].toArray()[header + 2].toArray();
+    EXPECT_EQ(q2, (QJsonArray{QJsonArray{2, "int"}, QJsonArray{"Вопрос 2", "str"},
+                              QJsonArray{"v1, v2", "str"}, QJsonArray{5, "int"},
+                              QJsonArray{20, "int"}, QJsonArray{3.6, "float"},
+                              QJsonArray{62.4, "float"}, QJsonArray{-37.5, "float"},
+                              QJsonArray{-94.5, "float"}, QJsonArray{75.8, "float"},
+                              QJsonArray{-42.9, "float"}, QJsonArray{QJsonValue(), "NoneType"},
+                              QJsonArray{"y (3)", "str"}, QJsonArray{"мало данных", "str"}}));
 
     const QByteArray csv = readBytes(path("stats.csv"));
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> records = CsvText::parse(QString::fromUtf8(csv));
+    EXPECT_TRUE(records.contains(QStringList{"Вопросов в расчёте α", "0"}));
     const auto questions = std::find(records.begin(), records.end(), statsQuestionHeaders());
     ASSERT_NE(questions, records.end());
-    EXPECT_EQ(*(questions + 2), (QStringList{"2", "Вопрос 2", "4", "25.0", "-52.2", "y (2)"}));
+    EXPECT_EQ(*(questions + 2),
+              (QStringList{"2", "Вопрос 2", "v1, v2", "5", "20.0", "3.6", "62.4", "-37.5", "-94.5",
+                           "75.8", "-42.9", "", "y (3)", "мало данных"}));
+    // The two questions 1 last, told apart by their texts and versions.
+    EXPECT_EQ(*(records.end() - 2), (QStringList{"1", "Другой текст", "v2", "1", "100.0", "20.7",
+                                                 "100.0", "", "", "", "", "", "", "мало данных"}));
     EXPECT_EQ(records.last(),
-              (QStringList{"1", "Первый закон Ньютона?", "4", "100.0", "52.2", ""}));
+              (QStringList{"1", "Первый закон Ньютона?", "v1", "4", "100.0", "51.0", "100.0",
+                           "52.2", "-88.1", "98.8", "100.0", "", "", "мало данных"}));
 
     // For a Russian spreadsheet: semicolons and decimal commas.
     const QString russianText = QString::fromUtf8(readBytes(path("russian.csv")));
     const QList<QStringList> russian = CsvText::parse(russianText, u';');
-    EXPECT_TRUE(russian.contains(QStringList{"Средний балл", "3,25"}));
+    EXPECT_TRUE(russian.contains(QStringList{"Стандартное отклонение процента", "14,4"}));
     // A negative figure stays a number: no quote, no apostrophe before it.
-    EXPECT_TRUE(russianText.contains(QStringLiteral(";25,0;-52,2;")));
-    EXPECT_EQ(russian.last(),
-              (QStringList{"1", "Первый закон Ньютона?", "4", "100,0", "52,2", ""}));
+    EXPECT_TRUE(russianText.contains(QStringLiteral(";20,0;3,6;62,4;-37,5;-94,5;75,8;-42,9;;")));
+    EXPECT_EQ(russian.last().mid(4, 7),
+              (QStringList{"100,0", "51,0", "100,0", "52,2", "-88,1", "98,8", "100,0"}));
+}
+
+// Every answer of every question, by question and then most given first,
+// with the pupil of each row, repeats kept; a workbook of both sheets and a
+// CSV of both tables.
+TEST_F(Reports, ResponsesSheetNamesWhoGaveEachAnswer) {
+    const LessonStats stats = lessonStats();
+    const QList<ReportTable> tables{statsReport(stats, lessonScope9A()),
+                                    responsesReport(stats, lessonScope9A())};
+    ReportFiles::write(tables, path("both.xlsx"));
+    ReportFiles::write(tables, path("both.csv"));
+
+    const QJsonArray sheets = workbookSheets(path("both.xlsx"));
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].toObject()["name"].toString(), QStringLiteral("Статистика"));
+    const QJsonObject sheet = sheets[1].toObject();
+    EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Ответы"));
+    EXPECT_EQ(workbookCell(sheet, 0, 0)[0].toString(),
+              QStringLiteral("Ответы на вопросы — 9А — Физика — Законы Ньютона — все даты"));
+    const int header = rowStarting(sheet, QStringLiteral("№"));
+    ASSERT_GT(header, 0);
+    EXPECT_EQ(sheet["freeze"].toString(), QStringLiteral("A%1").arg(header + 2));
+    EXPECT_EQ(workbookCell(sheet, rowStarting(sheet, QStringLiteral("Попытки")), 1)[0].toString(),
+              QStringLiteral("Все попытки"));
+    // Q1 "Другой текст", Q1 "Первый закон Ньютона?", then Q2's three answers.
+    const QJsonArray rows = sheet["rows"].toArray();
+    ASSERT_EQ(rows.size(), header + 1 + 9);
+    EXPECT_EQ(rows[header + 3].toArray(),
+              (QJsonArray{QJsonArray{2, "int"}, QJsonArray{"Вопрос 2", "str"},
+                          QJsonArray{"y", "str"}, QJsonArray{3, "int"}, QJsonArray{60, "int"},
+                          QJsonArray{0, "int"}, QJsonArray{1.67, "float"},
+                          QJsonArray{"Белова Дарья, Белова Дарья, Ёлкина Анна", "str"}}));
+    EXPECT_EQ(workbookCell(sheet, header + 2, 6), (QJsonArray{0.75, "float"}));
+    EXPECT_EQ(workbookCell(sheet, header + 2, 7)[0].toString(),
+              QStringLiteral("Иванов Пётр, Белова Дарья, Ёлкина Анна, Егоров Иван"));
+
+    const QList<QStringList> records =
+        CsvText::parse(QString::fromUtf8(readBytes(path("both.csv"))));
+    const qsizetype second =
+        std::find(records.begin(), records.end(),
+                  QStringList{"Ответы на вопросы — 9А — Физика — Законы Ньютона — все даты"}) -
+        records.begin();
+    ASSERT_LT(second, records.size());
+    EXPECT_EQ(records[second - 1], QStringList{""}); // a blank line between the tables
+    EXPECT_EQ(records[second - 2].value(1), QStringLiteral("Первый закон Ньютона?"));
+    EXPECT_EQ(records.last(),
+              (QStringList{"9", "Вопрос 9", "нет", "1", "100.0", "0", "0.00", "Егоров Иван"}));
+}
+
+// A pupil's name or an answer that reads as a formula stays a text: a
+// string in the workbook, quoted behind an apostrophe in CSV.
+TEST_F(Reports, AnswersAndNamesNeverBecomeFormulas) {
+    LessonStats stats;
+    LessonStats::Question question;
+    question.TestID = 1;
+    question.MyTestText = "=1+1";
+    question.responses.push_back({"=SUM(A1:A9)", 1, 100, 0, 0, {"@cmd", "+7"}});
+    stats.questions.push_back(question);
+    const QList<ReportTable> tables{statsReport(stats, {}), responsesReport(stats, {})};
+    ReportFiles::write(tables, path("formulas.xlsx"));
+
+    const QJsonArray sheets = workbookSheets(path("formulas.xlsx"));
+    ASSERT_EQ(sheets.size(), 2);
+    for (const QJsonValue& sheet : sheets)
+        EXPECT_TRUE(sheet["formulas"].toArray().isEmpty())
+            << sheet["name"].toString().toStdString();
+    const QJsonObject responses = sheets[1].toObject();
+    const int row = rowStarting(responses, QStringLiteral("№")) + 1;
+    EXPECT_EQ(workbookCell(responses, row, 2), (QJsonArray{"=SUM(A1:A9)", "str"}));
+    EXPECT_EQ(workbookCell(responses, row, 7), (QJsonArray{"@cmd, +7", "str"}));
+    const QList<QStringList> records = CsvText::parse(ReportFiles::csv(tables));
+    EXPECT_EQ(records.last(),
+              (QStringList{"1", "'=1+1", "'=SUM(A1:A9)", "1", "100.0", "0", "0.00", "'@cmd, +7"}));
 }
 
 TEST_F(Reports, AFailedWriteLeavesTheEarlierFile) {
@@ -200,6 +315,11 @@ TEST_F(Reports, AFailedWriteLeavesTheEarlierFile) {
     EXPECT_EQ(readBytes(path("kept.xlsx")), "earlier");
     EXPECT_THROW(ReportFiles::write(journalReport(journal), path("no/such/folder/a.xlsx")),
                  IoError);
+    // Two sheets of one name make no workbook, rather than a broken one.
+    EXPECT_THROW(
+        ReportFiles::write({journalReport(journal), journalReport(journal)}, path("kept.xlsx")),
+        IoError);
+    EXPECT_EQ(readBytes(path("kept.xlsx")), "earlier");
 }
 
 // Every report says whose data it holds, and its file is named so.

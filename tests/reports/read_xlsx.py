@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # Debian's Python, which has python3-openpyxl.
 """Prints what a workbook holds as JSON, for the tests to check: each sheet's
-name, frozen cell, cells (value and type), the bold cells, column widths,
-merged ranges and how it prints (orientation, fitted to how many pages wide,
+name, frozen cell, cells (value and type), the bold cells, the cells holding
+a formula, column widths, merged ranges and how it prints (orientation, fitted to how many pages wide,
 the rows repeated on every page)."""
 import json
 import sys
@@ -14,13 +14,16 @@ sheets = []
 for sheet in book.worksheets:
     rows = []
     bold = []
+    formulas = []
     for row in sheet.iter_rows():
         rows.append([[cell.value, type(cell.value).__name__] for cell in row])
         bold.extend(cell.coordinate for cell in row if cell.font and cell.font.b)
+        # A formula reads back as its text: only the cell's type tells.
+        formulas.extend(cell.coordinate for cell in row if cell.data_type == "f")
     widths = {key: dim.width for key, dim in sheet.column_dimensions.items()}
     fitted = sheet.sheet_properties.pageSetUpPr
     sheets.append({"name": sheet.title, "freeze": sheet.freeze_panes, "rows": rows,
-                   "bold": bold, "widths": widths,
+                   "bold": bold, "formulas": formulas, "widths": widths,
                    "merged": sorted(str(r) for r in sheet.merged_cells.ranges),
                    "orientation": sheet.page_setup.orientation,
                    # Fitted to pages, a width left out is the format's default, 1.
