@@ -1,5 +1,6 @@
 // The viewer on the demo results, one result selected; the journal of class
-// 8В and the statistics of a lesson; and its About box.
+// 8В, the statistics of a lesson, and the item analysis of another with the
+// answers to one of its questions; and its About box.
 
 #include "screenshots/Screenshot.h"
 #include "viewer/ui/TAboutDLG.h"
@@ -12,8 +13,19 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
+
+// The first row of a view with a cell of that text in the column, or the
+// first row.
+int rowWith(const QAbstractItemView* view, int column, const QString& text) {
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, column).data().toString() == text)
+            return row;
+    return 0;
+}
 
 void shoot(const Screenshot::Folders& folders) {
     const QString settings = folders.work.filePath(QStringLiteral("Quorbin.ini"));
@@ -57,6 +69,22 @@ void shoot(const Screenshot::Folders& folders) {
     pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("StatsPage")));
     Screenshot::settle(1000); // the lesson's results are read beside the window
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-stats.png")));
+    // "Законы Ньютона" on a larger window, its question that most wants a
+    // look opened to who answered what.
+    form.resize(1600, 1000);
+    splitter->setSizes({280, 1320});
+    list->setCurrentIndex(
+        list->model()->index(rowWith(list, 1, QStringLiteral("Законы Ньютона")), 0));
+    Screenshot::settle(1000);
+    auto* questions = form.findChild<QTableView*>(QStringLiteral("StatsTable"));
+    const int verdictColumn = questions->model()->columnCount() - 1;
+    questions->setCurrentIndex(questions->model()->index(
+        rowWith(questions, verdictColumn, QStringLiteral("проверьте ключ")), 1));
+    // Room for every answer to it and all the pupils who gave them.
+    form.findChild<QSplitter*>(QStringLiteral("StatsSplitter"))->setSizes({130, 270, 250});
+    Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-item-analysis.png")));
+    form.resize(size);
+    splitter->setSizes(panes);
     pages->setCurrentIndex(0);
     about.show();
     Screenshot::save(&about, folders.out.filePath(QStringLiteral("quorbin-about.png")));

@@ -256,15 +256,17 @@ void ResultsService::followSelectedLesson(bool readStoppedAgain) {
     }
     QStringList files =
         LessonStats::lessonFiles(shown_.catalogue(), shown_.rows(), shown_.rows()[size_t(row)]);
-    // The same results: shown, being read, or stopped by the teacher.
-    if (files == statsFiles_ && !(statsStopped_ && readStoppedAgain))
+    // The same results counted the same: shown, being read, or stopped by
+    // the teacher.
+    if (files == statsFiles_ && attempts_ == statsAttempts_ && !(statsStopped_ && readStoppedAgain))
         return;
     statsFiles_ = files;
+    statsAttempts_ = attempts_;
     statsStopped_ = false;
     const TWorkFilesRec& r = shown_.record(row);
     statsLesson_ = {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
     emit statsReading(statsLesson_);
-    stats_->read(std::move(files));
+    stats_->read(std::move(files), attempts_);
 }
 
 void ResultsService::stopStats() { stats_->stop(); }

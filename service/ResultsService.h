@@ -74,9 +74,13 @@ public:
     // reading.
     Removal remove(const QString& fn);
     // Reads the lesson of the selected result over the results the list
-    // shows, unless those are read already or being read, or their reading
-    // was stopped by the teacher and she did not ask for them again.
+    // shows, counting the attempts chosen, unless those are read already or
+    // being read, or their reading was stopped by the teacher and she did
+    // not ask for them again.
     void followSelectedLesson(bool readStoppedAgain = false);
+    // Which of a pupil's results the statistics count from the next
+    // followSelectedLesson() on; all at first.
+    void countAttempts(Attempts counting) { attempts_ = counting; }
     void stopStats();
     // Stops all work for good. True when nothing runs any more; otherwise
     // shutDownDone() follows.
@@ -144,7 +148,9 @@ private:
     std::function<bool()> busy_;
     QString shownFile_;
     std::optional<HeaderCache::Stamp> shownStamp_;
-    QStringList statsFiles_; // of the statistics shown, being read or stopped
+    QStringList statsFiles_;                 // of the statistics shown, being read or stopped
+    Attempts statsAttempts_ = Attempts::All; // counted in them
+    Attempts attempts_ = Attempts::All;      // to count
     bool statsStopped_ = false;
     LessonName statsLesson_;
 };

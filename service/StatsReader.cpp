@@ -19,15 +19,16 @@ StatsReader::~StatsReader() {
         watcher_->waitForFinished();
 }
 
-void StatsReader::read(QStringList files) {
+void StatsReader::read(QStringList files, Attempts counting) {
     ++generation_;
     nextStopped_ = false;
+    Reading reading{std::move(files), counting};
     if (running_) {
         stop_ = true;
-        next_ = std::move(files);
+        next_ = std::move(reading);
         return;
     }
-    start(std::move(files));
+    start(std::move(reading));
 }
 
 void StatsReader::stop() {
@@ -45,26 +46,27 @@ void StatsReader::cancel() {
     nextStopped_ = false;
 }
 
-void StatsReader::start(QStringList files) {
+void StatsReader::start(Reading reading) {
     stop_ = false;
     running_ = true;
     runningGeneration_ = generation_;
     // The worker has its own list of files and the flag; the reader waits
     // for it before it goes.
     watcher_->setFuture(
-        QtConcurrent::run([this, files = std::move(files), generation = generation_] {
-            return LessonStats::of(files, [this, generation](int done, int total) {
-                constexpr int kShowEvery = 16; // files; the bar needs no more
-                if (done % kShowEvery == 0 || done == total)
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, generation, done, total] {
-                            if (generation == generation_)
-                                emit progress(done, total);
-                        },
-                        Qt::QueuedConnection);
-                return !stop_.load();
-            });
+        QtConcurrent::run([this, reading = std::move(reading), generation = generation_] {
+            return LessonStats::of(
+                reading.files, reading.counting, [this, generation](int done, int total) {
+                    constexpr int kShowEvery = 16; // files; the bar needs no more
+                    if (done % kShowEvery == 0 || done == total)
+                        QMetaObject::invokeMethod(
+                            this,
+                            [this, generation, done, total] {
+                                if (generation == generation_)
+                                    emit progress(done, total);
+                            },
+                            Qt::QueuedConnection);
+                    return !stop_.load();
+                });
         }));
 }
 

@@ -23,8 +23,9 @@ public:
     // Stops the reading under way and waits for its worker.
     ~StatsReader() override;
 
-    // Reads the files, in their order, after the reading under way ends.
-    void read(QStringList files);
+    // Reads the files, in their order, after the reading under way ends,
+    // counting the results the choice of attempts takes.
+    void read(QStringList files, Attempts counting = Attempts::All);
     // The teacher's stop: the reading last asked for ends without figures,
     // whether it runs or waits, and says so.
     void stop();
@@ -37,7 +38,12 @@ signals:
     void stopped();
 
 private:
-    void start(QStringList files);
+    struct Reading {
+        QStringList files;
+        Attempts counting = Attempts::All;
+    };
+
+    void start(Reading reading);
     void workerEnded();
 
     QFutureWatcher<LessonStats>* watcher_;
@@ -45,6 +51,6 @@ private:
     int generation_ = 0;        // of the latest reading asked for
     int runningGeneration_ = 0; // of the reading the worker does
     bool running_ = false;
-    std::optional<QStringList> next_; // waits for the worker to end
-    bool nextStopped_ = false;        // the teacher stopped it while it waited
+    std::optional<Reading> next_; // waits for the worker to end
+    bool nextStopped_ = false;    // the teacher stopped it while it waited
 };

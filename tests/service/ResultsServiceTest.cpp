@@ -210,6 +210,36 @@ TEST_F(Service, AStoppedStatisticsReadingStaysStoppedUntilAskedAgain) {
     EXPECT_EQ(reading.count(), 3);
 }
 
+// Another choice of the attempts counted reads the lesson again; the same
+// choice again does not. Белова Дарья wrote it twice.
+TEST_F(Service, AnotherChoiceOfAttemptsReadsTheLessonAgain) {
+    const LessonFixture lesson(dir.path());
+    start();
+    QSignalSpy reading(service.get(), &ResultsService::statsReading);
+    QSignalSpy ready(service.get(), &ResultsService::statsReady);
+    service->shown().select(service->shown().rowOf(lesson.firstResult));
+    const struct {
+        Attempts attempts;
+        int readings;
+        int counted;
+    } steps[] = {
+        {Attempts::All, 1, 6},  {Attempts::All, 1, 6},   {Attempts::Last, 2, 5},
+        {Attempts::Last, 2, 5}, {Attempts::First, 3, 5}, {Attempts::All, 4, 6},
+    };
+    for (const auto& step : steps) {
+        service->countAttempts(step.attempts);
+        service->followSelectedLesson();
+        EXPECT_EQ(reading.count(), step.readings)
+            << AttemptChoice::name(step.attempts).toStdString();
+        if (ready.count() < step.readings) {
+            ASSERT_TRUE(ready.wait(kWaitMs));
+        }
+        const auto stats = ready.last().first().value<LessonStats>();
+        EXPECT_EQ(stats.counting, step.attempts);
+        EXPECT_EQ(stats.attempts, step.counted);
+    }
+}
+
 // A result still being written is listed once it has settled, and the
 // result on show is read again when its file has changed and settled.
 TEST_F(Service, AResultStillBeingWrittenWaitsUntilItHasSettled) {

@@ -23,7 +23,8 @@
 namespace {
 
 const QString kStyleSheet =
-    QStringLiteral("h2 { margin-bottom: 6px; } p { margin: 1px; } table { margin-top: 10px; } "
+    QStringLiteral("h2 { margin-bottom: 6px; } h3 { margin-top: 16px; margin-bottom: 0px; } "
+                   "p { margin: 1px; } table { margin-top: 10px; } "
                    "th { background-color: #e8e8e8; }");
 const QString kPictureName = QStringLiteral("report-picture");
 
@@ -162,12 +163,20 @@ QString headerRows(const PrintedReport::Table& table, const QList<qreal>& shares
 }
 
 // The table in parts, a part starting a new page before each of the rows
-// breaks names (from 0).
+// breaks names; its rows are numbered from firstRow across the report's
+// tables. A break before its first row takes its heading along.
 QString tableHtml(const PrintedReport::Table& table, const QList<qreal>& shares,
-                  const QList<int>& breaks) {
+                  const QList<int>& breaks, int firstRow) {
     QString html;
+    const bool headed = !table.heading.isEmpty();
+    if (headed) {
+        html += QStringLiteral("<h3");
+        if (breaks.contains(firstRow))
+            html += QStringLiteral(" style=\"page-break-before: always\"");
+        html += u'>' + escaped(table.heading) + QStringLiteral("</h3>");
+    }
     for (int row = 0; row < table.rows.size(); ++row) {
-        const bool broken = breaks.contains(row);
+        const bool broken = breaks.contains(firstRow + row) && !(headed && row == 0);
         if (row == 0 || broken) {
             if (row > 0)
                 html += QStringLiteral("</table>");
@@ -182,9 +191,20 @@ QString tableHtml(const PrintedReport::Table& table, const QList<qreal>& shares,
     return html + QStringLiteral("</table>");
 }
 
+// The tables that are printed, in their order: those with rows.
+QList<const PrintedReport::Table*> printedTables(const PrintedReport& report) {
+    QList<const PrintedReport::Table*> tables;
+    if (!report.table.rows.isEmpty())
+        tables.append(&report.table);
+    for (const PrintedReport::Table& more : report.moreTables)
+        if (!more.rows.isEmpty())
+            tables.append(&more);
+    return tables;
+}
+
 // The picture nine tenths as wide as the page: htmlWidth is the page's width
 // in the units of the HTML, the pixels of a screen.
-QString reportHtml(const PrintedReport& report, const QList<qreal>& shares,
+QString reportHtml(const PrintedReport& report, const QList<QList<qreal>>& shares,
                    const QList<int>& breaks, qreal htmlWidth) {
     QString html =
         QStringLiteral("<html><body><h2>") + escaped(report.title) + QStringLiteral("</h2>");
@@ -201,48 +221,74 @@ QString reportHtml(const PrintedReport& report, const QList<qreal>& shares,
                     .arg(int(htmlWidth * 0.9))
                     .arg(int(htmlWidth * 0.9 * report.picture.height() /
                              std::max(1, report.picture.width())));
-    if (!report.table.rows.isEmpty())
-        html += tableHtml(report.table, shares, breaks);
+    int firstRow = 0;
+    const QList<const PrintedReport::Table*> tables = printedTables(report);
+    for (qsizetype t = 0; t < tables.size(); ++t) {
+        html += tableHtml(*tables[t], shares.value(t), breaks, firstRow);
+        firstRow += int(tables[t]->rows.size());
+    }
     return html + QStringLiteral("</body></html>");
 }
 
-// Whether a page's end falls between the text lines of a table row.
-bool cut(const QTextTable& table, int row, qreal pageHeight) {
-    const QAbstractTextDocumentLayout* layout = table.document()->documentLayout();
+// The pages, from 0, on which the text lines of a block begin and end; none
+// for a block without lines.
+std::optional<std::pair<int, int>> blockPages(const QTextBlock& block, qreal pageHeight) {
+    const QAbstractTextDocumentLayout* layout = block.document()->documentLayout();
+    const qreal top = layout->blockBoundingRect(block).top();
+    const QTextLayout* blockLines = block.layout();
+    if (!blockLines || blockLines->lineCount() == 0)
+        return std::nullopt;
+    const QRectF first = blockLines->lineAt(0).rect().translated(0, top);
+    const QRectF last = blockLines->lineAt(blockLines->lineCount() - 1).rect().translated(0, top);
+    return std::pair{int(first.top() / pageHeight), int((last.bottom() - 1) / pageHeight)};
+}
+
+// The pages on which the text lines of a table row begin and end.
+std::pair<int, int> rowPages(const QTextTable& table, int row, qreal pageHeight) {
     int first = INT_MAX;
     int last = -1;
     for (int col = 0; col < table.columns(); ++col) {
         const QTextTableCell cell = table.cellAt(row, col);
-        for (auto it = cell.begin(); !it.atEnd(); ++it) {
-            const QTextBlock block = it.currentBlock();
-            const qreal top = layout->blockBoundingRect(block).top();
-            const QTextLayout* blockLines = block.layout();
-            for (int i = 0; i < blockLines->lineCount(); ++i) {
-                const QRectF line = blockLines->lineAt(i).rect().translated(0, top);
-                first = std::min(first, int(line.top() / pageHeight));
-                last = std::max(last, int((line.bottom() - 1) / pageHeight));
+        for (auto it = cell.begin(); !it.atEnd(); ++it)
+            if (const auto pages = blockPages(it.currentBlock(), pageHeight)) {
+                first = std::min(first, pages->first);
+                last = std::max(last, pages->second);
             }
-        }
     }
-    return first < last;
+    return {first, last};
 }
 
-// Qt lets a page end fall between the text lines of a table row. The first
-// such row that a new page would keep whole (from 0), or none: a row that
-// already starts a part is taller than a page and is cut where it stands.
-std::optional<int> firstRowToMove(const QTextDocument& document, const QList<int>& breaks) {
+// Qt lets a page end fall between the text lines of a table row, and after
+// a table's heading. The first row that a new page would keep whole, or
+// whose table's heading it would keep with it (from 0, across the tables),
+// or none: a row that already starts a part is taller than a page and is
+// cut where it stands. headedStarts: the first rows of the tables under a
+// heading.
+std::optional<int> firstRowToMove(const QTextDocument& document, const QList<int>& breaks,
+                                  const QList<int>& headedStarts) {
     const qreal pageHeight = document.pageSize().height();
     int partStart = 0;
+    int headingPage = -1; // of the last block with text before a table, none: -1
     for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
         const auto* table = qobject_cast<const QTextTable*>(it.currentFrame());
-        if (!table)
+        if (!table) {
+            const QTextBlock block = it.currentBlock();
+            if (!block.text().trimmed().isEmpty())
+                if (const auto pages = blockPages(block, pageHeight))
+                    headingPage = pages->second;
             continue;
+        }
         const int headed = table->format().headerRowCount();
         if (headed == 0)
             continue; // the lines side by side
+        if (headedStarts.contains(partStart) && headingPage >= 0 && table->rows() > headed &&
+            !breaks.contains(partStart) && rowPages(*table, headed, pageHeight).first > headingPage)
+            return partStart;
+        headingPage = -1;
         for (int row = headed; row < table->rows(); ++row) {
             const int reportRow = partStart + row - headed;
-            if (cut(*table, row, pageHeight) && !breaks.contains(reportRow))
+            const auto [first, last] = rowPages(*table, row, pageHeight);
+            if (first < last && !breaks.contains(reportRow))
                 return reportRow;
         }
         partStart += table->rows() - headed;
@@ -307,10 +353,15 @@ PrintedReport PrintedReport::of(const ReportTable& report, qsizetype firstBeside
 
 bool PrintedReport::wide() const {
     constexpr int kPortraitCharacters = 110;
-    int characters = 0;
-    for (const int width : widthsFromTexts(table))
-        characters += width + 2;
-    return characters > kPortraitCharacters;
+    const auto tooWide = [](const Table& printed) {
+        int characters = 0;
+        for (const int width : widthsFromTexts(printed))
+            characters += width + 2;
+        return characters > kPortraitCharacters;
+    };
+    return tooWide(table) || std::ranges::any_of(moreTables, [&](const Table& more) {
+               return !more.rows.isEmpty() && tooWide(more);
+           });
 }
 
 void PrintedReport::print(QPagedPaintDevice* device) const {
@@ -327,25 +378,43 @@ void PrintedReport::print(QPagedPaintDevice* device) const {
     const qreal margin = 1.5 / 2.54 * device->logicalDpiY();
     document.setPageSize(QSizeF(device->width() - 2 * margin, device->height() - 2 * margin));
     // A table too wide for its headers' words is fitted to the page by a
-    // smaller print, down to a size still read.
+    // smaller print, down to a size still read; one print size for all the
+    // tables.
     constexpr qreal kSmallestPoints = 6;
+    const QList<const Table*> tables = printedTables(*this);
     QFont font = document.defaultFont();
-    std::optional<QList<qreal>> shares;
-    while (!(shares = columnShares(table, font, device, document.pageSize().width())) &&
-           font.pointSizeF() > kSmallestPoints)
+    QList<std::optional<QList<qreal>>> fitted;
+    for (;;) {
+        fitted.clear();
+        for (const Table* printed : tables)
+            fitted.append(columnShares(*printed, font, device, document.pageSize().width()));
+        const bool fit = std::ranges::all_of(fitted, [](const auto& f) { return f.has_value(); });
+        if (fit || font.pointSizeF() <= kSmallestPoints)
+            break;
         font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * 0.9));
+    }
     document.setDefaultFont(font);
-    if (!shares) // the words break where they must
-        shares = QList<qreal>();
+    QList<QList<qreal>> shares;
+    for (const auto& f : fitted)
+        shares.append(f.value_or(QList<qreal>())); // none: the words break where they must
+    // Where each table under a heading begins, counting rows across the tables.
+    QList<int> headedStarts;
+    int firstRow = 0;
+    for (const Table* printed : tables) {
+        if (!printed->heading.isEmpty())
+            headedStarts.append(firstRow);
+        firstRow += int(printed->rows.size());
+    }
     // The HTML's pixels are a screen's, which the device's layout scales.
     const qreal htmlWidth = document.pageSize().width() * 96 / device->logicalDpiX();
     // A row a page's end would cut starts a new part of the table on the
-    // next page, headed again; the parts after it move with it.
+    // next page, headed again; the parts after it move with it. So does a
+    // table whose heading would stay behind at a page's foot.
     QList<int> breaks;
     for (;;) {
-        document.setHtml(reportHtml(*this, *shares, breaks, htmlWidth));
+        document.setHtml(reportHtml(*this, shares, breaks, htmlWidth));
         document.setDocumentMargin(0); // the page's margin is margin
-        const std::optional<int> row = firstRowToMove(document, breaks);
+        const std::optional<int> row = firstRowToMove(document, breaks, headedStarts);
         if (!row)
             break;
         breaks.append(*row);

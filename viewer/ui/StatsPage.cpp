@@ -1,6 +1,9 @@
 #include "viewer/ui/StatsPage.h"
 
+#include "viewer/ui/ResponsesModel.h"
 #include "viewer/ui/StatsModel.h"
+#include "viewer/ui/StatsTexts.h"
+#include "viewer/ui/VerdictLook.h"
 #include "widgets/Named.h"
 
 #include <QBarCategoryAxis>
@@ -8,6 +11,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,8 +26,22 @@
 
 namespace {
 
-QString figure(const std::optional<double>& value, int decimals) {
-    return value ? QString::number(*value, 'f', decimals) : QStringLiteral("—");
+const QString kNoQuestionChosen = QStringLiteral(
+    "Щёлкните вопрос в таблице: здесь появятся ответы на него и ученики, которые их дали.");
+
+// A table of figures: whole rows chosen, nothing edited, no row numbers.
+void setUpTable(QTableView* table) {
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+}
+
+// The texts' columns take what the figures leave, but no more than this of
+// a column a text is cut in (its whole text in the tool-tip).
+void capWidth(QTableView* table, int column, int most) {
+    table->setColumnWidth(column, std::min(table->columnWidth(column), most));
 }
 
 } // namespace
@@ -35,37 +55,65 @@ StatsPage::StatsPage(QWidget* parent)
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     StatsTitle->setFont(bold);
     StatsTitle->setWordWrap(true);
+    ComboBoxAttempts = named(new QComboBox(this), "ComboBoxAttempts");
+    for (const Attempts a : {Attempts::All, Attempts::First, Attempts::Last, Attempts::Best})
+        ComboBoxAttempts->addItem(AttemptChoice::label(a), int(a));
+    const QString attemptsHint = QStringLiteral(
+        "Какие результаты считать, когда ученик писал урок не один раз: все, первый, "
+        "последний или лучший (с большим процентом баллов)");
+    ComboBoxAttempts->setToolTip(attemptsHint);
+    connect(ComboBoxAttempts, &QComboBox::activated, this,
+            [this] { emit attemptsChanged(attempts()); });
+    auto* attemptsLabel = new QLabel(QStringLiteral("Учитывать:"), this);
+    attemptsLabel->setToolTip(attemptsHint);
+    attemptsLabel->setBuddy(ComboBoxAttempts);
     StatsProgress = named(new QProgressBar(this), "StatsProgress");
     StatsProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
     SBStopStats = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopStats");
     connect(SBStopStats, &QPushButton::clicked, this, &StatsPage::stopRequested);
     StatsSummary = named(new QLabel(this), "StatsSummary");
-    StatsSummary->setWordWrap(true);
-    StatsSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    StatsReliability = named(new QLabel(this), "StatsReliability");
+    StatsUnreadable = named(new QLabel(this), "StatsUnreadable");
+    for (QLabel* label : {StatsSummary, StatsReliability, StatsUnreadable}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
     createChart();
     StatsTable = named(new QTableView(this), "StatsTable");
     model_ = new StatsModel(StatsTable);
     StatsTable->setModel(model_);
+    setUpTable(StatsTable);
     StatsTable->setSortingEnabled(true);
     StatsTable->sortByColumn(StatsModel::Facility, Qt::AscendingOrder); // hardest first
-    StatsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StatsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StatsTable->verticalHeader()->hide();
-    StatsTable->horizontalHeader()->setSectionResizeMode(StatsModel::Text, QHeaderView::Stretch);
     StatsTable->setWordWrap(false);
+    StatsTable->viewport()->installEventFilter(this);
+    connect(StatsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { showResponses(current.row()); });
 
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(StatsTitle, 1);
+    titleRow->addWidget(attemptsLabel);
+    titleRow->addWidget(ComboBoxAttempts);
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(StatsProgress, 1);
     progressRow->addWidget(SBStopStats);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(StatsChart);
+    auto* marks = new QWidget(this);
+    auto* marksRow = new QHBoxLayout(marks);
+    marksRow->setContentsMargins(0, 0, 0, 0);
+    marksRow->addWidget(StatsChart, 2);
+    marksRow->addWidget(createLegend(), 3);
+    auto* splitter = named(new QSplitter(Qt::Vertical, this), "StatsSplitter");
+    splitter->addWidget(marks);
     splitter->addWidget(StatsTable);
+    splitter->addWidget(createResponses());
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({180, 300});
+    splitter->setSizes({130, 320, 100});
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StatsTitle);
+    layout->addLayout(titleRow);
     layout->addLayout(progressRow);
     layout->addWidget(StatsSummary);
+    layout->addWidget(StatsReliability);
+    layout->addWidget(StatsUnreadable);
     layout->addWidget(splitter, 1);
     showNone();
 }
@@ -80,9 +128,87 @@ void StatsPage::createChart() {
     // Light or dark as the window, so that the counts read on it.
     if (palette().color(QPalette::Window).lightness() < 128)
         chart_->setTheme(QChart::ChartThemeDark);
+    // One set of bars and its axes for good: the counts change, not the parts.
+    marks_ = new QBarSet(QStringLiteral("Результатов"));
+    marks_->setColor(QColor(70, 130, 180));
+    marks_->setLabelColor(palette().color(QPalette::WindowText));
+    auto* series = new QBarSeries;
+    series->append(marks_);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    chart_->addSeries(series);
+    marksAxis_ = new QBarCategoryAxis;
+    // The bars carry their counts; the count axis only gives them room.
+    countAxis_ = new QValueAxis;
+    countAxis_->setLabelsVisible(false);
+    countAxis_->setGridLineVisible(false);
+    countAxis_->setLineVisible(false);
+    chart_->addAxis(marksAxis_, Qt::AlignBottom);
+    chart_->addAxis(countAxis_, Qt::AlignLeft);
+    series->attachAxis(marksAxis_);
+    series->attachAxis(countAxis_);
     StatsChart = named(new QChartView(chart_, this), "StatsChart");
     StatsChart->setRenderHint(QPainter::Antialiasing);
-    StatsChart->setMinimumHeight(140);
+    StatsChart->setMinimumHeight(110);
+}
+
+QWidget* StatsPage::createLegend() {
+    // A swatch of each tint as the table paints it, with what it means.
+    const QColor base = QGuiApplication::palette().color(QPalette::Base);
+    QString html = QStringLiteral("<table cellspacing=\"3\" cellpadding=\"0\">");
+    for (const LessonStats::Verdict verdict : VerdictLook::kLegendOrder)
+        html += QStringLiteral("<tr><td style=\"background-color: %1\">&nbsp;&nbsp;&nbsp;&nbsp;"
+                               "</td><td>&nbsp;<b>%2</b> — %3</td></tr>")
+                    .arg(VerdictLook::tint(verdict, base).name(),
+                         LessonStats::verdictText(verdict).toHtmlEscaped(),
+                         VerdictLook::meaning(verdict).toHtmlEscaped());
+    StatsLegend = named(new QLabel(html + QStringLiteral("</table>"), this), "StatsLegend");
+    StatsLegend->setTextFormat(Qt::RichText);
+    StatsLegend->setWordWrap(true);
+    StatsLegend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StatsLegend->setToolTip(QStringLiteral("Вывод о каждом вопросе и цвет его строки в таблице"));
+    // A page squeezed short cuts the legend rather than the window's other
+    // parts: the verdicts are in the table's tool-tips too.
+    StatsLegend->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    return StatsLegend;
+}
+
+QWidget* StatsPage::createResponses() {
+    auto* pane = new QWidget(this);
+    ResponsesTitle = named(new QLabel(pane), "ResponsesTitle");
+    ResponsesTitle->setWordWrap(true);
+    ResponsesTable = named(new QTableView(pane), "ResponsesTable");
+    responses_ = new ResponsesModel(ResponsesTable);
+    ResponsesTable->setModel(responses_);
+    setUpTable(ResponsesTable);
+    // Every pupil in view: the names wrap, and the rows grow to hold them.
+    ResponsesTable->setWordWrap(true);
+    constexpr int kLeastHeight = 48; // the header and a row: the page is short enough
+    ResponsesTable->setMinimumHeight(kLeastHeight);
+    ResponsesTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ResponsesTable->horizontalHeader()->setSectionResizeMode(ResponsesModel::Pupils,
+                                                             QHeaderView::Stretch);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->addWidget(ResponsesTitle);
+    layout->addWidget(ResponsesTable, 1);
+    return pane;
+}
+
+Attempts StatsPage::attempts() const { return Attempts(ComboBoxAttempts->currentData().toInt()); }
+
+void StatsPage::setAttempts(Attempts attempts) {
+    ComboBoxAttempts->setCurrentIndex(ComboBoxAttempts->findData(int(attempts)));
+}
+
+void StatsPage::clearSummary(const QString& text) {
+    StatsSummary->setText(text);
+    StatsSummary->setToolTip({});
+    StatsReliability->clear();
+    StatsReliability->setToolTip({});
+    StatsReliability->hide();
+    StatsUnreadable->clear();
+    StatsUnreadable->hide();
 }
 
 void StatsPage::showNone() {
@@ -91,10 +217,10 @@ void StatsPage::showNone() {
         QStringLiteral("Выберите результат в списке: здесь появится статистика его урока"));
     StatsProgress->hide();
     SBStopStats->hide();
-    StatsSummary->clear();
-    StatsSummary->setToolTip({});
+    clearSummary({});
     showMarks({});
     model_->show({});
+    showResponses(-1);
 }
 
 void StatsPage::showReading(const LessonName& lesson) {
@@ -105,10 +231,10 @@ void StatsPage::showReading(const LessonName& lesson) {
     StatsProgress->show();
     SBStopStats->show();
     SBStopStats->setEnabled(true);
-    StatsSummary->setText(QStringLiteral("Читаются результаты урока…"));
-    StatsSummary->setToolTip({});
+    clearSummary(QStringLiteral("Читаются результаты урока…"));
     showMarks({});
     model_->show({});
+    showResponses(-1);
 }
 
 void StatsPage::showProgress(int done, int total) {
@@ -119,7 +245,7 @@ void StatsPage::showProgress(int done, int total) {
 void StatsPage::showStopped() {
     StatsProgress->hide();
     SBStopStats->hide();
-    StatsSummary->setText(QStringLiteral(
+    clearSummary(QStringLiteral(
         "Чтение остановлено. Выберите результат в списке снова, чтобы прочитать урок заново."));
 }
 
@@ -129,74 +255,84 @@ void StatsPage::showStats(LessonStats stats, const LessonName& lesson) {
     showSummary(stats);
     showMarks(stats.marks);
     model_->show(stats.questions);
+    showResponses(-1);
     // In the order the teacher chose last, hardest first at the start.
     StatsTable->sortByColumn(StatsTable->horizontalHeader()->sortIndicatorSection(),
                              StatsTable->horizontalHeader()->sortIndicatorOrder());
+    StatsTable->setColumnHidden(StatsModel::Versions, !model_->versionsDiffer());
     StatsTable->resizeColumnsToContents();
-    // The question takes what the figures leave; a long wrong answer is cut
-    // (its whole text in the tool-tip).
-    constexpr int kWrongAnswerWidth = 170;
-    StatsTable->setColumnWidth(
-        StatsModel::CommonWrong,
-        std::min(StatsTable->columnWidth(StatsModel::CommonWrong), kWrongAnswerWidth));
-    StatsTable->horizontalHeader()->setSectionResizeMode(StatsModel::Text, QHeaderView::Stretch);
+    constexpr int kWrongAnswerWidth = 160;
+    capWidth(StatsTable, StatsModel::CommonWrong, kWrongAnswerWidth);
+    constexpr int kVersionsWidth = 120;
+    capWidth(StatsTable, StatsModel::Versions, kVersionsWidth);
+    fitQuestionColumn();
     shown_.emplace(std::move(stats), lesson);
 }
 
+void StatsPage::fitQuestionColumn() {
+    // Never so narrow that the question cannot be read: the table scrolls
+    // across instead.
+    constexpr int kLeastWidth = 220;
+    int figures = 0;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        if (column != StatsModel::Text && !StatsTable->isColumnHidden(column))
+            figures += StatsTable->columnWidth(column);
+    StatsTable->setColumnWidth(StatsModel::Text,
+                               std::max(kLeastWidth, StatsTable->viewport()->width() - figures));
+}
+
+bool StatsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StatsTable->viewport() && event->type() == QEvent::Resize)
+        fitQuestionColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
 void StatsPage::showSummary(const LessonStats& stats) {
-    QString text = QStringLiteral("Результатов: %1    Средний балл: %2    "
-                                  "Средний процент баллов: %3")
-                       .arg(stats.attempts)
-                       .arg(figure(stats.meanMark, 2), figure(stats.meanPercent, 1));
-    // A few of the files left out by name, all of them in the tool-tip.
-    constexpr qsizetype kNamed = 3;
-    if (!stats.unreadable.isEmpty())
-        text += QStringLiteral("\nНе удалось прочитать результатов: %1 (%2%3). Нажмите F5, "
-                               "чтобы прочитать их снова.")
-                    .arg(stats.unreadable.size())
-                    .arg(stats.unreadable.mid(0, kNamed).join(QStringLiteral(", ")),
-                         stats.unreadable.size() > kNamed ? QStringLiteral(", …") : QString());
-    StatsSummary->setText(text);
-    StatsSummary->setToolTip(stats.unreadable.join(u'\n'));
+    const StatsTexts texts = StatsTexts::of(stats);
+    StatsSummary->setText(texts.summary);
+    StatsSummary->setToolTip(texts.summaryToolTip);
+    StatsReliability->setText(texts.reliability);
+    StatsReliability->setToolTip(texts.reliabilityToolTip);
+    StatsReliability->show();
+    StatsUnreadable->setText(texts.unreadable);
+    StatsUnreadable->setToolTip(texts.unreadableToolTip);
+    StatsUnreadable->setVisible(!texts.unreadable.isEmpty());
+}
+
+void StatsPage::showResponses(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        responses_->show({});
+        ResponsesTitle->setText(kNoQuestionChosen);
+    } else {
+        const LessonStats::Question& q = model_->questions()[size_t(row)];
+        responses_->show(q.responses);
+        ResponsesTitle->setText(
+            QStringLiteral("Ответы на вопрос %1: %2").arg(q.TestID).arg(ansiToWide(q.MyTestText)));
+    }
+    ResponsesTable->resizeColumnsToContents();
+    constexpr int kAnswerWidth = 220;
+    capWidth(ResponsesTable, ResponsesModel::Answer, kAnswerWidth);
+    ResponsesTable->horizontalHeader()->setSectionResizeMode(ResponsesModel::Pupils,
+                                                             QHeaderView::Stretch);
 }
 
 void StatsPage::showMarks(const std::map<int, int>& marks) {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis; // the chart lets go of it, and no one else holds it
-    }
     // Every mark of the usual scale, so that a missing one shows as none.
     std::map<int, int> shown{{2, 0}, {3, 0}, {4, 0}, {5, 0}};
     for (const auto& [mark, count] : marks)
         shown[mark] = count;
-    auto* set = new QBarSet(QStringLiteral("Результатов"));
-    set->setColor(QColor(70, 130, 180));
-    set->setLabelColor(palette().color(QPalette::WindowText));
     QStringList categories;
+    QList<qreal> counts;
     int most = 0;
     for (const auto& [mark, count] : shown) {
         categories.append(QString::number(mark));
-        set->append(count);
+        counts.append(count);
         most = std::max(most, count);
     }
-    auto* series = new QBarSeries;
-    series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    chart_->addSeries(series);
-    auto* marksAxis = new QBarCategoryAxis;
-    marksAxis->append(categories);
-    // The bars carry their counts; the count axis only gives them room.
-    auto* countAxis = new QValueAxis;
-    countAxis->setRange(0, std::max(1, most) * 1.25);
-    countAxis->setLabelsVisible(false);
-    countAxis->setGridLineVisible(false);
-    countAxis->setLineVisible(false);
-    chart_->addAxis(marksAxis, Qt::AlignBottom);
-    chart_->addAxis(countAxis, Qt::AlignLeft);
-    series->attachAxis(marksAxis);
-    series->attachAxis(countAxis);
+    marks_->remove(0, marks_->count());
+    marks_->append(counts);
+    marksAxis_->setCategories(categories);
+    countAxis_->setRange(0, std::max(1, most) * 1.25);
 }
 
 ReportTable StatsPage::report(const ReportScope& within) const {
@@ -206,9 +342,22 @@ ReportTable StatsPage::report(const ReportScope& within) const {
                   : ReportTable{};
 }
 
+QList<ReportTable> StatsPage::sheets(const ReportScope& within) const {
+    if (!shown_)
+        return {};
+    return {report(within), responsesReport(shown_->first, lessonScope(shown_->second, within))};
+}
+
 PrintedReport StatsPage::printed(const ReportScope& within) const {
     // The figures beside whose data they are.
     PrintedReport printed = PrintedReport::of(report(within), within.lines().size());
     printed.picture = StatsChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown_) {
+        PrintedReport::Table answers =
+            PrintedReport::of(responsesReport(shown_->first, lessonScope(shown_->second, within)))
+                .table;
+        answers.heading = QStringLiteral("Ответы на вопросы");
+        printed.moreTables.append(answers);
+    }
     return printed;
 }

@@ -7,6 +7,7 @@
 #include "service/ResultsService.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
+#include "viewer/ui/StatsPage.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
@@ -39,6 +40,10 @@ namespace {
 const QString kFirstRunMessage = QStringLiteral(
     "Возможно это первый запуск программы. Не указан путь к результатам тестирования. Для "
     "полноценного функционирования рекомендуется правильно выполнить настройки.");
+
+// Which of a pupil's results the lesson statistics count, by its name.
+const QString kStatsSection = QStringLiteral("LessonStats");
+const QString kAttemptsKey = QStringLiteral("Attempts");
 
 // The first result file among the dropped things, or nothing.
 QString droppedResultFile(const QMimeData* data) {
@@ -347,6 +352,12 @@ void TFormMain::LoadMyParam(const QString& fn) {
         WindowPlacement{10, 10, 500, 500}.readInto(this, ini);
         MyRecOptions.MyPathForResult = ini.readString(QStringLiteral("MyRecOptions"),
                                                       QStringLiteral("MyPathForResult"), QString());
+        // A name the viewer does not know leaves all attempts counted.
+        const Attempts counting =
+            AttemptChoice::parse(ini.readString(kStatsSection, kAttemptsKey, {}))
+                .value_or(Attempts::All);
+        statsPage_->setAttempts(counting);
+        service_->countAttempts(counting);
     });
 }
 
@@ -356,6 +367,7 @@ void TFormMain::SaveMyParam(const QString& fn) {
         WindowPlacement::write(this, ini);
         ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
                         MyRecOptions.MyPathForResult);
+        ini.writeString(kStatsSection, kAttemptsKey, AttemptChoice::name(statsPage_->attempts()));
     });
 }
 

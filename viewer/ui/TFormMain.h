@@ -120,7 +120,9 @@ private:
     // The journal or the statistics as a report, with what it is saved as
     // and says when saved; none (and a message why) when there is none.
     struct PageReport {
-        ReportTable table;
+        // The page first, which CSV holds; a workbook holds them all, a
+        // sheet each.
+        QList<ReportTable> sheets;
         PrintedReport printed;
         QString fileName; // without a suffix
         QString saved;    // "… сохранён в файл %1"

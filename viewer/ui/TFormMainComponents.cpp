@@ -337,6 +337,12 @@ void TFormMain::connectService() {
             });
     connect(service_, &ResultsService::statsStopped, statsPage_, &StatsPage::showStopped);
     connect(statsPage_, &StatsPage::stopRequested, service_, &ResultsService::stopStats);
+    connect(statsPage_, &StatsPage::attemptsChanged, this, [this](Attempts counting) {
+        guarded([&] {
+            service_->countAttempts(counting);
+            statsMayHaveChanged();
+        });
+    });
 }
 
 void TFormMain::connectEvents() {

@@ -114,8 +114,7 @@ std::optional<TFormMain::PageReport> TFormMain::pageReport(bool statsPage, const
             Messages::show(kStatsNotReady);
             return std::nullopt;
         }
-        const ReportTable table = statsPage_->report(scope);
-        return PageReport{table, statsPage_->printed(scope),
+        return PageReport{statsPage_->sheets(scope), statsPage_->printed(scope),
                           lessonScope(statsPage_->lesson(), scope)
                               .fileName(QStringLiteral("Статистика урока"), {}),
                           QStringLiteral("Статистика урока сохранена в файл %1")};
@@ -127,7 +126,9 @@ std::optional<TFormMain::PageReport> TFormMain::pageReport(bool statsPage, const
         return std::nullopt;
     }
     const ReportTable table = journalReport(journal, scope);
-    return PageReport{table, PrintedReport::of(table), scope.fileName(QStringLiteral("Журнал"), {}),
+    return PageReport{{table},
+                      PrintedReport::of(table),
+                      scope.fileName(QStringLiteral("Журнал"), {}),
                       QStringLiteral("Журнал сохранён в файл %1")};
 }
 
@@ -153,7 +154,10 @@ void TFormMain::exportPage(const QString& suffix, const QString& filter) {
         FileDialogs::saveFileName(this, inDocuments(page->fileName + suffix), filter, suffix);
     if (fn.isEmpty())
         return;
-    ReportFiles::write(page->table, fn, ReportFiles::CsvForm::Spreadsheet);
+    if (fn.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        ReportFiles::writeXlsx(page->sheets, fn);
+    else
+        ReportFiles::write(page->sheets.first(), fn, ReportFiles::CsvForm::Spreadsheet);
     StatusBar1->hint()->setText(page->saved.arg(fn));
 }
 

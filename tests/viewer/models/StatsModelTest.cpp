@@ -1,10 +1,15 @@
 #include "viewer/ui/StatsModel.h"
 
+#include "reports/StatsReport.h"
+
 #include <QAbstractItemModelTester>
+#include <QColor>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using Verdict = LessonStats::Verdict;
 
 LessonStats::Question question(qint32 id, double facility, std::optional<double> discrimination) {
     LessonStats::Question q;
@@ -16,6 +21,28 @@ LessonStats::Question question(qint32 id, double facility, std::optional<double>
     return q;
 }
 
+// Three questions whose figures order them differently column by column;
+// question 10 has none of the figures that may be none.
+std::vector<LessonStats::Question> threeQuestions() {
+    auto q2 = question(2, 25, -52.2);
+    q2.efficiency = -60.5;
+    q2.alphaIfDeleted = 0.812;
+    q2.commonWrongAnswer = "y";
+    q2.commonWrongCount = 2;
+    q2.verdict = Verdict::CheckKey;
+    q2.versions = QStringLiteral("1.3");
+    auto q9 = question(9, 100, 52.2);
+    q9.efficiency = 100;
+    q9.alphaIfDeleted = 0.5;
+    q9.commonWrongAnswer = "x";
+    q9.commonWrongCount = 1;
+    q9.verdict = Verdict::TooEasy;
+    q9.versions = QStringLiteral("1.2, 1.3");
+    auto q10 = question(10, 0, std::nullopt);
+    q10.verdict = Verdict::FewData;
+    return {q2, q9, q10};
+}
+
 QStringList numbers(const StatsModel& model) {
     QStringList ids;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -25,23 +52,30 @@ QStringList numbers(const StatsModel& model) {
 
 } // namespace
 
-TEST(StatsModel, SortsByAnyColumnWithTheUntoldDiscriminationLast) {
+TEST(StatsModel, SortsNumbersAsNumbersWithAFigureThatIsNoneLast) {
     StatsModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.show({question(1, 100, 52.2), question(2, 25, -52.2), question(9, 0, std::nullopt)});
+    model.show(threeQuestions());
     ASSERT_EQ(model.columnCount(), int(StatsModel::ColumnCount));
-    EXPECT_EQ(model.index(1, StatsModel::Facility).data().toString(), QStringLiteral("25.0"));
-    EXPECT_EQ(model.index(2, StatsModel::Discrimination).data().toString(), QString());
 
     const struct {
         StatsModel::Column column;
         Qt::SortOrder order;
         QStringList numbers;
     } sorts[] = {
-        {StatsModel::Facility, Qt::AscendingOrder, {"9", "2", "1"}},
-        {StatsModel::Discrimination, Qt::AscendingOrder, {"2", "1", "9"}},
-        {StatsModel::Discrimination, Qt::DescendingOrder, {"1", "2", "9"}},
-        {StatsModel::Number, Qt::DescendingOrder, {"9", "2", "1"}},
+        {StatsModel::Number, Qt::AscendingOrder, {"2", "9", "10"}}, // not "10" before "2"
+        {StatsModel::Number, Qt::DescendingOrder, {"10", "9", "2"}},
+        {StatsModel::Text, Qt::AscendingOrder, {"10", "2", "9"}}, // "Вопрос 10" < "Вопрос 2"
+        {StatsModel::Versions, Qt::DescendingOrder, {"2", "9", "10"}},
+        {StatsModel::Facility, Qt::AscendingOrder, {"10", "2", "9"}},
+        {StatsModel::Discrimination, Qt::AscendingOrder, {"2", "9", "10"}},
+        {StatsModel::Discrimination, Qt::DescendingOrder, {"9", "2", "10"}},
+        {StatsModel::Efficiency, Qt::DescendingOrder, {"9", "2", "10"}},
+        {StatsModel::AlphaIfDeleted, Qt::AscendingOrder, {"9", "2", "10"}},
+        {StatsModel::AlphaIfDeleted, Qt::DescendingOrder, {"2", "9", "10"}},
+        {StatsModel::CommonWrong, Qt::AscendingOrder, {"9", "2", "10"}},
+        {StatsModel::CommonWrong, Qt::DescendingOrder, {"2", "9", "10"}},
+        {StatsModel::Verdict, Qt::AscendingOrder, {"10", "2", "9"}}, // in the order of the rules
     };
     for (const auto& sort : sorts) {
         model.sort(sort.column, sort.order);
@@ -49,4 +83,78 @@ TEST(StatsModel, SortsByAnyColumnWithTheUntoldDiscriminationLast) {
     }
     model.show({});
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// What the table shows of a question: a figure that is none an empty cell,
+// alpha with three decimals; the verdict in words with its meaning.
+TEST(StatsModel, ShowsEachFigureInItsColumnUnderTheSheetsHeaders) {
+    StatsModel model;
+    auto questions = threeQuestions();
+    questions[0].facilityLow = 4.6;
+    questions[0].facilityHigh = 69.9;
+    questions[0].discriminationLow = -94.5;
+    questions[0].discriminationHigh = 75.8;
+    model.show(questions);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int col = 0; col < model.columnCount(); ++col)
+            cells.append(model.index(r, col).data().toString());
+        return cells;
+    };
+    EXPECT_EQ(row(0), (QStringList{"2", "Вопрос 2", "1.3", "4", "25.0", "4.6", "69.9", "-52.2",
+                                   "-94.5", "75.8", "-60.5", "0.812", "y (2)", "проверьте ключ"}));
+    EXPECT_EQ(row(2), (QStringList{"10", "Вопрос 10", "", "4", "0.0", "0.0", "0.0", "", "", "", "",
+                                   "", "", "мало данных"}));
+    EXPECT_TRUE(model.index(0, StatsModel::Verdict)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("проверьте ключ: ")));
+
+    // The sheet's headers, the long ones in two lines.
+    for (int col = 0; col < model.columnCount(); ++col) {
+        const QString header = model.headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(QString(header).replace(u'\n', u' '), statsQuestionHeaders().value(col));
+        EXPECT_LE(header.count(u'\n'), 1);
+        EXPECT_FALSE(model.headerData(col, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty())
+            << col;
+    }
+    EXPECT_EQ(model.headerData(StatsModel::CommonWrong, Qt::Horizontal, Qt::DisplayRole),
+              QStringLiteral("Частый\nневерный ответ"));
+}
+
+// A row is tinted by its verdict, the whole row alike, each verdict its own.
+TEST(StatsModel, TintsEachRowByItsVerdict) {
+    StatsModel model;
+    std::vector<LessonStats::Question> questions;
+    for (const Verdict verdict : {Verdict::FewData, Verdict::CheckKey, Verdict::TooEasy,
+                                  Verdict::TooHard, Verdict::WeakSpread, Verdict::Good}) {
+        questions.push_back(question(int(questions.size()) + 1, 50, 30));
+        questions.back().verdict = verdict;
+    }
+    model.show(questions);
+    QSet<QRgb> tints;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QColor tint = model.index(row, 0).data(Qt::BackgroundRole).value<QColor>();
+        ASSERT_TRUE(tint.isValid());
+        tints.insert(tint.rgb());
+        for (int col = 1; col < model.columnCount(); ++col)
+            EXPECT_EQ(model.index(row, col).data(Qt::BackgroundRole).value<QColor>(), tint);
+    }
+    EXPECT_EQ(tints.size(), 6);
+}
+
+// A chosen question stays chosen wherever a sort moves it.
+TEST(StatsModel, ASortKeepsPersistentIndexesWithTheirQuestion) {
+    StatsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.show(threeQuestions());
+    const QPersistentModelIndex chosen = model.index(2, StatsModel::Text);
+    for (const auto& [column, order] : {std::pair{StatsModel::Facility, Qt::AscendingOrder},
+                                        std::pair{StatsModel::Number, Qt::DescendingOrder},
+                                        std::pair{StatsModel::Efficiency, Qt::AscendingOrder}}) {
+        model.sort(column, order);
+        EXPECT_EQ(chosen.column(), int(StatsModel::Text));
+        EXPECT_EQ(chosen.data().toString(), QStringLiteral("Вопрос 10")) << column;
+        EXPECT_EQ(model.questions()[size_t(chosen.row())].TestID, 10);
+    }
 }

@@ -114,3 +114,40 @@ TEST(PrintedPages, NoWordOfAHeaderIsBroken) {
     EXPECT_EQ(pages[0].count(QStringLiteral("Тригонометрические")), 8) << pages[0].toStdString();
     EXPECT_EQ(pages[0].count(QStringLiteral("Сложноподчинённые")), 8);
 }
+
+// A table after the first keeps its heading: wherever the first one ends on
+// its page, the heading goes on the page of the second table's first row,
+// headed there.
+TEST(PrintedPages, ATablesHeadingIsNeverLeftAtAPagesFoot) {
+    QTemporaryDir dir;
+    PrintedReport::Table answers;
+    answers.heading = QStringLiteral("Ответы на вопросы");
+    answers.headers = {QStringLiteral("Ответ"), QStringLiteral("Ученики")};
+    answers.rows = {{QStringLiteral("первый"), QStringLiteral("Белова Дарья")},
+                    {QStringLiteral("второй"), QStringLiteral("Ёлкина Анна")}};
+    int headingsOnAPagesFoot = 0;
+    // Enough lengths that one of them ends the first table at a page's foot.
+    for (int rows = 40; rows <= 60; ++rows) {
+        PrintedReport report;
+        report.title = QStringLiteral("Статистика");
+        report.table.headers = {QStringLiteral("№"), QStringLiteral("Вопрос")};
+        for (int row = 0; row < rows; ++row)
+            report.table.rows.append({QString::number(row + 1), QStringLiteral("Вопрос")});
+        report.moreTables = {answers};
+        const QStringList pages =
+            printed(report, false, dir.filePath(QStringLiteral("two-tables.pdf")));
+        // The last page that has it: a line at the very top of a page is
+        // also in the page before, clipped away, where pdftotext finds it.
+        const auto headed =
+            std::ranges::find_if(pages.rbegin(), pages.rend(), [](const QString& page) {
+                return page.contains(QStringLiteral("Ответы на вопросы"));
+            });
+        ASSERT_NE(headed, pages.rend()) << rows;
+        EXPECT_TRUE(headed->contains(QStringLiteral("Ученики")) &&
+                    headed->contains(QStringLiteral("Белова Дарья")))
+            << rows << " rows: " << headed->toStdString();
+        if (headed != pages.rend() - 1 && !headed->contains(QString::number(rows)))
+            ++headingsOnAPagesFoot; // moved whole to a page of its own
+    }
+    EXPECT_GT(headingsOnAPagesFoot, 0) << "no length ends the first table near a page's foot";
+}

@@ -1,12 +1,13 @@
 // The lesson statistics page of the viewer, and the export and print of the
 // journal and the statistics, over the window tests' three results and a
-// lesson of class 9А whose figures are worked out by hand.
+// lesson of class 9А whose figures are worked out by hand (LessonFixture).
 
 #include "common/CsvText.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/LessonFixture.h"
 #include "tests/support/Workbooks.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
+#include "viewer/ui/StatsModel.h"
 #include "viewer/ui/StatsPage.h"
 
 #include <QBarSeries>
@@ -26,9 +27,9 @@ protected:
     }
 
     // Class 9 only, the list by student as the list sorts them (Ё first):
-    // Ёлкина, Агеева (9Б, chemistry), Белова, Егоров, Зайцев, Иванов Кирилл
-    // (9А, another physics lesson), Иванов Пётр twice (the lesson, then
-    // another lesson).
+    // Ёлкина, Агеева (9Б, chemistry), Белова twice, Егоров, Зайцев, Иванов
+    // Кирилл (9А, another physics lesson), Иванов Пётр twice (the lesson,
+    // then another lesson).
     void startOnClassNine() {
         startWithResults();
         choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("9"));
@@ -47,6 +48,35 @@ protected:
     }
 
     QTableView* table() const { return ui<QTableView>("StatsTable"); }
+    QTableView* answers() const { return ui<QTableView>("ResponsesTable"); }
+
+    // A row of a table as it shows it.
+    static QStringList rowOf(const QTableView* view, int row) {
+        QStringList cells;
+        for (int col = 0; col < view->model()->columnCount(); ++col)
+            cells.append(view->model()->index(row, col).data().toString());
+        return cells;
+    }
+
+    // The row of the question that begins so, clicked as the teacher does.
+    void clickQuestion(const QString& text) {
+        for (int row = 0; row < table()->model()->rowCount(); ++row) {
+            const QModelIndex cell = table()->model()->index(row, StatsModel::Text);
+            if (!cell.data().toString().startsWith(text))
+                continue;
+            table()->scrollTo(cell);
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                              table()->visualRect(cell).center());
+            return;
+        }
+        ADD_FAILURE() << "no question " << text.toStdString();
+    }
+
+    void chooseAttempts(Attempts attempts) {
+        choose(ui<QComboBox>("ComboBoxAttempts"), AttemptChoice::label(attempts));
+    }
+
+    QString summary() const { return ui<QLabel>("StatsSummary")->text(); }
 
     // Waits for the reading to end; the table's column as it shows it.
     QStringList statsColumn(int column) const {
@@ -78,42 +108,174 @@ TEST_F(QuorbinStats, StatisticsOfTheSelectedResultsLessonHardestFirst) {
     const QByteArray late = readBytes(lesson->lateResult);
     lesson->removeLateResult();
     showPage("StatsPage");
-    EXPECT_EQ(statsColumn(0), (QStringList{"9", "2", "3", "1"}));
-    EXPECT_EQ(statsColumn(3), (QStringList{"0.0", "25.0", "33.3", "100.0"}));
-    EXPECT_EQ(statsColumn(4), (QStringList{"", "-52.2", "-50.0", "52.2"}));
-    EXPECT_EQ(statsColumn(5), (QStringList{"нет (1)", "y (2)", "Б (1)", ""}));
+    statsColumn(0);
+    // Every figure under the sheet's headers; none is an empty cell.
+    const QStringList rows[] = {
+        {"9", "Вопрос 9", "v1", "1", "0.0", "0.0", "79.3", "", "", "", "", "", "нет (1)",
+         "мало данных"},
+        {"2", "Вопрос 2", "v1, v2", "5", "20.0", "3.6", "62.4", "-37.5", "-94.5", "75.8", "-42.9",
+         "", "y (3)", "мало данных"},
+        {"3", "Вопрос 3", "v1, v2", "4", "25.0", "4.6", "69.9", "-33.3", "-98.0", "92.4", "-33.3",
+         "", "Б (2)", "мало данных"},
+        // A question changed in another version is a row of its own.
+        {"1", "Другой текст", "v2", "1", "100.0", "20.7", "100.0", "", "", "", "", "", "",
+         "мало данных"},
+        {"1", "Первый закон Ньютона?", "v1", "4", "100.0", "51.0", "100.0", "52.2", "-88.1", "98.8",
+         "100.0", "", "", "мало данных"},
+    };
+    ASSERT_EQ(table()->model()->rowCount(), int(std::size(rows)));
+    for (int row = 0; row < int(std::size(rows)); ++row)
+        EXPECT_EQ(rowOf(table(), row), rows[row]) << row;
     EXPECT_EQ(ui<QLabel>("StatsTitle")->text(),
               QStringLiteral("Физика — Механика — Законы Ньютона"));
-    const QString summary = ui<QLabel>("StatsSummary")->text();
-    EXPECT_TRUE(summary.startsWith(
-        QStringLiteral("Результатов: 4    Средний балл: 3.25    Средний процент баллов: 41.7\n"
-                       "Не удалось прочитать результатов: 1 (")))
-        << summary.toStdString();
-    EXPECT_EQ(chartBars(), (QList<qreal>{1, 1, 2, 0})); // marks 2 to 5
+    EXPECT_EQ(summary(), QStringLiteral("Результатов: 5    Средний балл: 3.00    Средний процент "
+                                        "баллов: 37.5    Медиана: 37.5    Стандартное "
+                                        "отклонение: 14.4"));
+    // No question is in every result: no alpha, and the tool-tip says why.
+    EXPECT_EQ(ui<QLabel>("StatsReliability")->text(),
+              QStringLiteral("Надёжность теста (α): —    Стандартная ошибка процента: —"));
+    EXPECT_TRUE(ui<QLabel>("StatsReliability")->toolTip().contains(QStringLiteral("меньше двух")));
+    EXPECT_TRUE(ui<QLabel>("StatsUnreadable")
+                    ->text()
+                    .startsWith(QStringLiteral("Не удалось прочитать результатов: 1 (")))
+        << ui<QLabel>("StatsUnreadable")->text().toStdString();
+    EXPECT_EQ(chartBars(), (QList<qreal>{2, 1, 2, 0})); // marks 2 to 5
+    // The legend explains the tint each row has.
+    const QString legend = ui<QLabel>("StatsLegend")->text();
+    const QColor tint = table()->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>();
+    EXPECT_TRUE(legend.contains(tint.name())) << tint.name().toStdString();
+    for (const char* verdict : {"хороший", "слабо различает", "слишком лёгкий", "слишком трудный",
+                                "проверьте ключ", "мало данных"})
+        EXPECT_TRUE(legend.contains(QString::fromUtf8(verdict))) << verdict;
 
-    // Any column sorts; the question number puts them in order.
-    QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                      QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
-    EXPECT_EQ(statsColumn(0), (QStringList{"1", "2", "3", "9"}));
+    // Any column sorts; the question number puts them in order, and
+    // efficiency puts those without one last.
+    const auto clickHeader = [this](int column) {
+        QTest::mouseClick(
+            table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+            QPoint(table()->horizontalHeader()->sectionViewportPosition(column) + 5, 5));
+    };
+    clickHeader(StatsModel::Number);
+    EXPECT_EQ(statsColumn(0), (QStringList{"1", "1", "2", "3", "9"}));
+    clickHeader(StatsModel::Efficiency);
+    EXPECT_EQ(statsColumn(StatsModel::Efficiency),
+              (QStringList{"-42.9", "-33.3", "100.0", "", ""}));
+    clickHeader(StatsModel::Efficiency);
+    EXPECT_EQ(statsColumn(StatsModel::Efficiency),
+              (QStringList{"100.0", "-33.3", "-42.9", "", ""}));
 
     // Back again: F5 reads the lesson anew.
     writeBytes(lesson->lateResult, late);
     QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
     waitForScan();
     statsColumn(0);
-    EXPECT_TRUE(ui<QLabel>("StatsSummary")->text().startsWith(QStringLiteral("Результатов: 5")))
-        << ui<QLabel>("StatsSummary")->text().toStdString();
+    EXPECT_TRUE(summary().startsWith(QStringLiteral("Результатов: 6"))) << summary().toStdString();
+    EXPECT_FALSE(ui<QLabel>("StatsUnreadable")->isVisible());
+}
+
+// Which of a pupil's results count: Белова Дарья wrote the lesson twice,
+// in two versions, as well the second time as the first.
+TEST_F(QuorbinStats, TheAttemptsChoiceChangesTheCountedResultsAndIsKept) {
+    startOnClassNine();
+    clickCell(ui<GridView>("SGFiles"), 3);
+    showPage("StatsPage");
+    EXPECT_EQ(ui<QComboBox>("ComboBoxAttempts")->currentText(), QStringLiteral("Все попытки"));
+    const struct {
+        Attempts attempts;
+        const char* results;
+        bool otherText; // her first try's version of question 1 counts
+        QString secondAnswers;
+    } choices[] = {
+        {Attempts::Last, "Результатов: 5 ", false, "4"},
+        {Attempts::First, "Результатов: 5 ", true, "4"},
+        {Attempts::Best, "Результатов: 5 ", true, "4"}, // a tie: the earlier
+        {Attempts::All, "Результатов: 6 ", true, "5"},
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(AttemptChoice::name(c.attempts).toStdString());
+        chooseAttempts(c.attempts);
+        const QStringList texts = statsColumn(StatsModel::Text);
+        EXPECT_TRUE(summary().startsWith(QString::fromUtf8(c.results))) << summary().toStdString();
+        EXPECT_EQ(texts.contains(QStringLiteral("Другой текст")), c.otherText);
+        EXPECT_EQ(rowOf(table(), int(texts.indexOf(QStringLiteral("Вопрос 2"))))
+                      .value(StatsModel::Answers),
+                  c.secondAnswers);
+    }
+
+    // Kept in the settings, and counted so when the viewer starts again.
+    chooseAttempts(Attempts::Best);
+    statsColumn(0);
+    form->close();
+    EXPECT_TRUE(readBytes(settings).contains("[LessonStats]\nAttempts=best\n"));
+    start();
+    choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("9"));
+    clickCell(ui<GridView>("SGFiles"), 3);
+    showPage("StatsPage");
+    EXPECT_EQ(ui<QComboBox>("ComboBoxAttempts")->currentText(), QStringLiteral("Лучшая"));
+    statsColumn(0);
+    EXPECT_TRUE(summary().startsWith(QStringLiteral("Результатов: 5 "))) << summary().toStdString();
+}
+
+// A click on a question lists the answers given to it, most given first,
+// with whether each is right and who gave it, until the statistics change.
+TEST_F(QuorbinStats, AClickOnAQuestionListsItsAnswersWithThePupils) {
+    startOnClassNine();
+    clickCell(ui<GridView>("SGFiles"), 3);
+    showPage("StatsPage");
+    statsColumn(0);
+    EXPECT_EQ(answers()->model()->rowCount(), 0);
+    const QString hint = ui<QLabel>("ResponsesTitle")->text();
+
+    const struct {
+        const char* question;
+        QString title;
+        QList<QStringList> rows;
+    } clicks[] = {
+        {"Вопрос 2",
+         "Ответы на вопрос 2: Вопрос 2",
+         {{"y", "3", "60.0", "неверно", "1.67", "Белова Дарья ×2, Ёлкина Анна"},
+          {"ok", "1", "20.0", "верно", "1.00", "Ёлкина Анна"},
+          {"x", "1", "20.0", "неверно", "2.00", "Иванов Пётр"}}},
+        {"Вопрос 3",
+         "Ответы на вопрос 3: Вопрос 3",
+         {{"Б", "2", "50.0", "неверно", "1.00", "Белова Дарья ×2"},
+          {"ok", "1", "25.0", "верно", "1.00", "Иванов Пётр"},
+          {"а", "1", "25.0", "неверно", "3.00", "Ёлкина Анна"}}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.question);
+        clickQuestion(QString::fromUtf8(c.question));
+        EXPECT_EQ(ui<QLabel>("ResponsesTitle")->text(), c.title);
+        ASSERT_EQ(answers()->model()->rowCount(), c.rows.size());
+        for (int row = 0; row < c.rows.size(); ++row)
+            EXPECT_EQ(rowOf(answers(), row), c.rows[row]) << row;
+    }
+    // A sort keeps the question's answers on show.
+    QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+    EXPECT_EQ(ui<QLabel>("ResponsesTitle")->text(), QStringLiteral("Ответы на вопрос 3: Вопрос 3"));
+    EXPECT_EQ(answers()->model()->rowCount(), 3);
+
+    // Other statistics: no question chosen.
+    chooseAttempts(Attempts::Last);
+    statsColumn(0);
+    EXPECT_EQ(answers()->model()->rowCount(), 0);
+    EXPECT_EQ(ui<QLabel>("ResponsesTitle")->text(), hint);
 }
 
 TEST_F(QuorbinStats, FollowsTheSelectionAndTheFilters) {
     startOnClassNine();
     showPage("StatsPage");
-    clickCell(ui<GridView>("SGFiles"), 8); // Иванов Пётр's other lesson
-    EXPECT_EQ(statsColumn(5), QStringList{"z (1)"});
+    // Иванов Пётр's other lesson, by its lesson in the list's second column.
+    const int other =
+        int(column(ui<GridView>("SGFiles"), 2).indexOf(QStringLiteral("Сила трения")));
+    ASSERT_GE(other, 0);
+    clickCell(ui<GridView>("SGFiles"), other + 1);
+    EXPECT_EQ(statsColumn(StatsModel::CommonWrong), QStringList{"z (1)"});
     EXPECT_EQ(ui<QLabel>("StatsTitle")->text(), QStringLiteral("Физика — Механика — Сила трения"));
-    clickCell(ui<GridView>("SGFiles"), 4); // Егоров, of the lesson
-    EXPECT_EQ(statsColumn(0).size(), 4);
-    EXPECT_EQ(chartBars(), (QList<qreal>{1, 1, 2, 1}));
+    clickCell(ui<GridView>("SGFiles"), 5); // Егоров, of the lesson
+    EXPECT_EQ(statsColumn(0).size(), 6);   // question 1 in three texts
+    EXPECT_EQ(chartBars(), (QList<qreal>{2, 1, 2, 1}));
     // Only what the filters pass counts: Егоров alone.
     choose(ui<QComboBox>("CBFilterByFIO"), QStringLiteral("Егоров Иван"));
     EXPECT_EQ(statsColumn(0), (QStringList{"9", "1"}));
@@ -128,13 +290,15 @@ TEST_F(QuorbinStats, ExportWritesThePageOnShow) {
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     const struct {
         const char* page;
-        const char* sheet;
+        QStringList sheets; // the page's first, which CSV holds
         const char* file;
         QString offered;
         QString title;
     } cases[] = {
-        {"JournalTable", "Журнал", "журнал.xlsx", "Журнал 9 " + today, "Журнал — 9 — все даты"},
-        {"StatsPage", "Статистика", "статистика.xlsx",
+        {"JournalTable", {"Журнал"}, "журнал.xlsx", "Журнал 9 " + today, "Журнал — 9 — все даты"},
+        {"StatsPage",
+         {"Статистика", "Ответы"},
+         "статистика.xlsx",
          "Статистика урока 9 Физика Законы Ньютона " + today,
          "Статистика урока — 9 — Физика — Законы Ньютона — все даты"},
     };
@@ -150,8 +314,10 @@ TEST_F(QuorbinStats, ExportWritesThePageOnShow) {
         EXPECT_TRUE(dialogs.askedStarts.last().endsWith(u'/' + c.offered + QStringLiteral(".csv")))
             << dialogs.askedStarts.last().toStdString();
         const QJsonArray sheets = workbookSheets(file);
-        ASSERT_EQ(sheets.size(), 1);
-        EXPECT_EQ(sheets[0].toObject()["name"].toString(), QString::fromUtf8(c.sheet));
+        QStringList names;
+        for (const QJsonValue& sheet : sheets)
+            names.append(sheet.toObject()["name"].toString());
+        EXPECT_EQ(names, c.sheets);
         EXPECT_EQ(workbookCell(sheets[0].toObject(), 0, 0)[0].toString(), c.title);
         EXPECT_TRUE(ui<QLabel>("StatusHint")->text().contains(csv));
         const QList<QStringList> records = CsvText::parse(QString::fromUtf8(readBytes(csv)), u';');
@@ -159,6 +325,16 @@ TEST_F(QuorbinStats, ExportWritesThePageOnShow) {
         EXPECT_TRUE(records.contains(QStringList{"Класс", "9"}));
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
+    // Who gave which answer, on a sheet of its own.
+    const QJsonObject answersSheet =
+        workbookSheets(dir.filePath(QStringLiteral("статистика.xlsx"))).at(1).toObject();
+    QStringList pupils;
+    for (const QJsonValue& row : answersSheet["rows"].toArray())
+        for (const QJsonValue& cell : row.toArray())
+            if (cell.toArray()[0].toString().contains(QStringLiteral("Ёлкина Анна")))
+                pupils.append(cell.toArray()[0].toString());
+    EXPECT_TRUE(pupils.contains(QStringLiteral("Белова Дарья, Белова Дарья, Ёлкина Анна")))
+        << pupils.join(u'|').toStdString();
 
     // No statistics on show, none written: the page asks for a result first.
     emptyTheList();
@@ -182,7 +358,7 @@ TEST_F(QuorbinStats, AReadingForAResultNoLongerSelectedIsDropped) {
     EXPECT_TRUE(ui<QLabel>("StatsSummary")->text().isEmpty());
 }
 
-TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChart) {
+TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChartAndTheAnswers) {
     startOnClassNine();
     clickCell(ui<GridView>("SGFiles"), 3);
     showPage("JournalTable");
@@ -203,7 +379,13 @@ TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChart) {
     EXPECT_TRUE(std::ranges::any_of(page.lines, [](const PrintedReport::Line& line) {
         return line.caption == QStringLiteral("Тема урока:");
     }));
-    EXPECT_EQ(page.besides.first().caption, QStringLiteral("Результатов:"));
+    ASSERT_GE(page.besides.size(), 2);
+    EXPECT_EQ(page.besides[0].caption, QStringLiteral("Попытки:"));
+    EXPECT_EQ(page.besides[1].caption, QStringLiteral("Результатов:"));
+    // After the questions, who answered what.
+    const qsizetype answersAt = stats.indexOf(QStringLiteral("Ответы на вопросы"));
+    EXPECT_GT(answersAt, stats.indexOf(QStringLiteral("Решаемость, %")));
+    EXPECT_TRUE(stats.indexOf(QStringLiteral("Ёлкина Анна"), answersAt) > answersAt);
     // The chart goes as a picture.
     QProcess images;
     images.start(QStringLiteral("pdfimages"),

@@ -440,7 +440,7 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     form->close();
     const QStringList lines =
         QString::fromUtf8(readBytes(settings)).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 7);
+    ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[0], QStringLiteral("[Form]"));
     EXPECT_EQ(lines[1], QStringLiteral("Top=%1").arg(form->y()));
     EXPECT_EQ(lines[2], QStringLiteral("Left=%1").arg(form->x()));
@@ -448,6 +448,8 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     EXPECT_EQ(lines[4], QStringLiteral("Height=600"));
     EXPECT_EQ(lines[5], QStringLiteral("[MyRecOptions]"));
     EXPECT_EQ(lines[6], QStringLiteral("MyPathForResult=") + results);
+    EXPECT_EQ(lines[7], QStringLiteral("[LessonStats]"));
+    EXPECT_EQ(lines[8], QStringLiteral("Attempts=all"));
 
     // What was written is read back, the Cyrillic folder included.
     start();

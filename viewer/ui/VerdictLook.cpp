@@ -1,0 +1,52 @@
+#include "viewer/ui/VerdictLook.h"
+
+namespace VerdictLook {
+
+QColor tint(Verdict verdict, const QColor& background) {
+    QColor hue;
+    switch (verdict) {
+    case Verdict::Good:
+        hue = QColor(76, 175, 80); // green
+        break;
+    case Verdict::WeakSpread:
+        hue = QColor(255, 193, 7); // amber
+        break;
+    case Verdict::TooEasy:
+        hue = QColor(33, 150, 243); // blue
+        break;
+    case Verdict::TooHard:
+        hue = QColor(156, 39, 176); // purple
+        break;
+    case Verdict::CheckKey:
+        hue = QColor(244, 67, 54); // red
+        break;
+    case Verdict::FewData:
+        hue = QColor(158, 158, 158); // grey
+        break;
+    }
+    // A third of the hue: a tint, not a colour the eye must read through.
+    constexpr double kShare = 0.33;
+    const auto mix = [](int a, int b) { return int(a * (1 - kShare) + b * kShare + 0.5); };
+    return QColor(mix(background.red(), hue.red()), mix(background.green(), hue.green()),
+                  mix(background.blue(), hue.blue()));
+}
+
+QString meaning(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Good:
+        return QStringLiteral("решают чаще сильные ученики: вопрос работает");
+    case Verdict::WeakSpread:
+        return QStringLiteral("сильные и слабые решают почти одинаково: переформулируйте");
+    case Verdict::TooEasy:
+        return QStringLiteral("верно больше 90 % ответов: о знаниях говорит мало");
+    case Verdict::TooHard:
+        return QStringLiteral("верно меньше 20 %: повторите тему или упростите");
+    case Verdict::CheckKey:
+        return QStringLiteral("«неверно» чаще отвечают сильные: возможна ошибка в ключе");
+    case Verdict::FewData:
+        return QStringLiteral("меньше 10 ответов: выводы делать рано");
+    }
+    return {};
+}
+
+} // namespace VerdictLook
