@@ -23,13 +23,14 @@ double rounded(double value, int decimals) {
 }
 
 // What the figures need of a row and of a result: kept for every result
-// read, since which of them count is known only when all are read.
+// read, since which of them count is known only when all are read. The
+// question and the answer are indexes into what was met (see Asked), so
+// that a result held costs a few numbers a row, not texts.
 struct Row {
-    qint32 id;
-    AnsiString text;
+    size_t question;
+    size_t answer;
     qint32 weight;
     bool right;
-    AnsiString answer;
 };
 
 struct Points {
@@ -85,7 +86,19 @@ struct QuestionSums {
     Sums sums; // x: the row's score, y: its rest score
     std::vector<std::pair<qint64, qint64>> pairs;
     qint64 restOfRight = 0;
-    QHash<AnsiString, ResponseSums> answers;
+    QHash<AnsiString, size_t> answerIndex;
+    std::vector<AnsiString> answerTexts;
+    std::vector<ResponseSums> answers; // by answerIndex
+
+    size_t answerOf(const AnsiString& text) {
+        auto at = answerIndex.find(text);
+        if (at == answerIndex.end()) {
+            at = answerIndex.insert(text, answerTexts.size());
+            answerTexts.push_back(text);
+            answers.emplace_back();
+        }
+        return at.value();
+    }
 
     void add(const Row& row, qint64 resultScore, const AnsiString& pupil) {
         const qint64 own = scoreOf(row);
@@ -144,9 +157,11 @@ struct QuestionSums {
     // as the lists sort; the common wrong answer is the first given wrong
     // most often.
     void respond(LessonStats::Question& q) const {
-        for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
-            const ResponseSums& a = it.value();
-            q.responses.push_back({it.key(), a.count,
+        for (size_t i = 0; i < answers.size(); ++i) {
+            const ResponseSums& a = answers[i];
+            if (a.count == 0)
+                continue; // given only in results that do not count
+            q.responses.push_back({answerTexts[i], a.count,
                                    roundedRatio(100 * qint64(a.count), rows(), 1), a.right,
                                    roundedRatio(a.rest, a.count, 2), a.pupils});
         }
@@ -178,9 +193,28 @@ struct QuestionSums {
     }
 };
 
+// The questions met, by number and text, each with the answers given to it.
+class Asked {
+public:
+    size_t question(qint32 id, const AnsiString& text) {
+        auto at = indexOf_.find({id, text});
+        if (at == indexOf_.end()) {
+            at = indexOf_.insert({id, text}, questions.size());
+            questions.emplace_back().id = id;
+            questions.back().text = text;
+        }
+        return at.value();
+    }
+
+    std::vector<QuestionSums> questions;
+
+private:
+    QHash<std::pair<qint32, AnsiString>, size_t> indexOf_;
+};
+
 // What the figures need of the result in the file, or nothing when the
 // file is missing, cannot be read or is not a result.
-std::optional<Taken> readResult(const QString& file) {
+std::optional<Taken> readResult(const QString& file, Asked& asked) {
     try {
         const std::optional<QByteArray> bytes = readRegularFile(file);
         if (!bytes || !LineReader::withId(*bytes, TResultTableKind::FileId))
@@ -193,8 +227,9 @@ std::optional<Taken> readResult(const QString& file) {
                     {},
                     {}};
         for (const TResultRec& r : result.ResultTable.aTResultRec()) {
-            taken.rows.push_back(
-                {r.TestID, r.MyTestText, r.WeightTest, bool(r.Veryty), r.StudentAnsverText});
+            const size_t question = asked.question(r.TestID, r.MyTestText);
+            const size_t answer = asked.questions[question].answerOf(r.StudentAnsverText);
+            taken.rows.push_back({question, answer, r.WeightTest, bool(r.Veryty)});
             taken.points.score += scoreOf(taken.rows.back());
             taken.points.weights += r.WeightTest;
         }
@@ -352,10 +387,11 @@ QStringList LessonStats::lessonFiles(const TWorkFilesList& catalogue,
 LessonStats LessonStats::of(const QStringList& files, Attempts counting, const Progress& progress) {
     LessonStats stats;
     stats.counting = counting;
+    Asked asked;
     std::vector<Taken> read;
     std::vector<AttemptChoice::Candidate> candidates;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (std::optional<Taken> result = readResult(files[i])) {
+        if (std::optional<Taken> result = readResult(files[i], asked)) {
             candidates.push_back(result->pupil);
             read.push_back(std::move(*result));
         } else {
@@ -367,9 +403,8 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
         }
     }
 
-    // Questions by their number and text as first met; sorted at the end.
-    QHash<std::pair<qint32, AnsiString>, size_t> indexOf;
-    std::vector<QuestionSums> questions;
+    // Questions as first met; sorted at the end.
+    std::vector<QuestionSums>& questions = asked.questions;
     std::vector<std::vector<std::optional<qint64>>> scores; // per counted result
     std::vector<double> percents;
     qint64 markSum = 0;
@@ -383,20 +418,11 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
         const QString version = ansiToWide(result.version);
         auto& own = scores.emplace_back(questions.size());
         for (const Row& row : result.rows) {
-            const std::pair<qint32, AnsiString> key{row.id, row.text};
-            auto at = indexOf.find(key);
-            if (at == indexOf.end()) {
-                at = indexOf.insert(key, questions.size());
-                questions.emplace_back().id = row.id;
-                questions.back().text = row.text;
-            }
-            const size_t q = at.value();
+            const size_t q = row.question;
             QuestionSums& sums = questions[q];
             if (!sums.versions.contains(version))
                 sums.versions.append(version);
             sums.add(row, result.points.score, result.pupil.FIO);
-            if (own.size() <= q)
-                own.resize(q + 1);
             own[q] = own[q].value_or(0) + scoreOf(row);
         }
     }
@@ -415,6 +441,8 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
 
     for (size_t index = 0; index < questions.size(); ++index) {
         const QuestionSums& sums = questions[index];
+        if (sums.rows() == 0)
+            continue; // asked only in results that do not count
         Question q;
         q.TestID = sums.id;
         q.MyTestText = sums.text;
