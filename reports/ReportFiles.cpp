@@ -195,23 +195,41 @@ private:
             return;
         case QMetaType::Int:
         case QMetaType::LongLong: // whole numbers: no decimals shown
-            worksheet_write_number(sheet_, row, col, cell.toDouble(),
-                                   format == bold_ ? bold_ : nullptr);
+            check(worksheet_write_number(sheet_, row, col, cell.toDouble(),
+                                         format == bold_ ? bold_ : nullptr));
             if (widens)
                 fit(column, cell.toString().size());
             return;
         case QMetaType::Double:
-            worksheet_write_number(sheet_, row, col, cell.toDouble(), format);
+            check(worksheet_write_number(sheet_, row, col, cell.toDouble(), format));
             if (widens)
                 fit(column, QString::number(cell.toDouble(), 'f', decimals).size());
             return;
         default:
-            worksheet_write_string(sheet_, row, col, cell.toString().toUtf8().constData(), format);
+            check(worksheet_write_string(sheet_, row, col, cellText(cell.toString()).constData(),
+                                         format));
             // The title runs over the columns beside it.
             if (widens && (row > 0 || column > 0))
                 fit(column,
                     format == header_ ? longestWord(cell.toString()) : cell.toString().size());
         }
+    }
+
+    // A cell the sheet refused would be missing from a workbook reported as
+    // written.
+    static void check(lxw_error error) {
+        if (error != LXW_NO_ERROR)
+            throw IoError(
+                QStringLiteral("Не удалось записать ячейку книги Excel (код %1)").arg(int(error)));
+    }
+
+    // A cell holds at most 32,767 characters: a longer text (the pupils of
+    // a common answer over a whole school) is cut, and says so.
+    static QByteArray cellText(const QString& text) {
+        constexpr qsizetype kLongest = 32767;
+        if (text.size() <= kLongest)
+            return text.toUtf8();
+        return (text.left(kLongest - 1) + u'…').toUtf8();
     }
 
     static qsizetype longestWord(const QString& text) {
@@ -226,10 +244,11 @@ private:
         for (const ReportTable::Group& group : table_.groups) {
             const QByteArray text = group.text.toUtf8();
             if (group.span > 1)
-                worksheet_merge_range(sheet_, row, column, row, lxw_col_t(column + group.span - 1),
-                                      text.constData(), header_);
+                check(worksheet_merge_range(sheet_, row, column, row,
+                                            lxw_col_t(column + group.span - 1), text.constData(),
+                                            header_));
             else
-                worksheet_write_string(sheet_, row, column, text.constData(), header_);
+                check(worksheet_write_string(sheet_, row, column, text.constData(), header_));
             column += lxw_col_t(group.span);
         }
     }

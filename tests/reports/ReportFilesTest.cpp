@@ -305,6 +305,23 @@ TEST_F(Reports, AnswersAndNamesNeverBecomeFormulas) {
               (QStringList{"1", "'=1+1", "'=SUM(A1:A9)", "1", "100.0", "0", "0.00", "'@cmd, +7"}));
 }
 
+// A text longer than a cell holds (the pupils of one answer over a whole
+// school) is cut and says so, instead of leaving the cell out.
+TEST_F(Reports, ATextLongerThanACellHoldsIsCutNotLost) {
+    ReportTable table;
+    table.name = QStringLiteral("Ответы");
+    table.headers = {QStringLiteral("Ученики")};
+    const QString pupils = QStringLiteral("Белова Дарья, ").repeated(3000); // 42,000 characters
+    table.rows = {{pupils}};
+    ReportFiles::write(table, path("long.xlsx"));
+    const QJsonObject sheet = workbookSheets(path("long.xlsx"))[0].toObject();
+    const QString cell =
+        workbookCell(sheet, rowStarting(sheet, QStringLiteral("Ученики")) + 1, 0).at(0).toString();
+    EXPECT_EQ(cell.size(), 32767);
+    EXPECT_TRUE(cell.endsWith(u'…'));
+    EXPECT_TRUE(pupils.startsWith(cell.chopped(1)));
+}
+
 TEST_F(Reports, AFailedWriteLeavesTheEarlierFile) {
     writeBytes(path("kept.xlsx"), "earlier");
     const Journal journal = Journal::of(catalogue, all(catalogue));
