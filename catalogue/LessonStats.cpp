@@ -405,7 +405,9 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
 
     // Questions as first met; sorted at the end.
     std::vector<QuestionSums>& questions = asked.questions;
-    std::vector<std::vector<std::optional<qint64>>> scores; // per counted result
+    // Per counted result that has a percent: alpha is over the same results
+    // as the deviation it is paired with in the standard error.
+    std::vector<std::vector<std::optional<qint64>>> scores;
     std::vector<double> percents;
     qint64 markSum = 0;
     for (const int index : AttemptChoice::counted(candidates, counting)) {
@@ -413,17 +415,20 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
         ++stats.attempts;
         ++stats.marks[result.mark];
         markSum += result.mark;
-        if (const auto percent = result.points.percent())
+        const auto percent = result.points.percent();
+        if (percent)
             percents.push_back(*percent);
         const QString version = ansiToWide(result.version);
-        auto& own = scores.emplace_back(questions.size());
+        std::vector<std::optional<qint64>>* own =
+            percent ? &scores.emplace_back(questions.size()) : nullptr;
         for (const Row& row : result.rows) {
             const size_t q = row.question;
             QuestionSums& sums = questions[q];
             if (!sums.versions.contains(version))
                 sums.versions.append(version);
             sums.add(row, result.points.score, result.pupil.FIO);
-            own[q] = own[q].value_or(0) + scoreOf(row);
+            if (own)
+                (*own)[q] = (*own)[q].value_or(0) + scoreOf(row);
         }
     }
     if (stats.attempts > 0)

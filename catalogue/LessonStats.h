@@ -73,8 +73,10 @@ public:
     std::optional<double> meanPercent;   // of the points, one decimal
     std::optional<double> medianPercent; // one decimal
     std::optional<double> sdPercent;     // sample deviation, one decimal
-    std::optional<double> alpha;         // Cronbach's, three decimals
-    int alphaQuestions = 0;              // asked in every counted result
+    // Cronbach's, three decimals, over the counted results that have a
+    // percent, as the deviation is, and the questions asked in every one.
+    std::optional<double> alpha;
+    int alphaQuestions = 0;
     std::optional<double> sem;           // standard error of a percent, one decimal
     std::vector<Question> questions;     // by TestID, then text
     bool stopped = false;                // by the progress function: incomplete

@@ -85,10 +85,9 @@ TEST_F(LessonStatsOfFixture, FiguresAsWorkedOutByHand) {
     EXPECT_EQ(s.meanPercent, 37.5);
     EXPECT_EQ(s.medianPercent, 37.5);
     EXPECT_EQ(s.sdPercent, 14.4);
-    // No question is asked in every result: no alpha, and so no error.
-    EXPECT_EQ(s.alphaQuestions, 0);
-    EXPECT_FALSE(s.alpha);
-    EXPECT_FALSE(s.sem);
+    EXPECT_EQ(s.alphaQuestions, 2);
+    EXPECT_EQ(s.alpha, -0.727);
+    EXPECT_EQ(s.sem, 18.9);
     EXPECT_FALSE(s.stopped);
 
     using O = std::optional<double>;
@@ -192,12 +191,16 @@ TEST_F(LessonStatsOfFixture, TheAttemptsChoiceDecidesWhichResultsCount) {
         std::map<int, int> marks;
         bool otherQ1;
         const char16_t* q3CommonWrong;
+        double alpha; // over the three or four with a percent: Q2 and Q3
     } cases[] = {
-        {Attempts::All, 5, {{2, 2}, {3, 1}, {4, 2}}, true, u"Б"},
-        // One "Б" and one "а": a tie, "Б" first by code unit.
-        {Attempts::First, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б"},
-        {Attempts::Best, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б"},
-        {Attempts::Last, 4, {{2, 1}, {3, 1}, {4, 2}}, false, u"Б"},
+        {Attempts::All, 5, {{2, 2}, {3, 1}, {4, 2}}, true, u"Б", -0.727},
+        // One "Б" and one "а": a tie, "Б" first by code unit. Q2 scores
+        // 0 0 2, Q3 1 0 0, sums 1 0 2: 2 · (1 − (8 + 2)/6) = −1.333.
+        {Attempts::First, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б", -1.333},
+        {Attempts::Best, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б", -1.333},
+        // f.rsl asks the first Q1 too: three questions, Q1 all 1, sums
+        // 2 1 3: 3/2 · (1 − 10/6) = −1.
+        {Attempts::Last, 4, {{2, 1}, {3, 1}, {4, 2}}, false, u"Б", -1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(AttemptChoice::name(c.counting).toStdString());
@@ -205,6 +208,7 @@ TEST_F(LessonStatsOfFixture, TheAttemptsChoiceDecidesWhichResultsCount) {
         EXPECT_EQ(s.counting, c.counting);
         EXPECT_EQ(s.attempts, c.attempts);
         EXPECT_EQ(s.marks, c.marks);
+        EXPECT_EQ(s.alpha, c.alpha);
         EXPECT_EQ(ansiToWide(s.questions.front().MyTestText) == QStringLiteral("Другой текст"),
                   c.otherQ1);
         const LessonStats::Question& q3 = s.questions[c.otherQ1 ? 3 : 2];

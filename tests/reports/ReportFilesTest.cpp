@@ -180,9 +180,9 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
         {"Результатов", {5, "int"}},
         {"Медиана процента", {37.5, "float"}},
         {"Стандартное отклонение процента", {14.4, "float"}},
-        {"Надёжность теста (α)", {QJsonValue(), "NoneType"}},
-        {"Вопросов в расчёте α", {0, "int"}},
-        {"Стандартная ошибка процента", {QJsonValue(), "NoneType"}},
+        {"Надёжность теста (α)", {-0.727, "float"}},
+        {"Вопросов в расчёте α", {2, "int"}},
+        {"Стандартная ошибка процента", {18.9, "float"}},
         {"Оценка 2", {2, "int"}},
     };
     for (const auto& line : lines) {
@@ -209,7 +209,7 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
     const QByteArray csv = readBytes(path("stats.csv"));
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> records = CsvText::parse(QString::fromUtf8(csv));
-    EXPECT_TRUE(records.contains(QStringList{"Вопросов в расчёте α", "0"}));
+    EXPECT_TRUE(records.contains(QStringList{"Вопросов в расчёте α", "2"}));
     const auto questions = std::find(records.begin(), records.end(), statsQuestionHeaders());
     ASSERT_NE(questions, records.end());
     EXPECT_EQ(*(questions + 2),

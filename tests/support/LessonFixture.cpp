@@ -21,7 +21,10 @@
 //   other.rsl            another lesson of the subject
 // Every attempt counted: 5, marks {2: 2, 3: 1, 4: 2}, mean mark 3.00,
 // percents 50, 25, 25, 50: mean and median 37.5, deviation √(625/3) = 14.4;
-// no question is in every result (d.rsl lacks Q2), so no alpha.
+// alpha over the four with a percent (d.rsl has none) and Q2, Q3, the two
+// they all ask: Q2 scores 0 0 0 2, Q3 1 0 0 0, sums 1 0 0 2, so n² times
+// the variances 12 + 3 against 11: 2 · (1 − 15/11) = −0.727; standard
+// error 14.4 · √1.727 = 18.9; without Q2 or Q3 one question is left: none.
 // Questions (TestID, then text by code unit: "Д" before "П"):
 //   Q1 "Другой текст"   1 row (b), 100 %, Wilson 20.7–100.0, no discrimination
 //   Q1 "Первый закон…"  4 rows (a f c d), 100 %, 51.0–100.0; own 1 1 1 0, rest

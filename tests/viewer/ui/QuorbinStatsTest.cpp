@@ -131,10 +131,9 @@ TEST_F(QuorbinStats, StatisticsOfTheSelectedResultsLessonHardestFirst) {
     EXPECT_EQ(summary(), QStringLiteral("Результатов: 5    Средний балл: 3.00    Средний процент "
                                         "баллов: 37.5    Медиана: 37.5    Стандартное "
                                         "отклонение: 14.4"));
-    // No question is in every result: no alpha, and the tool-tip says why.
     EXPECT_EQ(ui<QLabel>("StatsReliability")->text(),
-              QStringLiteral("Надёжность теста (α): —    Стандартная ошибка процента: —"));
-    EXPECT_TRUE(ui<QLabel>("StatsReliability")->toolTip().contains(QStringLiteral("меньше двух")));
+              QStringLiteral("Надёжность теста (α): -0.727 по 2 вопросам    Стандартная ошибка "
+                             "процента: 18.9"));
     EXPECT_TRUE(ui<QLabel>("StatsUnreadable")
                     ->text()
                     .startsWith(QStringLiteral("Не удалось прочитать результатов: 1 (")))
