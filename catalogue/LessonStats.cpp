@@ -451,7 +451,9 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
         Question q;
         q.TestID = sums.id;
         q.MyTestText = sums.text;
-        q.versions = sums.versions.join(QStringLiteral(", "));
+        QStringList versions = sums.versions;
+        versions.sort(); // the same versions read the same, whichever came first
+        q.versions = versions.join(QStringLiteral(", "));
         q.attempts = sums.rows();
         q.facility = roundedRatio(100 * qint64(sums.right), sums.rows(), 1);
         std::tie(q.facilityLow, q.facilityHigh) = sums.wilson();

@@ -77,9 +77,9 @@ public:
     // percent, as the deviation is, and the questions asked in every one.
     std::optional<double> alpha;
     int alphaQuestions = 0;
-    std::optional<double> sem;           // standard error of a percent, one decimal
-    std::vector<Question> questions;     // by TestID, then text
-    bool stopped = false;                // by the progress function: incomplete
+    std::optional<double> sem;       // standard error of a percent, one decimal
+    std::vector<Question> questions; // by TestID, then text
+    bool stopped = false;            // by the progress function: incomplete
 
     // The files of the records at the given catalogue indexes that are of the
     // lesson of record `of` (subject, section and lesson), oldest first, ties

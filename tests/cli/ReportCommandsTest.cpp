@@ -191,7 +191,7 @@ TEST_F(ReportCommands, StatsCountTheAttemptsChosen) {
 // alike, the one case of the fixture with an alpha: question scores
 // (1 0 1), (1 0 0), (1 2 0), sums 2 1 3; variances 0, 4/3, 1/3, sum's 1:
 // alpha 3/2 · (1 − 5/3) = −1; without Q1 2 · (1 − 5/3) = −1.333, without
-// Q2 or Q3 0; percents 50 25 50, deviation 14.4, error 14.43 · √2 = 20.4.
+// Q2 or Q3 0; percents 50 25 50, deviation 14.4, error 14.4 · √2 = 20.4.
 TEST_F(ReportCommands, StatsGiveAlphaOverTheQuestionsOfEveryResult) {
     const Outcome run = stats(LessonFixture::kLesson, {"--attempts", "last", "--to", "11.12.2026"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

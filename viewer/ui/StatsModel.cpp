@@ -194,7 +194,7 @@ QVariant StatsModel::data(const QModelIndex& index, int role) const {
             return LessonStats::verdictText(q.verdict) + QStringLiteral(": ") +
                    VerdictLook::meaning(q.verdict);
         if (column == Text)
-            return display(q, column) + QStringLiteral("\nВерсия урока: ") + q.versions;
+            return display(q, column) + QStringLiteral("\nВерсия: ") + q.versions;
         return column == CommonWrong || column == Versions ? QVariant(display(q, column))
                                                            : QVariant();
     default:
@@ -207,8 +207,13 @@ QVariant StatsModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::ToolTipRole)
         return headerToolTip(section);
-    return role == Qt::DisplayRole ? QVariant(inTwoLines(statsQuestionHeaders().value(section)))
-                                   : QVariant();
+    if (role != Qt::DisplayRole)
+        return {};
+    // A bound stands beside its figure: "от" and "до" say enough there.
+    const QString header = statsQuestionHeaders().value(section);
+    const bool bound = section == FacilityLow || section == FacilityHigh ||
+                       section == DiscriminationLow || section == DiscriminationHigh;
+    return bound ? header.section(u' ', -1) : inTwoLines(header);
 }
 
 void StatsModel::sort(int column, Qt::SortOrder order) {

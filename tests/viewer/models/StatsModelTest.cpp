@@ -110,10 +110,14 @@ TEST(StatsModel, ShowsEachFigureInItsColumnUnderTheSheetsHeaders) {
                     .toString()
                     .startsWith(QStringLiteral("проверьте ключ: ")));
 
-    // The sheet's headers, the long ones in two lines.
+    // The sheet's headers, the long ones in two lines; a bound beside its
+    // figure says only "от" or "до".
     for (int col = 0; col < model.columnCount(); ++col) {
         const QString header = model.headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
-        EXPECT_EQ(QString(header).replace(u'\n', u' '), statsQuestionHeaders().value(col));
+        const QString sheets = statsQuestionHeaders().value(col);
+        EXPECT_TRUE(QString(header).replace(u'\n', u' ') == sheets ||
+                    (!header.contains(u' ') && sheets.endsWith(u' ' + header)))
+            << col;
         EXPECT_LE(header.count(u'\n'), 1);
         EXPECT_FALSE(model.headerData(col, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty())
             << col;
