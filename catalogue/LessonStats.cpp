@@ -157,26 +157,28 @@ struct QuestionSums {
     // as the lists sort; the common wrong answer is the first given wrong
     // most often.
     void respond(LessonStats::Question& q) const {
-        for (size_t i = 0; i < answers.size(); ++i) {
+        // Each text made wide once, not at every comparison: free answers
+        // of a whole school may be many.
+        std::vector<std::pair<QString, size_t>> byText;
+        for (size_t i = 0; i < answers.size(); ++i)
+            if (answers[i].count > 0) // else given only in results that do not count
+                byText.emplace_back(ansiToWide(answerTexts[i]), i);
+        std::sort(byText.begin(), byText.end());
+        for (const auto& [text, i] : byText) {
+            const int wrong = answers[i].count - answers[i].right;
+            if (wrong > q.commonWrongCount) {
+                q.commonWrongAnswer = answerTexts[i];
+                q.commonWrongCount = wrong;
+            }
+        }
+        std::stable_sort(byText.begin(), byText.end(), [&](const auto& a, const auto& b) {
+            return answers[a.second].count > answers[b.second].count;
+        });
+        for (const auto& [text, i] : byText) {
             const ResponseSums& a = answers[i];
-            if (a.count == 0)
-                continue; // given only in results that do not count
             q.responses.push_back({answerTexts[i], a.count,
                                    roundedRatio(100 * qint64(a.count), rows(), 1), a.right,
                                    roundedRatio(a.rest, a.count, 2), a.pupils});
-        }
-        std::sort(q.responses.begin(), q.responses.end(), [](const auto& a, const auto& b) {
-            return std::make_tuple(-a.count, ansiToWide(a.answer)) <
-                   std::make_tuple(-b.count, ansiToWide(b.answer));
-        });
-        for (const LessonStats::Response& r : q.responses) {
-            const int wrong = r.count - r.rightCount;
-            if (wrong > q.commonWrongCount ||
-                (wrong > 0 && wrong == q.commonWrongCount &&
-                 ansiToWide(r.answer) < ansiToWide(*q.commonWrongAnswer))) {
-                q.commonWrongAnswer = r.answer;
-                q.commonWrongCount = wrong;
-            }
         }
     }
 

@@ -53,3 +53,13 @@ TEST_F(StatsReading, TheReadingAskedLastIsTheOneTold) {
     EXPECT_EQ(stopped.count(), 0);
     EXPECT_EQ(finished.first().first().value<LessonStats>().attempts, 1);
 }
+
+// A choice of attempts changed while a reading runs: the figures told are
+// those of the new choice, once.
+TEST_F(StatsReading, AChoiceMadeWhileReadingIsTheOneCounted) {
+    reader.read(files, Attempts::All);
+    reader.read(files, Attempts::Last); // waits for the first to end
+    ASSERT_TRUE(ended());
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().first().value<LessonStats>().counting, Attempts::Last);
+}
