@@ -88,7 +88,14 @@ StatsPage::StatsPage(QWidget* parent)
     StatsTable->setWordWrap(false);
     StatsTable->viewport()->installEventFilter(this);
     connect(StatsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { showResponses(current.row()); });
+            [this](const QModelIndex& current) {
+                if (current.isValid() && shown_)
+                    chosen_ = ChosenQuestion::of(model_->questions()[size_t(current.row())],
+                                                 shown_->second);
+                showResponses(current.row());
+            });
+    // The verdict beside the question, in view however narrow the window.
+    StatsTable->horizontalHeader()->moveSection(StatsModel::Verdict, StatsModel::Text + 1);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(StatsTitle, 1);
@@ -267,6 +274,25 @@ void StatsPage::showStats(LessonStats stats, const LessonName& lesson) {
     capWidth(StatsTable, StatsModel::Versions, kVersionsWidth);
     fitQuestionColumn();
     shown_.emplace(std::move(stats), lesson);
+    chooseAgain();
+}
+
+StatsPage::ChosenQuestion StatsPage::ChosenQuestion::of(const LessonStats::Question& q,
+                                                        const LessonName& lesson) {
+    return {lesson.subject + u'\n' + lesson.theme + u'\n' + lesson.lesson, q.TestID, q.MyTestText};
+}
+
+void StatsPage::chooseAgain() {
+    // A new reading of the same lesson (an arrival, F5, another choice of
+    // attempts) keeps the question the teacher is looking at.
+    if (!chosen_)
+        return;
+    const auto& questions = model_->questions();
+    for (size_t row = 0; row < questions.size(); ++row)
+        if (ChosenQuestion::of(questions[row], shown_->second) == *chosen_) {
+            StatsTable->setCurrentIndex(model_->index(int(row), StatsModel::Text));
+            return;
+        }
 }
 
 void StatsPage::fitQuestionColumn() {

@@ -76,6 +76,7 @@ private:
     void fitQuestionColumn();
     // The answers to the question on that row of the table; none for -1.
     void showResponses(int row);
+    void chooseAgain();
 
     QLabel* StatsTitle;
     QComboBox* ComboBoxAttempts;
@@ -96,4 +97,13 @@ private:
     QTableView* ResponsesTable;
     ResponsesModel* responses_;
     std::optional<std::pair<LessonStats, LessonName>> shown_;
+    // The question whose answers the teacher opened, of which lesson.
+    struct ChosenQuestion {
+        QString lesson;
+        qint32 TestID = 0;
+        AnsiString MyTestText;
+        static ChosenQuestion of(const LessonStats::Question& q, const LessonName& lesson);
+        bool operator==(const ChosenQuestion&) const = default;
+    };
+    std::optional<ChosenQuestion> chosen_;
 };

@@ -255,11 +255,15 @@ TEST_F(QuorbinStats, AClickOnAQuestionListsItsAnswersWithThePupils) {
     EXPECT_EQ(ui<QLabel>("ResponsesTitle")->text(), QStringLiteral("Ответы на вопрос 3: Вопрос 3"));
     EXPECT_EQ(answers()->model()->rowCount(), 3);
 
-    // Other statistics: no question chosen.
+    // Read again with another choice of attempts: the question stays open,
+    // its answers those of the last attempts (Белова's second).
     chooseAttempts(Attempts::Last);
     statsColumn(0);
-    EXPECT_EQ(answers()->model()->rowCount(), 0);
-    EXPECT_EQ(ui<QLabel>("ResponsesTitle")->text(), hint);
+    EXPECT_EQ(ui<QLabel>("ResponsesTitle")->text(), QStringLiteral("Ответы на вопрос 3: Вопрос 3"));
+    ASSERT_EQ(answers()->model()->rowCount(), 3);
+    EXPECT_EQ(rowOf(answers(), 1),
+              (QStringList{"Б", "1", "33.3", "неверно", "1.00", "Белова Дарья"}));
+    EXPECT_NE(hint, ui<QLabel>("ResponsesTitle")->text());
 }
 
 TEST_F(QuorbinStats, FollowsTheSelectionAndTheFilters) {
