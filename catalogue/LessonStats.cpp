@@ -228,6 +228,7 @@ std::optional<Taken> readResult(const QString& file, Asked& asked) {
                     result.ResScore(),
                     {},
                     {}};
+        taken.rows.reserve(result.ResultTable.aTResultRec().size());
         for (const TResultRec& r : result.ResultTable.aTResultRec()) {
             const size_t question = asked.question(r.TestID, r.MyTestText);
             const size_t answer = asked.questions[question].answerOf(r.StudentAnsverText);
@@ -390,12 +391,49 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
     LessonStats stats;
     stats.counting = counting;
     Asked asked;
-    std::vector<Taken> read;
+    // Questions as first met; sorted at the end.
+    std::vector<QuestionSums>& questions = asked.questions;
+    // Per counted result that has a percent: alpha is over the same results
+    // as the deviation it is paired with in the standard error.
+    std::vector<std::vector<std::optional<qint64>>> scores;
+    std::vector<double> percents;
+    qint64 markSum = 0;
+    const auto count = [&](const Taken& result) {
+        ++stats.attempts;
+        ++stats.marks[result.mark];
+        markSum += result.mark;
+        const auto percent = result.points.percent();
+        if (percent)
+            percents.push_back(*percent);
+        const QString version = ansiToWide(result.version);
+        std::vector<std::optional<qint64>>* own = percent ? &scores.emplace_back() : nullptr;
+        for (const Row& row : result.rows) {
+            const size_t q = row.question;
+            QuestionSums& sums = questions[q];
+            if (!sums.versions.contains(version))
+                sums.versions.append(version);
+            sums.add(row, result.points.score, result.pupil.FIO);
+            if (!own)
+                continue;
+            if (own->size() <= q)
+                own->resize(q + 1);
+            (*own)[q] = (*own)[q].value_or(0) + scoreOf(row);
+        }
+    };
+
+    // Every result counts when all do, as it is read; the others are held
+    // until the last is read, since a later one may take a pupil's place.
+    const bool asRead = counting == Attempts::All;
+    std::vector<Taken> held;
     std::vector<AttemptChoice::Candidate> candidates;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (std::optional<Taken> result = readResult(files[i], asked)) {
-            candidates.push_back(result->pupil);
-            read.push_back(std::move(*result));
+            if (asRead) {
+                count(*result);
+            } else {
+                candidates.push_back(result->pupil);
+                held.push_back(std::move(*result));
+            }
         } else {
             stats.unreadable.append(files[i]);
         }
@@ -404,35 +442,10 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
             break;
         }
     }
+    if (!asRead)
+        for (const int index : AttemptChoice::counted(candidates, counting))
+            count(held[size_t(index)]);
 
-    // Questions as first met; sorted at the end.
-    std::vector<QuestionSums>& questions = asked.questions;
-    // Per counted result that has a percent: alpha is over the same results
-    // as the deviation it is paired with in the standard error.
-    std::vector<std::vector<std::optional<qint64>>> scores;
-    std::vector<double> percents;
-    qint64 markSum = 0;
-    for (const int index : AttemptChoice::counted(candidates, counting)) {
-        const Taken& result = read[size_t(index)];
-        ++stats.attempts;
-        ++stats.marks[result.mark];
-        markSum += result.mark;
-        const auto percent = result.points.percent();
-        if (percent)
-            percents.push_back(*percent);
-        const QString version = ansiToWide(result.version);
-        std::vector<std::optional<qint64>>* own =
-            percent ? &scores.emplace_back(questions.size()) : nullptr;
-        for (const Row& row : result.rows) {
-            const size_t q = row.question;
-            QuestionSums& sums = questions[q];
-            if (!sums.versions.contains(version))
-                sums.versions.append(version);
-            sums.add(row, result.points.score, result.pupil.FIO);
-            if (own)
-                (*own)[q] = (*own)[q].value_or(0) + scoreOf(row);
-        }
-    }
     if (stats.attempts > 0)
         stats.meanMark = roundedRatio(markSum, stats.attempts, 2);
     if (!percents.empty())
