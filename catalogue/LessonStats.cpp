@@ -43,7 +43,7 @@ struct Points {
 
 struct Taken {
     AttemptChoice::Candidate pupil;
-    AnsiString version;
+    size_t version; // index into Asked::versions
     qint32 mark = 0;
     Points points;
     std::vector<Row> rows;
@@ -74,33 +74,50 @@ struct ResponseSums {
     int count = 0;
     int right = 0;
     qint64 rest = 0;
-    std::vector<AnsiString> pupils;
+    std::vector<int> pupils; // indexes into the counted results' names
 };
 
 // What is gathered of one question over the rows that asked it.
 struct QuestionSums {
+    // Beyond so many answers they are looked up by hash; below, a few
+    // comparisons of short texts are quicker than hashing each row's.
+    static constexpr size_t kAnswersSearched = 8;
+
     qint32 id = 0;
     AnsiString text;
-    QStringList versions;
+    std::vector<size_t> versions; // indexes into Asked::versions
     int right = 0;
     Sums sums; // x: the row's score, y: its rest score
     std::vector<std::pair<qint64, qint64>> pairs;
     qint64 restOfRight = 0;
-    QHash<AnsiString, size_t> answerIndex;
+    QHash<AnsiString, size_t> answerIndex; // filled once there are many answers
     std::vector<AnsiString> answerTexts;
     std::vector<ResponseSums> answers; // by answerIndex
 
     size_t answerOf(const AnsiString& text) {
-        auto at = answerIndex.find(text);
-        if (at == answerIndex.end()) {
-            at = answerIndex.insert(text, answerTexts.size());
-            answerTexts.push_back(text);
-            answers.emplace_back();
+        if (answerTexts.size() <= kAnswersSearched) {
+            const auto at = std::find(answerTexts.begin(), answerTexts.end(), text);
+            if (at != answerTexts.end())
+                return size_t(at - answerTexts.begin());
+        } else if (const auto at = answerIndex.constFind(text); at != answerIndex.cend()) {
+            return at.value();
         }
-        return at.value();
+        answerTexts.push_back(text);
+        answers.emplace_back();
+        if (answerTexts.size() > kAnswersSearched) {
+            if (answerIndex.isEmpty())
+                for (size_t i = 0; i + 1 < answerTexts.size(); ++i)
+                    answerIndex.insert(answerTexts[i], i);
+            answerIndex.insert(text, answerTexts.size() - 1);
+        }
+        return answerTexts.size() - 1;
     }
 
-    void add(const Row& row, qint64 resultScore, const AnsiString& pupil) {
+    void add(const Row& row, qint64 resultScore, size_t version, int pupil) {
+        if (versions.empty() || versions.back() != version) {
+            if (std::find(versions.begin(), versions.end(), version) == versions.end())
+                versions.push_back(version);
+        }
         const qint64 own = scoreOf(row);
         const qint64 rest = resultScore - own;
         sums.add(own, rest);
@@ -156,7 +173,7 @@ struct QuestionSums {
     // The answers, most given first, then by the texts' UTF-16 code units
     // as the lists sort; the common wrong answer is the first given wrong
     // most often.
-    void respond(LessonStats::Question& q) const {
+    void respond(LessonStats::Question& q, const std::vector<AnsiString>& pupils) const {
         // Each text made wide once, not at every comparison: free answers
         // of a whole school may be many.
         std::vector<std::pair<QString, size_t>> byText;
@@ -176,9 +193,13 @@ struct QuestionSums {
         });
         for (const auto& [text, i] : byText) {
             const ResponseSums& a = answers[i];
+            std::vector<AnsiString> names;
+            names.reserve(a.pupils.size());
+            for (const int pupil : a.pupils)
+                names.push_back(pupils[size_t(pupil)]);
             q.responses.push_back({answerTexts[i], a.count,
                                    roundedRatio(100 * qint64(a.count), rows(), 1), a.right,
-                                   roundedRatio(a.rest, a.count, 2), a.pupils});
+                                   roundedRatio(a.rest, a.count, 2), std::move(names)});
         }
     }
 
@@ -195,23 +216,54 @@ struct QuestionSums {
     }
 };
 
-// The questions met, by number and text, each with the answers given to it.
+// The questions met, by number and text, each with the answers given to
+// it, and the lesson versions met.
 class Asked {
 public:
-    size_t question(qint32 id, const AnsiString& text) {
-        auto at = indexOf_.find({id, text});
-        if (at == indexOf_.end()) {
-            at = indexOf_.insert({id, text}, questions.size());
-            questions.emplace_back().id = id;
-            questions.back().text = text;
-        }
-        return at.value();
+    // The question of a result's row at the given place. Results of a lesson
+    // mostly ask the same questions in the same order: the question at that
+    // place in the result read before is tried first, then those of the
+    // number.
+    size_t question(size_t place, qint32 id, const AnsiString& text) {
+        if (place >= lastAtPlace_.size())
+            lastAtPlace_.resize(place + 1, kNone);
+        size_t& hint = lastAtPlace_[place];
+        if (hint == kNone || !isQuestion(hint, id, text))
+            hint = lookUp(id, text);
+        return hint;
+    }
+
+    size_t version(const AnsiString& text) {
+        const auto at = std::find(versions.begin(), versions.end(), text);
+        if (at != versions.end())
+            return size_t(at - versions.begin());
+        versions.push_back(text);
+        return versions.size() - 1;
     }
 
     std::vector<QuestionSums> questions;
+    std::vector<AnsiString> versions;
 
 private:
-    QHash<std::pair<qint32, AnsiString>, size_t> indexOf_;
+    static constexpr size_t kNone = size_t(-1);
+
+    bool isQuestion(size_t index, qint32 id, const AnsiString& text) const {
+        return questions[index].id == id && questions[index].text == text;
+    }
+
+    size_t lookUp(qint32 id, const AnsiString& text) {
+        std::vector<size_t>& ofId = byId_[id];
+        for (const size_t index : ofId)
+            if (questions[index].text == text)
+                return index;
+        ofId.push_back(questions.size());
+        questions.emplace_back().id = id;
+        questions.back().text = text;
+        return questions.size() - 1;
+    }
+
+    QHash<qint32, std::vector<size_t>> byId_;
+    std::vector<size_t> lastAtPlace_;
 };
 
 // What the figures need of the result in the file, or nothing when the
@@ -219,18 +271,19 @@ private:
 std::optional<Taken> readResult(const QString& file, Asked& asked) {
     try {
         const std::optional<QByteArray> bytes = readRegularFile(file);
-        if (!bytes || !LineReader::withId(*bytes, TResultTableKind::FileId))
-            return std::nullopt;
         TRezultListsKind result;
-        result.LoadFromBytes(*bytes);
+        if (!bytes || !result.LoadFromBytes(*bytes))
+            return std::nullopt;
         Taken taken{{result.MyClass(), result.MyClassLitera(), result.FIO(), std::nullopt},
-                    result.MyScript(),
+                    asked.version(result.MyScript()),
                     result.ResScore(),
                     {},
                     {}};
         taken.rows.reserve(result.ResultTable.aTResultRec().size());
-        for (const TResultRec& r : result.ResultTable.aTResultRec()) {
-            const size_t question = asked.question(r.TestID, r.MyTestText);
+        const auto& rows = result.ResultTable.aTResultRec();
+        for (size_t place = 0; place < rows.size(); ++place) {
+            const TResultRec& r = rows[place];
+            const size_t question = asked.question(place, r.TestID, r.MyTestText);
             const size_t answer = asked.questions[question].answerOf(r.StudentAnsverText);
             taken.rows.push_back({question, answer, r.WeightTest, bool(r.Veryty)});
             taken.points.score += scoreOf(taken.rows.back());
@@ -397,27 +450,24 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
     // as the deviation it is paired with in the standard error.
     std::vector<std::vector<std::optional<qint64>>> scores;
     std::vector<double> percents;
+    std::vector<AnsiString> pupils; // the name of each counted result's pupil
     qint64 markSum = 0;
     const auto count = [&](const Taken& result) {
+        const int pupil = stats.attempts;
+        pupils.push_back(result.pupil.FIO);
         ++stats.attempts;
         ++stats.marks[result.mark];
         markSum += result.mark;
         const auto percent = result.points.percent();
         if (percent)
             percents.push_back(*percent);
-        const QString version = ansiToWide(result.version);
-        std::vector<std::optional<qint64>>* own = percent ? &scores.emplace_back() : nullptr;
+        // Every question of the result is met by now.
+        std::vector<std::optional<qint64>>* own =
+            percent ? &scores.emplace_back(questions.size()) : nullptr;
         for (const Row& row : result.rows) {
-            const size_t q = row.question;
-            QuestionSums& sums = questions[q];
-            if (!sums.versions.contains(version))
-                sums.versions.append(version);
-            sums.add(row, result.points.score, result.pupil.FIO);
-            if (!own)
-                continue;
-            if (own->size() <= q)
-                own->resize(q + 1);
-            (*own)[q] = (*own)[q].value_or(0) + scoreOf(row);
+            questions[row.question].add(row, result.points.score, result.version, pupil);
+            if (own)
+                (*own)[row.question] = (*own)[row.question].value_or(0) + scoreOf(row);
         }
     };
 
@@ -466,7 +516,9 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
         Question q;
         q.TestID = sums.id;
         q.MyTestText = sums.text;
-        QStringList versions = sums.versions;
+        QStringList versions;
+        for (const size_t version : sums.versions)
+            versions.append(ansiToWide(asked.versions[version]));
         versions.sort(); // the same versions read the same, whichever came first
         q.versions = versions.join(QStringLiteral(", "));
         q.attempts = sums.rows();
@@ -483,7 +535,7 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
             q.efficiency = sums.efficiency();
         if (consistency.isCommon(index))
             q.alphaIfDeleted = consistency.alphaWithout(index);
-        sums.respond(q);
+        sums.respond(q, pupils);
         q.verdict =
             verdictOf(q.attempts, sums.right, q.discrimination, sums.strongerGiveAWrongAnswer());
         stats.questions.push_back(std::move(q));

@@ -27,14 +27,14 @@ void TRezultLists::LoadFromFile(const QString& fn, QStringView fid) {
     readAfterId(LineReader::openWithId(fn, fid));
 }
 
-void TRezultLists::LoadFromBytes(const QByteArray& bytes, QStringView fid) {
+bool TRezultLists::LoadFromBytes(const QByteArray& bytes, QStringView fid) {
     Clear();
-    readAfterId(LineReader::withId(bytes, fid));
+    return readAfterId(LineReader::withId(bytes, fid));
 }
 
-void TRezultLists::readAfterId(std::optional<LineReader> opened) {
+bool TRezultLists::readAfterId(std::optional<LineReader> opened) {
     if (!opened)
-        return;
+        return false;
     LineReader& in = *opened;
     ResultTable.ReadHeader(in);
 
@@ -43,4 +43,5 @@ void TRezultLists::readAfterId(std::optional<LineReader> opened) {
     readCountedBlocks(in, MyAnswerList, [this](TAnswerRec&& answer) {
         MyAnswerList.AddTAnswerRec(std::move(answer));
     });
+    return true;
 }

@@ -25,9 +25,9 @@ public:
     // file cut short loads up to the cut; a file that cannot be read raises
     // IoError.
     void LoadFromFile(const QString& fn, QStringView fid);
-    // The same from the bytes of a file.
-    void LoadFromBytes(const QByteArray& bytes, QStringView fid);
+    // The same from the bytes of a file; false when their line 1 is not fid.
+    bool LoadFromBytes(const QByteArray& bytes, QStringView fid);
 
 private:
-    void readAfterId(std::optional<LineReader> in);
+    bool readAfterId(std::optional<LineReader> in);
 };

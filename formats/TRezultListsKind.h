@@ -17,8 +17,8 @@ public:
         TRezultLists::LoadFromFile(fn, TResultTableKind::FileId);
     }
     void LoadFromFile(const QString& fn, QStringView fid) { TRezultLists::LoadFromFile(fn, fid); }
-    void LoadFromBytes(const QByteArray& bytes) {
-        TRezultLists::LoadFromBytes(bytes, TResultTableKind::FileId);
+    bool LoadFromBytes(const QByteArray& bytes) {
+        return TRezultLists::LoadFromBytes(bytes, TResultTableKind::FileId);
     }
 
     // Reads lines 2 to 15 into the header; rows and answers stay empty.

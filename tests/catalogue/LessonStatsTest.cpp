@@ -337,6 +337,28 @@ TEST(LessonStats, AWrongAnswerOfTheStrongerPupilsAsksToCheckTheKey) {
     EXPECT_EQ(q.verdict, LessonStats::Verdict::CheckKey);
 }
 
+// Free answers of many pupils: answers met again, before and after there are
+// too many to search one by one, are counted together.
+TEST(LessonStats, ManyDistinctAnswersAreEachCountedOnce) {
+    QTemporaryDir dir;
+    QStringList given;
+    for (int i = 1; i <= 12; ++i)
+        given.append(QStringLiteral("ответ %1").arg(i));
+    given << QStringLiteral("ответ 3") << QStringLiteral("ответ 12") << QStringLiteral("ответ 12");
+    QStringList files;
+    for (const QString& answer : given) {
+        files.append(dir.filePath(QStringLiteral("%1.rsl").arg(files.size())));
+        writeResult(files.last(), QStringLiteral("Ученик %1").arg(files.size()), {false}, {answer});
+    }
+    const LessonStats::Question q = LessonStats::of(files).questions.front();
+    ASSERT_EQ(q.responses.size(), 12u);
+    EXPECT_EQ(ansiToWide(q.responses[0].answer), QStringLiteral("ответ 12"));
+    EXPECT_EQ(names(q.responses[0].pupils), (QStringList{"Ученик 12", "Ученик 14", "Ученик 15"}));
+    EXPECT_EQ(ansiToWide(q.responses[1].answer), QStringLiteral("ответ 3"));
+    EXPECT_EQ(q.responses[1].count, 2);
+    EXPECT_EQ(q.responses[2].count, 1);
+}
+
 TEST_F(LessonStatsOfFixture, AStoppedReadingSaysSo) {
     const LessonStats s =
         LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first), Attempts::All,
