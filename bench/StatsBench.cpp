@@ -48,7 +48,7 @@ int main() {
                 qPrintable(ansiToWide(first.MySubTheme())), static_cast<long long>(rows),
                 static_cast<long long>(bytes / 1024));
     std::printf("%zu questions, mean mark %.2f, mean percent %.1f\n", stats.questions.size(),
-                stats.meanMark.value_or(0), stats.meanPercent.value_or(0));
+                stats.figures.meanMark.value_or(0), stats.figures.meanPercent.value_or(0));
     std::printf("statistics %.1f ms, loading %.1f ms (best of %d)\n", t.subject, t.baseline, kRuns);
     std::printf("stats/load ratio: %.2f\n", t.subject / t.baseline);
     return stats.attempts == kResults && stats.unreadable.isEmpty() ? 0 : 1;

@@ -1,9 +1,7 @@
 #include "catalogue/LessonStats.h"
 
-#include "common/IoError.h"
-#include "common/RegularFile.h"
+#include "catalogue/ResultPoints.h"
 #include "common/Rounding.h"
-#include "formats/TRezultListsKind.h"
 
 #include <QHash>
 
@@ -16,12 +14,6 @@ namespace {
 
 constexpr double kZ = 1.96; // of a 95 % interval
 
-// A figure that is no ratio of whole numbers, to so many decimals.
-double rounded(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
-
 // What the figures need of a row and of a result: kept for every result
 // read, since which of them count is known only when all are read. The
 // question and the answer are indexes into what was met (see Asked), so
@@ -33,19 +25,11 @@ struct Row {
     bool right;
 };
 
-struct Points {
-    qint64 score = 0;
-    qint64 weights = 0;
-    std::optional<double> percent() const {
-        return weights != 0 ? std::optional(100.0 * double(score) / double(weights)) : std::nullopt;
-    }
-};
-
 struct Taken {
     AttemptChoice::Candidate pupil;
     size_t version; // index into Asked::versions
     qint32 mark = 0;
-    Points points;
+    ResultPoints points;
     std::vector<Row> rows;
 };
 
@@ -269,31 +253,26 @@ private:
 // What the figures need of the result in the file, or nothing when the
 // file is missing, cannot be read or is not a result.
 std::optional<Taken> readResult(const QString& file, Asked& asked) {
-    try {
-        const std::optional<QByteArray> bytes = readRegularFile(file);
-        TRezultListsKind result;
-        if (!bytes || !result.LoadFromBytes(*bytes))
-            return std::nullopt;
-        Taken taken{{result.MyClass(), result.MyClassLitera(), result.FIO(), std::nullopt},
-                    asked.version(result.MyScript()),
-                    result.ResScore(),
-                    {},
-                    {}};
-        taken.rows.reserve(result.ResultTable.aTResultRec().size());
-        const auto& rows = result.ResultTable.aTResultRec();
-        for (size_t place = 0; place < rows.size(); ++place) {
-            const TResultRec& r = rows[place];
-            const size_t question = asked.question(place, r.TestID, r.MyTestText);
-            const size_t answer = asked.questions[question].answerOf(r.StudentAnsverText);
-            taken.rows.push_back({question, answer, r.WeightTest, bool(r.Veryty)});
-            taken.points.score += scoreOf(taken.rows.back());
-            taken.points.weights += r.WeightTest;
-        }
-        taken.pupil.percent = taken.points.percent();
-        return taken;
-    } catch (const IoError&) {
+    const std::optional<TRezultListsKind> read = readWholeResult(file);
+    if (!read)
         return std::nullopt;
+    const TRezultListsKind& result = *read;
+    Taken taken{{result.MyClass(), result.MyClassLitera(), result.FIO(), std::nullopt},
+                asked.version(result.MyScript()),
+                result.ResScore(),
+                {},
+                {}};
+    taken.rows.reserve(result.ResultTable.aTResultRec().size());
+    const auto& rows = result.ResultTable.aTResultRec();
+    for (size_t place = 0; place < rows.size(); ++place) {
+        const TResultRec& r = rows[place];
+        const size_t question = asked.question(place, r.TestID, r.MyTestText);
+        const size_t answer = asked.questions[question].answerOf(r.StudentAnsverText);
+        taken.rows.push_back({question, answer, r.WeightTest, bool(r.Veryty)});
+        taken.points.add(r.WeightTest, bool(r.Veryty));
     }
+    taken.pupil.percent = taken.points.percent();
+    return taken;
 }
 
 std::optional<double> median(std::vector<double> values) {
@@ -451,14 +430,13 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
     std::vector<std::vector<std::optional<qint64>>> scores;
     std::vector<double> percents;
     std::vector<AnsiString> pupils; // the name of each counted result's pupil
-    qint64 markSum = 0;
     const auto count = [&](const Taken& result) {
         const int pupil = stats.attempts;
         pupils.push_back(result.pupil.FIO);
         ++stats.attempts;
         ++stats.marks[result.mark];
-        markSum += result.mark;
         const auto percent = result.points.percent();
+        stats.tally.add({result.mark, percent});
         if (percent)
             percents.push_back(*percent);
         // Every question of the result is met by now.
@@ -496,11 +474,7 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
         for (const int index : AttemptChoice::counted(candidates, counting))
             count(held[size_t(index)]);
 
-    if (stats.attempts > 0)
-        stats.meanMark = roundedRatio(markSum, stats.attempts, 2);
-    if (!percents.empty())
-        stats.meanPercent = rounded(
-            std::accumulate(percents.begin(), percents.end(), 0.0) / double(percents.size()), 1);
+    stats.figures = stats.tally.figures();
     stats.medianPercent = median(percents);
     stats.sdPercent = sampleDeviation(percents);
     const Consistency consistency(scores, questions.size());
@@ -522,6 +496,7 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
         versions.sort(); // the same versions read the same, whichever came first
         q.versions = versions.join(QStringLiteral(", "));
         q.attempts = sums.rows();
+        q.right = sums.right;
         q.facility = roundedRatio(100 * qint64(sums.right), sums.rows(), 1);
         std::tie(q.facilityLow, q.facilityHigh) = sums.wilson();
         q.discrimination = sums.discrimination();

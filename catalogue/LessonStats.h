@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/AttemptChoice.h"
+#include "catalogue/SchoolFigures.h"
 #include "catalogue/TWorkFilesList.h"
 
 #include <QStringList>
@@ -48,6 +49,7 @@ public:
         AnsiString MyTestText;
         QString versions;    // the lesson versions (MyScript) of its results, ", " between
         int attempts = 0;    // rows, a result asking it twice counting twice
+        int right = 0;       // of them answered right
         double facility = 0; // percent of the rows answered right, one decimal
         double facilityLow = 0, facilityHigh = 0; // Wilson 95 %, one decimal
         // 100 × the correlation between the row's score and its rest score,
@@ -69,8 +71,8 @@ public:
     int attempts = 0;                    // results counted
     QStringList unreadable;              // files left out, as given
     std::map<int, int> marks;            // how many counted results have each mark
-    std::optional<double> meanMark;      // two decimals
-    std::optional<double> meanPercent;   // of the points, one decimal
+    SchoolFigures figures;               // of the counted results
+    SchoolFigures::Tally tally;          // what the figures are made of
     std::optional<double> medianPercent; // one decimal
     std::optional<double> sdPercent;     // sample deviation, one decimal
     // Cronbach's, three decimals, over the counted results that have a

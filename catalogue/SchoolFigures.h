@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,22 @@ struct SchoolFigures {
     struct Result {
         qint32 mark = 0;
         std::optional<double> percent; // of the points; none without points
+    };
+
+    // The results met so far, summed so that the figures of several groups
+    // of results (classes) together are those of their union.
+    class Tally {
+    public:
+        void add(const Result& result);
+        Tally& operator+=(const Tally& other);
+        SchoolFigures figures() const;
+
+    private:
+        int results_ = 0;
+        std::array<qint64, 6> marked_{}; // how many results have each mark 1…5
+        qint64 markSum_ = 0;
+        double percentSum_ = 0;
+        int percents_ = 0;
     };
 
     int results = 0;

@@ -1,5 +1,7 @@
 #include "reports/StatsReport.h"
 
+#include "reports/SchoolFigureTexts.h"
+
 namespace {
 
 // The lines above both sheets after whose data they hold: which of a
@@ -69,8 +71,13 @@ ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
     table.title = scope.title(QStringLiteral("Статистика урока"));
     table.above = scope.lines() + countedLines(stats);
     table.above += QList<QVariantList>{
-        {QStringLiteral("Средний балл"), ReportTable::number(stats.meanMark)},
-        {QStringLiteral("Средний процент баллов"), ReportTable::number(stats.meanPercent)},
+        {QStringLiteral("Средний балл"), ReportTable::number(stats.figures.meanMark)},
+        {QStringLiteral("Средний процент баллов"), ReportTable::number(stats.figures.meanPercent)},
+    };
+    const QVariantList figures = schoolFigureCells(stats.figures);
+    for (qsizetype i = 0; i < figures.size(); ++i)
+        table.above.append({schoolFigureLabels()[i], figures[i]});
+    table.above += QList<QVariantList>{
         {QStringLiteral("Медиана процента"), ReportTable::number(stats.medianPercent)},
         {QStringLiteral("Стандартное отклонение процента"), ReportTable::number(stats.sdPercent)},
         {QStringLiteral("Надёжность теста (α)"), ReportTable::number(stats.alpha)},

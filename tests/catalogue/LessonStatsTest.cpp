@@ -81,8 +81,12 @@ TEST_F(LessonStatsOfFixture, FiguresAsWorkedOutByHand) {
     EXPECT_EQ(s.attempts, 5);
     EXPECT_EQ(s.unreadable, QStringList{lesson.lateResult});
     EXPECT_EQ(s.marks, (std::map<int, int>{{2, 2}, {3, 1}, {4, 2}}));
-    EXPECT_EQ(s.meanMark, 3.0);
-    EXPECT_EQ(s.meanPercent, 37.5);
+    EXPECT_EQ(s.figures.meanMark, 3.0);
+    EXPECT_EQ(s.figures.meanPercent, 37.5);
+    // Marks 2, 2, 3, 4, 4: three of five pass, two are good.
+    EXPECT_EQ(s.figures.success, 60.0);
+    EXPECT_EQ(s.figures.quality, 40.0);
+    EXPECT_EQ(s.figures.sou, 39.2);
     EXPECT_EQ(s.medianPercent, 37.5);
     EXPECT_EQ(s.sdPercent, 14.4);
     EXPECT_EQ(s.alphaQuestions, 2);
@@ -371,8 +375,8 @@ TEST(LessonStats, NothingReadableGivesNoMeans) {
     const LessonStats stats = LessonStats::of({QStringLiteral("/nonexistent/a.rsl")});
     EXPECT_EQ(stats.attempts, 0);
     EXPECT_EQ(stats.unreadable.size(), 1);
-    EXPECT_FALSE(stats.meanMark);
-    EXPECT_FALSE(stats.meanPercent);
+    EXPECT_FALSE(stats.figures.meanMark);
+    EXPECT_FALSE(stats.figures.meanPercent);
     EXPECT_FALSE(stats.medianPercent);
     EXPECT_FALSE(stats.alpha);
     EXPECT_TRUE(stats.questions.empty());

@@ -42,3 +42,25 @@ TEST(SchoolFigures, AsASchoolReportsThem) {
         EXPECT_EQ(f.sou, c.sou);
     }
 }
+
+// The figures of classes together are those of all their results: a
+// comparison's "all" row is summed from its classes'.
+TEST(SchoolFigures, TalliesOfGroupsAddUp) {
+    const std::vector<SchoolFigures::Result> a{{5, 100}, {2, 40}, {0, std::nullopt}};
+    const std::vector<SchoolFigures::Result> b{{4, 75}, {3, 60}, {1, 10}};
+    SchoolFigures::Tally sum, ofB;
+    for (const auto& r : a)
+        sum.add(r);
+    for (const auto& r : b)
+        ofB.add(r);
+    sum += ofB;
+    std::vector<SchoolFigures::Result> both = a;
+    both.insert(both.end(), b.begin(), b.end());
+    const SchoolFigures whole = SchoolFigures::of(both), summed = sum.figures();
+    EXPECT_EQ(summed.results, 6);
+    EXPECT_EQ(summed.meanMark, whole.meanMark);
+    EXPECT_EQ(summed.meanPercent, whole.meanPercent);
+    EXPECT_EQ(summed.success, 60.0);
+    EXPECT_EQ(summed.quality, whole.quality);
+    EXPECT_EQ(summed.sou, whole.sou);
+}

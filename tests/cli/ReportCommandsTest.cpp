@@ -85,6 +85,7 @@ protected:
 TEST_F(ReportCommands, StatsGiveTheFiguresWorkedOutByHand) {
     const QByteArray expected = R"({"attempts": 6, "counting": "all", "unreadable": [],
         "marks": {"2": 2, "3": 1, "4": 2, "5": 1}, "meanMark": 3.33, "meanPercent": 50,
+        "success": 66.7, "quality": 50, "sou": 49.3,
         "medianPercent": 50, "sdPercent": 30.6, "alpha": null, "alphaQuestions": 0, "sem": null,
         "questions": [
           {"TestID": 1, "MyTestText": "Вопрос 1", "MyVersion": "v1", "attempts": 1,

@@ -10,8 +10,8 @@ TEST(StatsTexts, SayEveryFigureAndWhyOneIsMissing) {
     const auto stats = [](int attempts, std::optional<double> alpha, int alphaQuestions) {
         LessonStats s;
         s.attempts = attempts;
-        s.meanMark = 3.6;
-        s.meanPercent = 67.2;
+        s.figures.meanMark = 3.6;
+        s.figures.meanPercent = 67.2;
         s.medianPercent = 70;
         s.sdPercent = 15.2;
         s.alpha = alpha;
@@ -52,13 +52,20 @@ TEST(StatsTexts, SayEveryFigureAndWhyOneIsMissing) {
     few.unreadable = {QStringLiteral("a.rsl"), QStringLiteral("b.rsl"), QStringLiteral("c.rsl"),
                       QStringLiteral("d.rsl")};
     const StatsTexts texts = StatsTexts::of(few);
-    EXPECT_EQ(texts.summary,
-              QStringLiteral("Результатов: 1    Средний балл: —    Средний процент "
-                             "баллов: —    Медиана: —    Стандартное отклонение: —"));
+    EXPECT_EQ(texts.summary, QStringLiteral("Результатов: 1    Средний балл: —    Средний процент "
+                                            "баллов: —    Медиана: —    Стандартное отклонение: —\n"
+                                            "Успеваемость: —    Качество: —    СОУ: —"));
     EXPECT_TRUE(texts.unreadable.startsWith(
         QStringLiteral("Не удалось прочитать результатов: 4 (a.rsl, b.rsl, c.rsl, …).")));
     EXPECT_EQ(texts.unreadableToolTip, QStringLiteral("a.rsl\nb.rsl\nc.rsl\nd.rsl"));
     EXPECT_EQ(StatsTexts::of(stats(29, 0.7, 8)).summary,
               QStringLiteral("Результатов: 29    Средний балл: 3.60    Средний процент баллов: "
-                             "67.2    Медиана: 70.0    Стандартное отклонение: 15.2"));
+                             "67.2    Медиана: 70.0    Стандартное отклонение: 15.2\n"
+                             "Успеваемость: —    Качество: —    СОУ: —"));
+    LessonStats marked = stats(29, 0.7, 8);
+    marked.figures.success = 90.0;
+    marked.figures.quality = 62.1;
+    marked.figures.sou = 61.2;
+    EXPECT_TRUE(StatsTexts::of(marked).summary.endsWith(
+        QStringLiteral("Успеваемость: 90.0 %    Качество: 62.1 %    СОУ: 61.2 %")));
 }

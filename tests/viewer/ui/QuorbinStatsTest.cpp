@@ -130,7 +130,8 @@ TEST_F(QuorbinStats, StatisticsOfTheSelectedResultsLessonHardestFirst) {
               QStringLiteral("Физика — Механика — Законы Ньютона"));
     EXPECT_EQ(summary(), QStringLiteral("Результатов: 5    Средний балл: 3.00    Средний процент "
                                         "баллов: 37.5    Медиана: 37.5    Стандартное "
-                                        "отклонение: 14.4"));
+                                        "отклонение: 14.4\nУспеваемость: 60.0 %    "
+                                        "Качество: 40.0 %    СОУ: 39.2 %"));
     EXPECT_EQ(ui<QLabel>("StatsReliability")->text(),
               QStringLiteral("Надёжность теста (α): -0.727 по 2 вопросам    Стандартная ошибка "
                              "процента: 18.9"));
