@@ -398,24 +398,30 @@ LessonStats::Verdict LessonStats::verdictOf(int rows, int right,
     return Verdict::Good;
 }
 
-QStringList LessonStats::lessonFiles(const TWorkFilesList& catalogue,
-                                     const std::vector<int>& records, int of) {
+std::vector<int> LessonStats::lessonRecords(const TWorkFilesList& catalogue,
+                                            const std::vector<int>& records, int of) {
     const auto& all = catalogue.aTWorkFilesRec();
     const TWorkFilesRec& lesson = all[size_t(of)];
     const auto key = [](const TWorkFilesRec& r) {
         return std::tie(r.MySubject, r.MyTheme, r.MySubTheme);
     };
-    std::vector<const TWorkFilesRec*> chosen;
+    std::vector<int> chosen;
     for (const int index : records)
         if (key(all[size_t(index)]) == key(lesson))
-            chosen.push_back(&all[size_t(index)]);
-    std::stable_sort(chosen.begin(), chosen.end(), [](const auto* a, const auto* b) {
-        return std::tie(a->MyDateTime, a->FN) < std::tie(b->MyDateTime, b->FN);
+            chosen.push_back(index);
+    std::stable_sort(chosen.begin(), chosen.end(), [&](int a, int b) {
+        const TWorkFilesRec& x = all[size_t(a)];
+        const TWorkFilesRec& y = all[size_t(b)];
+        return std::tie(x.MyDateTime, x.FN) < std::tie(y.MyDateTime, y.FN);
     });
+    return chosen;
+}
+
+QStringList LessonStats::lessonFiles(const TWorkFilesList& catalogue,
+                                     const std::vector<int>& records, int of) {
     QStringList files;
-    files.reserve(qsizetype(chosen.size()));
-    for (const TWorkFilesRec* r : chosen)
-        files.append(r->FN);
+    for (const int index : lessonRecords(catalogue, records, of))
+        files.append(catalogue.aTWorkFilesRec()[size_t(index)].FN);
     return files;
 }
 

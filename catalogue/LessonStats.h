@@ -88,6 +88,9 @@ public:
     // by path: the order in which of() must read them.
     static QStringList lessonFiles(const TWorkFilesList& catalogue, const std::vector<int>& records,
                                    int of);
+    // The same records as catalogue indexes.
+    static std::vector<int> lessonRecords(const TWorkFilesList& catalogue,
+                                          const std::vector<int>& records, int of);
     // Reads the files whole, in the order given, and counts those the choice
     // of attempts takes. Touches nothing but them, so it may run on a worker
     // while the catalogue changes.

@@ -1,0 +1,117 @@
+#include "catalogue/ClassComparison.h"
+
+#include "common/Rounding.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// Classes by number as a number ("8" before "10"), a number that is none
+// after the rest, then by letter.
+auto classOrder(const AnsiString& number, const AnsiString& letter) {
+    bool isNumber = false;
+    const int value = ansiToWide(number).trimmed().toInt(&isNumber);
+    return std::make_tuple(!isNumber, isNumber ? value : 0, ansiToWide(number), ansiToWide(letter));
+}
+
+using QuestionKey = std::pair<qint32, QString>;
+
+ClassComparison::Group groupOf(const ClassComparison::ClassFiles& of, const LessonStats& stats) {
+    ClassComparison::Group group{of.MyClass, of.MyClassLitera, stats.figures, stats.marks, {}};
+    for (const LessonStats::Question& q : stats.questions)
+        group.questions.push_back({q.TestID, q.MyTestText, q.attempts, q.right, q.facility});
+    return group;
+}
+
+// The classes together: their tallies summed, and each question's rows
+// and right rows over every class that was asked it.
+ClassComparison::Group allOf(const std::vector<ClassComparison::Group>& classes,
+                             const SchoolFigures::Tally& tally) {
+    ClassComparison::Group all;
+    all.figures = tally.figures();
+    std::map<QuestionKey, ClassComparison::Question> questions;
+    for (const ClassComparison::Group& group : classes) {
+        for (const auto& [mark, count] : group.marks)
+            all.marks[mark] += count;
+        for (const ClassComparison::Question& q : group.questions) {
+            ClassComparison::Question& sum =
+                questions
+                    .try_emplace({q.TestID, ansiToWide(q.MyTestText)},
+                                 ClassComparison::Question{q.TestID, q.MyTestText, 0, 0, 0})
+                    .first->second;
+            sum.rows += q.rows;
+            sum.right += q.right;
+        }
+    }
+    for (auto& [key, q] : questions) {
+        q.facility = roundedRatio(100 * qint64(q.right), q.rows, 1);
+        all.questions.push_back(q);
+    }
+    return all;
+}
+
+} // namespace
+
+std::vector<ClassComparison::ClassFiles>
+ClassComparison::classFiles(const TWorkFilesList& catalogue, const std::vector<int>& records,
+                            int of) {
+    const auto& all = catalogue.aTWorkFilesRec();
+    std::vector<ClassFiles> classes;
+    for (const int index : LessonStats::lessonRecords(catalogue, records, of)) {
+        const TWorkFilesRec& r = all[size_t(index)];
+        auto at = std::find_if(classes.begin(), classes.end(), [&](const ClassFiles& c) {
+            return c.MyClass == r.MyClass && c.MyClassLitera == r.MyClassLitera;
+        });
+        if (at == classes.end())
+            at = classes.insert(classes.end(), {r.MyClass, r.MyClassLitera, {}});
+        at->files.append(r.FN);
+    }
+    std::stable_sort(classes.begin(), classes.end(), [](const ClassFiles& a, const ClassFiles& b) {
+        return classOrder(a.MyClass, a.MyClassLitera) < classOrder(b.MyClass, b.MyClassLitera);
+    });
+    return classes;
+}
+
+ClassComparison ClassComparison::of(const std::vector<ClassFiles>& classes, Attempts counting,
+                                    const LessonStats::Progress& progress) {
+    ClassComparison comparison;
+    comparison.counting = counting;
+    int total = 0;
+    for (const ClassFiles& c : classes)
+        total += int(c.files.size());
+    int before = 0; // files of the classes read already
+    SchoolFigures::Tally tally;
+    // A pupil is of one class, so a class's results counted alone are
+    // those it has among all the lesson's.
+    for (const ClassFiles& c : classes) {
+        const LessonStats stats = LessonStats::of(c.files, counting, [&](int done, int) {
+            return !progress || progress(before + done, total);
+        });
+        before += int(c.files.size());
+        comparison.unreadable += stats.unreadable;
+        if (stats.stopped) {
+            comparison.stopped = true;
+            return comparison;
+        }
+        if (stats.attempts == 0)
+            continue; // nothing of it could be read
+        comparison.classes.push_back(groupOf(c, stats));
+        tally += stats.tally;
+    }
+    comparison.all = allOf(comparison.classes, tally);
+    return comparison;
+}
+
+std::optional<double> ClassComparison::facilityOf(const Group& group, const Question& question) {
+    for (const Question& q : group.questions)
+        if (q.TestID == question.TestID && q.MyTestText == question.MyTestText)
+            return q.facility;
+    return std::nullopt;
+}
+
+QString ClassComparison::groupName(const Group& group) {
+    if (group.MyClass.isEmpty() && group.MyClassLitera.isEmpty())
+        return QStringLiteral("Все");
+    return ansiToWide(group.MyClass) + ansiToWide(group.MyClassLitera);
+}
