@@ -111,6 +111,28 @@ const QList<Command>& commands() {
              "одного, код возврата 1. Неизвестное значение --attempts — код возврата 2.\n") +
              kTextFilters + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
          runStats},
+        {"compare", "сравнение классов по уроку: оценки, успеваемость, качество, вопросы",
+         QStringLiteral(
+             "dalventa compare ПАПКА --subject ПРЕДМЕТ --theme РАЗДЕЛ --lesson ТЕМА_УРОКА\n"
+             "        [--class КЛАСС] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
+             "        [--attempts all|first|last|best]\n"
+             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache]\n\n"
+             "Читает целиком результаты урока, которые проходят фильтры, и по каждому\n"
+             "классу (номер и литера; по номеру как числу, затем по литере) и по всем\n"
+             "вместе выводит: число результатов, средний балл, средний процент баллов,\n"
+             "успеваемость (доля оценок 3–5), качество знаний (доля 4 и 5) и СОУ\n"
+             "(5 — 100, 4 — 64, 3 — 36, 2 — 16, 1 — 7), в процентах по оценкам от 1 до 5,\n"
+             "и решаемость (%) каждого вопроса в классе. --attempts — как в stats, но по\n"
+             "умолчанию last: последний результат каждого ученика.\n"
+             "json: {classes: [{MyClass, MyClassLitera, results, meanMark, meanPercent,\n"
+             "success, quality, sou, questions: [{TestID, MyTestText, facility}]}],\n"
+             "all: {results, meanMark, meanPercent, success, quality, sou, questions},\n"
+             "counting, unreadable}; null — величину нельзя определить. csv и xlsx —\n"
+             "таблицы \"Сравнение классов\" и \"Вопросы по классам\". Книга xlsx пишется\n"
+             "только в файл. Результат, который не удалось прочитать, называется в потоке\n"
+             "ошибок и в unreadable; если не удалось прочитать ни одного, код возврата 1.\n") +
+             kTextFilters + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
+         runCompare},
         {"class-check", "проверка файла списка класса",
          QStringLiteral(
              "dalventa class-check ФАЙЛ\n\n"

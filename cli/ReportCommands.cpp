@@ -1,6 +1,7 @@
 // journal and stats: the class journal and a lesson's statistics over a
 // results folder, printed or written as files for people.
 
+#include "catalogue/ClassComparison.h"
 #include "catalogue/Journal.h"
 #include "catalogue/LessonStats.h"
 #include "cli/Arguments.h"
@@ -10,6 +11,7 @@
 #include "cli/TextOutput.h"
 #include "common/DateTimeValue.h"
 #include "common/IoError.h"
+#include "reports/CompareReport.h"
 #include "reports/JournalReport.h"
 #include "reports/ReportFiles.h"
 #include "reports/StatsReport.h"
@@ -148,8 +150,38 @@ QString statsJson(const LessonStats& stats, bool withResponses) {
                        {"questions", jsonArray(questions)}});
 }
 
-Attempts attemptsOf(const Arguments& args) {
-    const QString name = args.option(QStringLiteral("attempts"), QStringLiteral("all"));
+// A class's, or all classes', figures and facility of each question.
+QString groupJson(const ClassComparison::Group& group, JsonMembers members) {
+    const SchoolFigures& f = group.figures;
+    QStringList questions;
+    for (const ClassComparison::Question& q : group.questions)
+        questions.append(jsonObject({{"TestID", QString::number(q.TestID)},
+                                     {"MyTestText", jsonValue(q.MyTestText)},
+                                     {"facility", jsonNumber(q.facility)}}));
+    members += JsonMembers{
+        {"results", QString::number(f.results)},    {"meanMark", jsonNumber(f.meanMark)},
+        {"meanPercent", jsonNumber(f.meanPercent)}, {"success", jsonNumber(f.success)},
+        {"quality", jsonNumber(f.quality)},         {"sou", jsonNumber(f.sou)},
+        {"questions", jsonArray(questions)}};
+    return jsonObject(members);
+}
+
+QString comparisonJson(const ClassComparison& comparison) {
+    QStringList classes;
+    for (const ClassComparison::Group& group : comparison.classes)
+        classes.append(groupJson(group, {{"MyClass", jsonValue(group.MyClass)},
+                                         {"MyClassLitera", jsonValue(group.MyClassLitera)}}));
+    QStringList unreadable;
+    for (const QString& file : comparison.unreadable)
+        unreadable.append(jsonString(file));
+    return jsonObject({{"classes", jsonArray(classes)},
+                       {"all", groupJson(comparison.all, {})},
+                       {"counting", jsonString(AttemptChoice::name(comparison.counting))},
+                       {"unreadable", jsonArray(unreadable)}});
+}
+
+Attempts attemptsOf(const Arguments& args, Attempts fallback = Attempts::All) {
+    const QString name = args.option(QStringLiteral("attempts"), AttemptChoice::name(fallback));
     if (const std::optional<Attempts> attempts = AttemptChoice::parse(name))
         return *attempts;
     throw UsageError(
@@ -163,6 +195,32 @@ bool isOfLesson(const TWorkFilesRec& r, const LessonName& folded) {
     return ScanFilters::matches(r.MySubject, folded.subject) &&
            ScanFilters::matches(r.MyTheme, folded.theme) &&
            ScanFilters::matches(r.MySubTheme, folded.lesson);
+}
+
+// The lesson asked for by --subject, --theme and --lesson, all of them.
+LessonName lessonNameOf(const Arguments& args) {
+    for (const char* name : {"subject", "theme", "lesson"})
+        if (!args.has(QLatin1String(name)))
+            throw UsageError(QStringLiteral("Укажите урок: --subject, --theme и --lesson"));
+    return {args.option(QStringLiteral("subject")), args.option(QStringLiteral("theme")),
+            args.option(QStringLiteral("lesson"))};
+}
+
+// The first of the chosen records that is of the lesson.
+std::optional<int> firstOfLesson(const TWorkFilesList& catalogue, const std::vector<int>& chosen,
+                                 const LessonName& lesson) {
+    const LessonName folded{ScanFilters::folded(lesson.subject), ScanFilters::folded(lesson.theme),
+                            ScanFilters::folded(lesson.lesson)};
+    for (const int index : chosen)
+        if (isOfLesson(catalogue.aTWorkFilesRec()[size_t(index)], folded))
+            return index;
+    return std::nullopt;
+}
+
+int lessonNotFound(const LessonName& lesson) {
+    return ScanFilters::nothingFound(
+        QStringLiteral("нет результатов урока «%1» (%2, %3), которые проходят фильтры")
+            .arg(lesson.lesson, lesson.subject, lesson.theme));
 }
 
 // The lesson as its results name it, whatever the case the user typed.
@@ -201,15 +259,10 @@ int runStats(const QStringList& words) {
                           "format", "output"},
                          {"no-cache", "responses"});
     const QString folder = args.positional(0, "каталог с результатами");
-    for (const char* name : {"subject", "theme", "lesson"})
-        if (!args.has(QLatin1String(name)))
-            throw UsageError(QStringLiteral("Укажите урок: --subject, --theme и --lesson"));
+    const LessonName lesson = lessonNameOf(args);
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
     const Attempts counting = attemptsOf(args);
     const bool withResponses = args.has(QStringLiteral("responses"));
-    const LessonName lesson{args.option(QStringLiteral("subject")),
-                            args.option(QStringLiteral("theme")),
-                            args.option(QStringLiteral("lesson"))};
     const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
     TWorkFilesListKind catalogue;
     if (const int failed = ScanFilters::scanWhole(args, folder, catalogue,
@@ -217,15 +270,9 @@ int runStats(const QStringList& words) {
         return failed;
     const std::vector<int> chosen = filters.indexes(catalogue);
     const auto& records = catalogue.aTWorkFilesRec();
-    const LessonName folded{ScanFilters::folded(lesson.subject), ScanFilters::folded(lesson.theme),
-                            ScanFilters::folded(lesson.lesson)};
-    const auto of = std::find_if(chosen.begin(), chosen.end(), [&](int index) {
-        return isOfLesson(records[size_t(index)], folded);
-    });
-    if (of == chosen.end())
-        return ScanFilters::nothingFound(
-            QStringLiteral("нет результатов урока «%1» (%2, %3), которые проходят фильтры")
-                .arg(lesson.lesson, lesson.subject, lesson.theme));
+    const auto of = firstOfLesson(catalogue, chosen, lesson);
+    if (!of)
+        return lessonNotFound(lesson);
     const LessonStats stats =
         LessonStats::of(LessonStats::lessonFiles(catalogue, chosen, *of), counting);
     // Gone or damaged since the scan: the rest still make valid statistics.
@@ -249,6 +296,47 @@ int runStats(const QStringList& words) {
             if (withResponses || to.format == QStringLiteral("xlsx"))
                 tables.append(responsesReport(stats, scope));
             return tables;
+        });
+    return 0;
+}
+
+int runCompare(const QStringList& words) {
+    const Arguments args(
+        words,
+        {"class", "subject", "theme", "lesson", "from", "to", "attempts", "format", "output"},
+        {"no-cache"});
+    const QString folder = args.positional(0, "каталог с результатами");
+    const LessonName lesson = lessonNameOf(args);
+    const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
+    // Classes are compared on each pupil's last try unless asked otherwise.
+    const Attempts counting = attemptsOf(args, Attempts::Last);
+    const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
+    TWorkFilesListKind catalogue;
+    if (const int failed =
+            ScanFilters::scanWhole(args, folder, catalogue, QStringLiteral("классы не сравнены")))
+        return failed;
+    const std::vector<int> chosen = filters.indexes(catalogue);
+    const auto of = firstOfLesson(catalogue, chosen, lesson);
+    if (!of)
+        return lessonNotFound(lesson);
+    const ClassComparison comparison =
+        ClassComparison::of(ClassComparison::classFiles(catalogue, chosen, *of), counting);
+    for (const QString& file : comparison.unreadable)
+        err(QStringLiteral("Результат %1 не удалось прочитать; классы сравнены без него\n")
+                .arg(file));
+    if (comparison.classes.empty()) {
+        err(QStringLiteral("Ни один результат урока «%1» не удалось прочитать\n")
+                .arg(lesson.lesson));
+        return 1;
+    }
+    deliver(
+        to, [&] { return comparisonJson(comparison); },
+        [&] {
+            const TWorkFilesRec& passed = catalogue.aTWorkFilesRec()[size_t(*of)];
+            const ReportScope scope =
+                lessonScope(lessonOf(passed), ScanFilters::scopeOf(args, passed));
+            return QList<ReportTable>{classesReport(comparison, scope),
+                                      questionsByClassReport(comparison, scope)};
         });
     return 0;
 }
