@@ -76,7 +76,7 @@ struct QuestionSums {
     qint64 restOfRight = 0;
     QHash<AnsiString, size_t> answerIndex; // filled once there are many answers
     std::vector<AnsiString> answerTexts;
-    std::vector<ResponseSums> answers; // by answerIndex
+    std::vector<ResponseSums> answers; // beside answerTexts
 
     size_t answerOf(const AnsiString& text) {
         if (answerTexts.size() <= kAnswersSearched) {

@@ -195,16 +195,17 @@ TEST_F(LessonStatsOfFixture, TheAttemptsChoiceDecidesWhichResultsCount) {
         std::map<int, int> marks;
         bool otherQ1;
         const char16_t* q3CommonWrong;
-        double alpha; // over the three or four with a percent: Q2 and Q3
+        const char* q3Versions; // of the results counted only
+        double alpha;           // over the three or four with a percent: Q2 and Q3
     } cases[] = {
-        {Attempts::All, 5, {{2, 2}, {3, 1}, {4, 2}}, true, u"Б", -0.727},
+        {Attempts::All, 5, {{2, 2}, {3, 1}, {4, 2}}, true, u"Б", "v1, v2", -0.727},
         // One "Б" and one "а": a tie, "Б" first by code unit. Q2 scores
         // 0 0 2, Q3 1 0 0, sums 1 0 2: 2 · (1 − (8 + 2)/6) = −1.333.
-        {Attempts::First, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б", -1.333},
-        {Attempts::Best, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б", -1.333},
+        {Attempts::First, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б", "v1, v2", -1.333},
+        {Attempts::Best, 4, {{2, 1}, {3, 1}, {4, 2}}, true, u"Б", "v1, v2", -1.333},
         // f.rsl asks the first Q1 too: three questions, Q1 all 1, sums
         // 2 1 3: 3/2 · (1 − 10/6) = −1.
-        {Attempts::Last, 4, {{2, 1}, {3, 1}, {4, 2}}, false, u"Б", -1.0},
+        {Attempts::Last, 4, {{2, 1}, {3, 1}, {4, 2}}, false, u"Б", "v1", -1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(AttemptChoice::name(c.counting).toStdString());
@@ -218,6 +219,7 @@ TEST_F(LessonStatsOfFixture, TheAttemptsChoiceDecidesWhichResultsCount) {
         const LessonStats::Question& q3 = s.questions[c.otherQ1 ? 3 : 2];
         ASSERT_EQ(q3.TestID, 3);
         EXPECT_EQ(ansiToWide(*q3.commonWrongAnswer), QStringView(c.q3CommonWrong));
+        EXPECT_EQ(q3.versions, QLatin1String(c.q3Versions));
     }
 }
 
@@ -348,7 +350,9 @@ TEST(LessonStats, ManyDistinctAnswersAreEachCountedOnce) {
     QStringList given;
     for (int i = 1; i <= 12; ++i)
         given.append(QStringLiteral("ответ %1").arg(i));
-    given << QStringLiteral("ответ 3") << QStringLiteral("ответ 12") << QStringLiteral("ответ 12");
+    // The 8th is the last searched one by one, the 9th the first hashed.
+    given << QStringLiteral("ответ 3") << QStringLiteral("ответ 12") << QStringLiteral("ответ 12")
+          << QStringLiteral("ответ 8") << QStringLiteral("ответ 9");
     QStringList files;
     for (const QString& answer : given) {
         files.append(dir.filePath(QStringLiteral("%1.rsl").arg(files.size())));
@@ -358,9 +362,11 @@ TEST(LessonStats, ManyDistinctAnswersAreEachCountedOnce) {
     ASSERT_EQ(q.responses.size(), 12u);
     EXPECT_EQ(ansiToWide(q.responses[0].answer), QStringLiteral("ответ 12"));
     EXPECT_EQ(names(q.responses[0].pupils), (QStringList{"Ученик 12", "Ученик 14", "Ученик 15"}));
-    EXPECT_EQ(ansiToWide(q.responses[1].answer), QStringLiteral("ответ 3"));
-    EXPECT_EQ(q.responses[1].count, 2);
-    EXPECT_EQ(q.responses[2].count, 1);
+    // Then the twice given by text: "ответ 3", "ответ 8", "ответ 9".
+    for (const int i : {1, 2, 3})
+        EXPECT_EQ(q.responses[size_t(i)].count, 2) << i;
+    EXPECT_EQ(ansiToWide(q.responses[2].answer), QStringLiteral("ответ 8"));
+    EXPECT_EQ(q.responses[4].count, 1);
 }
 
 TEST_F(LessonStatsOfFixture, AStoppedReadingSaysSo) {
