@@ -2,6 +2,7 @@
 
 #include "catalogue/ScanOutcome.h"
 #include "common/FreedMemory.h"
+#include "service/BackgroundReading.h"
 #include "service/FolderWatch.h"
 #include "service/StatsReader.h"
 
@@ -23,7 +24,8 @@ ResultsService::ResultsService(Options options, QObject* parent)
     , watch_(new FolderWatch(options_.timing, this))
     , scan_(new ScanJob(this))
     , live_(new ScanJob(this))
-    , stats_(new StatsReader(this)) {
+    , stats_(new StatsReader(this))
+    , compare_(new BackgroundReading(this)) {
     scan_->setObjectName(QStringLiteral("wholeReading"));
     live_->setObjectName(QStringLiteral("liveReading"));
     connect(scan_, &ScanJob::progress, this, &ResultsService::scanProgress);
@@ -32,10 +34,15 @@ ResultsService::ResultsService(Options options, QObject* parent)
     connect(watch_, &FolderWatch::readingDue, this, &ResultsService::readLive);
     connect(stats_, &StatsReader::progress, this, &ResultsService::statsProgress);
     connect(stats_, &StatsReader::finished, this,
-            [this](const LessonStats& stats) { emit statsReady(stats, statsLesson_); });
+            [this](const LessonStats& stats) { emit statsReady(stats, statsFollowed_.lesson); });
     connect(stats_, &StatsReader::stopped, this, [this] {
-        statsStopped_ = true;
+        statsFollowed_.stopped = true;
         emit statsStopped();
+    });
+    connect(compare_, &BackgroundReading::progress, this, &ResultsService::comparisonProgress);
+    connect(compare_, &BackgroundReading::stopped, this, [this] {
+        comparisonFollowed_.stopped = true;
+        emit comparisonStopped();
     });
 }
 
@@ -43,6 +50,7 @@ ResultsService::~ResultsService() {
     scan_->stop();
     live_->stop();
     stats_->cancel();
+    compare_->cancel();
     // The readings first: they read the cache that is perhaps being saved.
     delete scan_;
     delete live_;
@@ -61,8 +69,10 @@ void ResultsService::scan(const QString& folder) {
         scan_->stop();
         return;
     }
-    dropLive();          // what it would find, this reading finds too
-    statsFiles_.clear(); // the lesson's results are read again after it
+    dropLive(); // what it would find, this reading finds too
+    // The lesson's results are read again after it.
+    statsFollowed_.files.clear();
+    comparisonFollowed_.files.clear();
     folder_ = folder;
     arrived_ = 0;
     scanNumber_ = ++readingsStarted_;
@@ -246,36 +256,75 @@ void ResultsService::forgetDeletions() {
     deletions_.removeIf([oldest](const auto& deletion) { return deletion.value() < oldest; });
 }
 
+bool ResultsService::Followed::wants(const QStringList& read, bool readStoppedAgain) const {
+    // The same results counted the same: shown, being read, or stopped by
+    // the teacher.
+    return read != files || toCount != counted || (stopped && readStoppedAgain);
+}
+
+bool ResultsService::follow(Followed& followed, const QStringList& files, bool readStoppedAgain) {
+    if (!followed.wants(files, readStoppedAgain))
+        return false;
+    followed.files = files;
+    followed.counted = followed.toCount;
+    followed.stopped = false;
+    const TWorkFilesRec& r = shown_.record(shown_.selectedRow());
+    followed.lesson = {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
+    return true;
+}
+
 void ResultsService::followSelectedLesson(bool readStoppedAgain) {
     const int row = shown_.selectedRow();
     if (row < 0) {
         stats_->cancel();
-        statsFiles_.clear();
+        statsFollowed_.files.clear();
         emit statsNone();
         return;
     }
     QStringList files =
         LessonStats::lessonFiles(shown_.catalogue(), shown_.rows(), shown_.rows()[size_t(row)]);
-    // The same results counted the same: shown, being read, or stopped by
-    // the teacher.
-    if (files == statsFiles_ && attempts_ == statsAttempts_ && !(statsStopped_ && readStoppedAgain))
+    if (!follow(statsFollowed_, files, readStoppedAgain))
         return;
-    statsFiles_ = files;
-    statsAttempts_ = attempts_;
-    statsStopped_ = false;
-    const TWorkFilesRec& r = shown_.record(row);
-    statsLesson_ = {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
-    emit statsReading(statsLesson_);
-    stats_->read(std::move(files), attempts_);
+    emit statsReading(statsFollowed_.lesson);
+    stats_->read(std::move(files), statsFollowed_.counted);
 }
 
 void ResultsService::stopStats() { stats_->stop(); }
+
+void ResultsService::followSelectedClasses(bool readStoppedAgain) {
+    const int row = shown_.selectedRow();
+    if (row < 0) {
+        compare_->cancel();
+        comparisonFollowed_.files.clear();
+        emit comparisonNone();
+        return;
+    }
+    std::vector<ClassComparison::ClassFiles> classes =
+        ClassComparison::classFiles(shown_.catalogue(), shown_.rows(), shown_.rows()[size_t(row)]);
+    QStringList files;
+    for (const ClassComparison::ClassFiles& c : classes)
+        files += c.files;
+    if (!follow(comparisonFollowed_, files, readStoppedAgain))
+        return;
+    emit comparisonReading(comparisonFollowed_.lesson);
+    compare_->read<ClassComparison>(
+        [classes = std::move(classes),
+         counting = comparisonFollowed_.counted](const BackgroundReading::Progress& progress) {
+            return ClassComparison::of(classes, counting, progress);
+        },
+        [this](const ClassComparison& comparison) {
+            emit comparisonReady(comparison, comparisonFollowed_.lesson);
+        });
+}
+
+void ResultsService::stopComparison() { compare_->stop(); }
 
 bool ResultsService::shutDown() {
     shuttingDown_ = true;
     nextFolder_.reset();
     dropLive();
     stats_->cancel();
+    compare_->cancel();
     watch_->setWatching(false);
     if (!scan_->isRunning())
         return true;

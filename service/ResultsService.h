@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ClassComparison.h"
 #include "catalogue/HeaderCache.h"
 #include "catalogue/LessonStats.h"
 #include "reports/StatsReport.h"
@@ -19,6 +20,7 @@
 #include <optional>
 
 struct CacheToSave;
+class BackgroundReading;
 class FolderWatch;
 class StatsReader;
 
@@ -80,8 +82,13 @@ public:
     void followSelectedLesson(bool readStoppedAgain = false);
     // Which of a pupil's results the statistics count from the next
     // followSelectedLesson() on; all at first.
-    void countAttempts(Attempts counting) { attempts_ = counting; }
+    void countAttempts(Attempts counting) { statsFollowed_.toCount = counting; }
     void stopStats();
+    // The same for the comparison of the classes on the lesson, each
+    // pupil's last result counting at first.
+    void followSelectedClasses(bool readStoppedAgain = false);
+    void compareAttempts(Attempts counting) { comparisonFollowed_.toCount = counting; }
+    void stopComparison();
     // Stops all work for good. True when nothing runs any more; otherwise
     // shutDownDone() follows.
     bool shutDown();
@@ -102,6 +109,11 @@ signals:
     void statsProgress(int done, int total);
     void statsReady(const LessonStats& stats, const LessonName& lesson);
     void statsStopped();
+    void comparisonNone();
+    void comparisonReading(const LessonName& lesson);
+    void comparisonProgress(int done, int total);
+    void comparisonReady(const ClassComparison& comparison, const LessonName& lesson);
+    void comparisonStopped();
     void shutDownDone();
 
 private:
@@ -148,9 +160,23 @@ private:
     std::function<bool()> busy_;
     QString shownFile_;
     std::optional<HeaderCache::Stamp> shownStamp_;
-    QStringList statsFiles_;                 // of the statistics shown, being read or stopped
-    Attempts statsAttempts_ = Attempts::All; // counted in them
-    Attempts attempts_ = Attempts::All;      // to count
-    bool statsStopped_ = false;
-    LessonName statsLesson_;
+    // What a page of figures of the selected result's lesson shows, is
+    // being read for, or was stopped in.
+    struct Followed {
+        QStringList files;
+        Attempts counted = Attempts::All;
+        Attempts toCount = Attempts::All;
+        bool stopped = false; // by the teacher
+        LessonName lesson;
+        // The files, counted as chosen, are to be read: not shown, not
+        // being read, and not stopped unless the teacher asks again.
+        bool wants(const QStringList& read, bool readStoppedAgain) const;
+    };
+    // Makes the lesson's files the ones followed; false when they are
+    // already.
+    bool follow(Followed& followed, const QStringList& files, bool readStoppedAgain);
+
+    Followed statsFollowed_;
+    BackgroundReading* compare_;
+    Followed comparisonFollowed_{{}, Attempts::Last, Attempts::Last, false, {}};
 };

@@ -240,6 +240,33 @@ TEST_F(Service, AnotherChoiceOfAttemptsReadsTheLessonAgain) {
     }
 }
 
+// The classes of the selected result's lesson are compared on each pupil's
+// last result, in class number order; read again only for another choice
+// of attempts or other results.
+TEST_F(Service, TheClassesOfTheSelectedLessonAreComparedBeside) {
+    start();
+    QSignalSpy reading(service.get(), &ResultsService::comparisonReading);
+    QSignalSpy ready(service.get(), &ResultsService::comparisonReady);
+    service->shown().select(service->shown().rowOf(path("9А/a.rsl")));
+    service->followSelectedClasses();
+    ASSERT_TRUE(ready.wait(kWaitMs));
+    const auto comparison = ready.last().first().value<ClassComparison>();
+    EXPECT_EQ(comparison.counting, Attempts::Last);
+    QStringList names;
+    for (const ClassComparison::Group& group : comparison.classes)
+        names.append(ClassComparison::groupName(group));
+    EXPECT_EQ(names, (QStringList{"9А", "10А"})) << "of Физика only, 9 before 10";
+    EXPECT_EQ(ready.last().last().value<LessonName>().subject, QStringLiteral("Физика"));
+
+    service->followSelectedClasses();
+    EXPECT_EQ(reading.count(), 1);
+    service->compareAttempts(Attempts::All);
+    service->followSelectedClasses();
+    EXPECT_EQ(reading.count(), 2);
+    ASSERT_TRUE(ready.wait(kWaitMs));
+    EXPECT_EQ(ready.last().first().value<ClassComparison>().counting, Attempts::All);
+}
+
 // A result still being written is listed once it has settled, and the
 // result on show is read again when its file has changed and settled.
 TEST_F(Service, AResultStillBeingWrittenWaitsUntilItHasSettled) {
