@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "formats/IniFile.h"
 #include "service/ResultsService.h"
+#include "viewer/ui/ComparePage.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/StatsPage.h"
@@ -43,6 +44,7 @@ const QString kFirstRunMessage = QStringLiteral(
 
 // Which of a pupil's results the lesson statistics count, by its name.
 const QString kStatsSection = QStringLiteral("LessonStats");
+const QString kCompareSection = QStringLiteral("ClassComparison");
 const QString kAttemptsKey = QStringLiteral("Attempts");
 
 // The first result file among the dropped things, or nothing.
@@ -358,6 +360,13 @@ void TFormMain::LoadMyParam(const QString& fn) {
                 .value_or(Attempts::All);
         statsPage_->setAttempts(counting);
         service_->countAttempts(counting);
+        // Classes are compared on each pupil's last result unless the
+        // teacher chose otherwise.
+        const Attempts compared =
+            AttemptChoice::parse(ini.readString(kCompareSection, kAttemptsKey, {}))
+                .value_or(Attempts::Last);
+        comparePage_->setAttempts(compared);
+        service_->compareAttempts(compared);
     });
 }
 
@@ -368,6 +377,8 @@ void TFormMain::SaveMyParam(const QString& fn) {
         ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
                         MyRecOptions.MyPathForResult);
         ini.writeString(kStatsSection, kAttemptsKey, AttemptChoice::name(statsPage_->attempts()));
+        ini.writeString(kCompareSection, kAttemptsKey,
+                        AttemptChoice::name(comparePage_->attempts()));
     });
 }
 

@@ -33,6 +33,7 @@ class ResultListModel;
 class ResultPane;
 class ResultsService;
 class RibbonBar;
+class ComparePage;
 class StatsPage;
 class StatusPanels;
 class TAboutDLG;
@@ -95,8 +96,9 @@ private:
     // The selected row's result read afresh and shown, or the blank pane.
     void showSelectedResult();
     void openFromJournal(const QModelIndex& cell);
-    // The statistics follow the selected result's lesson while on show; a
-    // reading the teacher stopped is read again only when she asks.
+    // The statistics and the comparison of classes follow the selected
+    // result's lesson while on show; a reading the teacher stopped is read
+    // again only when she asks.
     void statsMayHaveChanged(bool readStoppedAgain = false);
     void pageChanged();
     void OpenResult(const QString& fn);
@@ -127,7 +129,7 @@ private:
         QString fileName; // without a suffix
         QString saved;    // "… сохранён в файл %1"
     };
-    std::optional<PageReport> pageReport(bool statsPage, const char* emptyWhat);
+    std::optional<PageReport> pageReport(const QWidget* page, const char* emptyWhat);
     void exportPage(const QString& suffix, const QString& filter);
     void exportList();
     void RibbonFormTableHelpButtonClick();
@@ -208,6 +210,7 @@ private:
     QTableView* JournalTable;
     JournalModel* journalModel_;
     StatsPage* statsPage_;
+    ComparePage* comparePage_;
 
     QString settingsFile_;
     bool FAllDates = true;

@@ -2,6 +2,7 @@
 
 #include "desktop/ProgramPictures.h"
 #include "service/ResultsService.h"
+#include "viewer/ui/ComparePage.h"
 #include "viewer/ui/JournalModel.h"
 #include "viewer/ui/ProductVersion.h"
 #include "viewer/ui/ResultListModel.h"
@@ -284,6 +285,8 @@ QWidget* TFormMain::createRightPage() {
     PageControlMain->addTab(JournalTable, QStringLiteral("Журнал"));
     statsPage_ = new StatsPage(this);
     PageControlMain->addTab(statsPage_, QStringLiteral("Статистика урока"));
+    comparePage_ = new ComparePage(this);
+    PageControlMain->addTab(comparePage_, QStringLiteral("Сравнение классов"));
     return PageControlMain;
 }
 
@@ -340,6 +343,23 @@ void TFormMain::connectService() {
     connect(statsPage_, &StatsPage::attemptsChanged, this, [this](Attempts counting) {
         guarded([&] {
             service_->countAttempts(counting);
+            statsMayHaveChanged();
+        });
+    });
+
+    connect(service_, &ResultsService::comparisonNone, comparePage_, &ComparePage::showNone);
+    connect(service_, &ResultsService::comparisonReading, comparePage_, &ComparePage::showReading);
+    connect(service_, &ResultsService::comparisonProgress, comparePage_,
+            &ComparePage::showProgress);
+    connect(service_, &ResultsService::comparisonReady, this,
+            [this](const ClassComparison& comparison, const LessonName& lesson) {
+                guarded([&] { comparePage_->showComparison(comparison, lesson); });
+            });
+    connect(service_, &ResultsService::comparisonStopped, comparePage_, &ComparePage::showStopped);
+    connect(comparePage_, &ComparePage::stopRequested, service_, &ResultsService::stopComparison);
+    connect(comparePage_, &ComparePage::attemptsChanged, this, [this](Attempts counting) {
+        guarded([&] {
+            service_->compareAttempts(counting);
             statsMayHaveChanged();
         });
     });

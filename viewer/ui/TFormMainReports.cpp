@@ -9,6 +9,7 @@
 #include "reports/ReportFiles.h"
 #include "reports/ResultListCsv.h"
 #include "service/ResultsService.h"
+#include "viewer/ui/ComparePage.h"
 #include "viewer/ui/JournalModel.h"
 #include "viewer/ui/PrintedReport.h"
 #include "viewer/ui/ResultPane.h"
@@ -36,6 +37,9 @@ namespace {
 
 const QString kStatsNotReady =
     QStringLiteral("Статистика урока ещё не готова: выберите результат в списке и дождитесь, "
+                   "пока прочитаются результаты урока.");
+const QString kComparisonNotReady =
+    QStringLiteral("Сравнение классов ещё не готово: выберите результат в списке и дождитесь, "
                    "пока прочитаются результаты урока.");
 
 // Where a file is offered: the user's documents where that folder exists,
@@ -89,6 +93,8 @@ void TFormMain::statsMayHaveChanged(bool readStoppedAgain) {
     // Read only while on show: the results of a lesson are many files.
     if (PageControlMain->currentWidget() == statsPage_)
         service_->followSelectedLesson(readStoppedAgain);
+    if (PageControlMain->currentWidget() == comparePage_)
+        service_->followSelectedClasses(readStoppedAgain);
 }
 
 ReportScope TFormMain::reportScope() const {
@@ -107,9 +113,20 @@ ReportScope TFormMain::reportScope() const {
     return scope;
 }
 
-std::optional<TFormMain::PageReport> TFormMain::pageReport(bool statsPage, const char* emptyWhat) {
+std::optional<TFormMain::PageReport> TFormMain::pageReport(const QWidget* page,
+                                                           const char* emptyWhat) {
     const ReportScope scope = reportScope();
-    if (statsPage) {
+    if (page == comparePage_) {
+        if (!comparePage_->hasComparison()) {
+            Messages::show(kComparisonNotReady);
+            return std::nullopt;
+        }
+        return PageReport{comparePage_->sheets(scope), comparePage_->printed(scope),
+                          lessonScope(comparePage_->lesson(), scope)
+                              .fileName(QStringLiteral("Сравнение классов"), {}),
+                          QStringLiteral("Сравнение классов сохранено в файл %1")};
+    }
+    if (page == statsPage_) {
         if (!statsPage_->hasStats()) {
             Messages::show(kStatsNotReady);
             return std::nullopt;
@@ -146,8 +163,7 @@ void TFormMain::ActionExportExcelExecute() {
 }
 
 void TFormMain::exportPage(const QString& suffix, const QString& filter) {
-    const std::optional<PageReport> page =
-        pageReport(PageControlMain->currentWidget() == statsPage_, "экспорта");
+    const std::optional<PageReport> page = pageReport(PageControlMain->currentWidget(), "экспорта");
     if (!page)
         return;
     const QString fn =
@@ -196,7 +212,7 @@ void TFormMain::ActionPrintExecute() {
         report = ResultPane::printed(RezultLists);
         docName = ResultTexts::of(RezultLists).documentName;
     } else {
-        const std::optional<PageReport> pageReported = pageReport(page == statsPage_, "печати");
+        const std::optional<PageReport> pageReported = pageReport(page, "печати");
         if (!pageReported)
             return;
         report = pageReported->printed;

@@ -1,0 +1,290 @@
+#include "viewer/ui/ComparePage.h"
+
+#include "reports/CompareReport.h"
+#include "widgets/Named.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPercentBarSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace {
+
+// The bars' colours, by mark: the worst red, the best green.
+QColor markColour(int mark) {
+    switch (mark) {
+    case 2:
+        return QColor(214, 69, 65);
+    case 3:
+        return QColor(240, 173, 78);
+    case 4:
+        return QColor(140, 198, 100);
+    default:
+        return QColor(46, 139, 87);
+    }
+}
+
+QTableWidget* newTable(QWidget* parent, const char* name) {
+    auto* table = named(new QTableWidget(parent), name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table->setWordWrap(false);
+    return table;
+}
+
+// The table's cells as a report shows them, numbers to the right.
+void fill(QTableWidget* widget, const ReportTable& table) {
+    widget->clear();
+    widget->setColumnCount(int(table.headers.size()));
+    widget->setHorizontalHeaderLabels(table.headers);
+    widget->setRowCount(int(table.rows.size()));
+    for (qsizetype row = 0; row < table.rows.size(); ++row)
+        for (qsizetype column = 0; column < table.rows[row].size(); ++column) {
+            const QVariant& cell = table.rows[row][column];
+            auto* item = new QTableWidgetItem(table.text(cell, column));
+            if (cell.typeId() != QMetaType::QString)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            widget->setItem(int(row), int(column), item);
+        }
+    widget->resizeColumnsToContents();
+}
+
+void bold(QTableWidget* widget, int row) {
+    for (int column = 0; column < widget->columnCount(); ++column)
+        if (QTableWidgetItem* item = widget->item(row, column)) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+}
+
+} // namespace
+
+ComparePage::ComparePage(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("ComparePage"));
+    CompareTitle = named(new QLabel(this), "CompareTitle");
+    QFont titleFont = CompareTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    CompareTitle->setFont(titleFont);
+    CompareTitle->setWordWrap(true);
+    ComboBoxCompareAttempts = named(new QComboBox(this), "ComboBoxCompareAttempts");
+    for (const Attempts a : {Attempts::Last, Attempts::First, Attempts::Best, Attempts::All})
+        ComboBoxCompareAttempts->addItem(AttemptChoice::label(a), int(a));
+    const QString attemptsHint = QStringLiteral(
+        "Какой результат ученика считать, когда он писал урок не один раз: обычно последний");
+    ComboBoxCompareAttempts->setToolTip(attemptsHint);
+    connect(ComboBoxCompareAttempts, &QComboBox::activated, this,
+            [this] { emit attemptsChanged(attempts()); });
+    auto* attemptsLabel = new QLabel(QStringLiteral("Учитывать:"), this);
+    attemptsLabel->setToolTip(attemptsHint);
+    attemptsLabel->setBuddy(ComboBoxCompareAttempts);
+    CompareProgress = named(new QProgressBar(this), "CompareProgress");
+    CompareProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
+    SBStopCompare = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopCompare");
+    connect(SBStopCompare, &QPushButton::clicked, this, &ComparePage::stopRequested);
+    CompareState = named(new QLabel(this), "CompareState");
+    CompareState->setWordWrap(true);
+    CompareClasses = newTable(this, "CompareClasses");
+    createChart();
+    CompareQuestionsTitle =
+        named(new QLabel(QStringLiteral("Решаемость вопросов по классам, %: от красного (никто не "
+                                        "решил) через жёлтый (половина) к зелёному (решили все); "
+                                        "пустая клетка — вопрос классу не задавался"),
+                         this),
+              "CompareQuestionsTitle");
+    CompareQuestionsTitle->setWordWrap(true);
+    CompareQuestions = newTable(this, "CompareQuestions");
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(CompareTitle, 1);
+    titleRow->addWidget(attemptsLabel);
+    titleRow->addWidget(ComboBoxCompareAttempts);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(CompareProgress, 1);
+    progressRow->addWidget(SBStopCompare);
+    auto* classes = new QWidget(this);
+    auto* classesRow = new QHBoxLayout(classes);
+    classesRow->setContentsMargins(0, 0, 0, 0);
+    classesRow->addWidget(CompareClasses, 3);
+    classesRow->addWidget(CompareChart, 2);
+    auto* questions = new QWidget(this);
+    auto* questionsColumn = new QVBoxLayout(questions);
+    questionsColumn->setContentsMargins(0, 4, 0, 0);
+    questionsColumn->addWidget(CompareQuestionsTitle);
+    questionsColumn->addWidget(CompareQuestions, 1);
+    auto* splitter = named(new QSplitter(Qt::Vertical, this), "CompareSplitter");
+    splitter->addWidget(classes);
+    splitter->addWidget(questions);
+    splitter->setSizes({220, 330});
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(titleRow);
+    layout->addLayout(progressRow);
+    layout->addWidget(CompareState);
+    layout->addWidget(splitter, 1);
+    showNone();
+}
+
+void ComparePage::createChart() {
+    chart_ = new QChart;
+    chart_->setTitle(QStringLiteral("Доли оценок, %"));
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->setBackgroundRoundness(0);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    if (palette().color(QPalette::Window).lightness() < 128)
+        chart_->setTheme(QChart::ChartThemeDark);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    marks_ = new QPercentBarSeries;
+    for (const int mark : {2, 3, 4, 5}) {
+        auto* set = new QBarSet(QStringLiteral("«%1»").arg(mark));
+        set->setColor(markColour(mark));
+        marks_->append(set);
+    }
+    chart_->addSeries(marks_);
+    classesAxis_ = new QBarCategoryAxis;
+    auto* shareAxis = new QValueAxis;
+    shareAxis->setRange(0, 100);
+    shareAxis->setLabelFormat(QStringLiteral("%d"));
+    chart_->addAxis(classesAxis_, Qt::AlignBottom);
+    chart_->addAxis(shareAxis, Qt::AlignLeft);
+    marks_->attachAxis(classesAxis_);
+    marks_->attachAxis(shareAxis);
+    CompareChart = named(new QChartView(chart_, this), "CompareChart");
+    CompareChart->setRenderHint(QPainter::Antialiasing);
+    CompareChart->setMinimumSize(260, 180);
+}
+
+Attempts ComparePage::attempts() const {
+    return Attempts(ComboBoxCompareAttempts->currentData().toInt());
+}
+
+void ComparePage::setAttempts(Attempts attempts) {
+    ComboBoxCompareAttempts->setCurrentIndex(ComboBoxCompareAttempts->findData(int(attempts)));
+}
+
+QColor ComparePage::facilityTint(double facility) {
+    const double share = std::clamp(facility, 0.0, 100.0) / 100;
+    constexpr double kGreenHue = 120.0 / 360;
+    return QColor::fromHslF(float(share * kGreenHue), 0.7f, 0.78f);
+}
+
+void ComparePage::clear(const QString& text) {
+    shown_.reset();
+    CompareState->setText(text);
+    CompareState->show();
+    CompareClasses->setRowCount(0);
+    CompareQuestions->setRowCount(0);
+    for (QBarSet* set : marks_->barSets())
+        set->remove(0, set->count());
+    classesAxis_->clear();
+}
+
+void ComparePage::showNone() {
+    CompareTitle->setText(
+        QStringLiteral("Выберите результат в списке: здесь появятся классы, писавшие его урок"));
+    CompareProgress->hide();
+    SBStopCompare->hide();
+    clear(QStringLiteral("Сравниваются классы, результаты которых показывает список: чтобы "
+                         "увидеть всю параллель, выберите номер класса и литеру «Все»."));
+}
+
+void ComparePage::showReading(const LessonName& lesson) {
+    CompareTitle->setText(lesson.subject + QStringLiteral(" — ") + lesson.theme +
+                          QStringLiteral(" — ") + lesson.lesson);
+    CompareProgress->setRange(0, 0);
+    CompareProgress->show();
+    SBStopCompare->show();
+    clear(QStringLiteral("Читаются результаты урока…"));
+}
+
+void ComparePage::showProgress(int done, int total) {
+    CompareProgress->setRange(0, total);
+    CompareProgress->setValue(done);
+}
+
+void ComparePage::showStopped() {
+    CompareProgress->hide();
+    SBStopCompare->hide();
+    clear(QStringLiteral(
+        "Чтение остановлено. Выберите результат в списке снова, чтобы прочитать урок заново."));
+}
+
+void ComparePage::showComparison(ClassComparison comparison, const LessonName& lesson) {
+    CompareProgress->hide();
+    SBStopCompare->hide();
+    const ReportScope scope = lessonScope(lesson, {});
+    fill(CompareClasses, classesReport(comparison, scope));
+    bold(CompareClasses, CompareClasses->rowCount() - 1); // all of them
+    const ReportTable questions = questionsByClassReport(comparison, scope);
+    fill(CompareQuestions, questions);
+    for (qsizetype row = 0; row < questions.rows.size(); ++row)
+        for (qsizetype column = 2; column < questions.rows[row].size(); ++column)
+            if (const QVariant& cell = questions.rows[row][column]; cell.isValid())
+                CompareQuestions->item(int(row), int(column))
+                    ->setBackground(facilityTint(cell.toDouble()));
+    constexpr int kQuestionWidth = 380;
+    CompareQuestions->setColumnWidth(1, std::min(CompareQuestions->columnWidth(1), kQuestionWidth));
+    showMarks(comparison);
+    CompareState->setText(comparison.unreadable.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Не удалось прочитать результатов: %1")
+                                    .arg(comparison.unreadable.size()));
+    CompareState->setToolTip(comparison.unreadable.join(u'\n'));
+    CompareState->setVisible(!comparison.unreadable.isEmpty());
+    shown_.emplace(std::move(comparison), lesson);
+}
+
+void ComparePage::showMarks(const ClassComparison& comparison) {
+    QStringList classes;
+    std::vector<const ClassComparison::Group*> groups;
+    for (const ClassComparison::Group& group : comparison.classes)
+        groups.push_back(&group);
+    groups.push_back(&comparison.all);
+    for (const ClassComparison::Group* group : groups)
+        classes.append(ClassComparison::groupName(*group));
+    const QList<QBarSet*> sets = marks_->barSets();
+    for (qsizetype i = 0; i < sets.size(); ++i) {
+        const int mark = int(i) + 2;
+        QList<qreal> counts;
+        for (const ClassComparison::Group* group : groups) {
+            const auto count = group->marks.find(mark);
+            counts.append(count == group->marks.end() ? 0 : count->second);
+        }
+        sets[i]->remove(0, sets[i]->count());
+        sets[i]->append(counts);
+    }
+    classesAxis_->setCategories(classes);
+}
+
+QList<ReportTable> ComparePage::sheets(const ReportScope& within) const {
+    if (!shown_)
+        return {};
+    const ReportScope scope = lessonScope(shown_->second, within);
+    return {classesReport(shown_->first, scope), questionsByClassReport(shown_->first, scope)};
+}
+
+PrintedReport ComparePage::printed(const ReportScope& within) const {
+    const QList<ReportTable> tables = sheets(within);
+    if (tables.isEmpty())
+        return {};
+    PrintedReport printed = PrintedReport::of(tables[0], within.lines().size());
+    printed.picture = CompareChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    PrintedReport::Table questions = PrintedReport::of(tables[1]).table;
+    questions.heading = tables[1].title;
+    printed.moreTables.append(questions);
+    return printed;
+}
