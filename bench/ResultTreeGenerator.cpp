@@ -1,8 +1,10 @@
 #include "bench/ResultTreeGenerator.h"
 
 #include "common/DateTimeValue.h"
+#include "formats/TMyClassTableKind.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -168,22 +170,8 @@ const std::vector<ClassGroup>& classes() {
     return groups;
 }
 
-// A class that sat two lessons whole, for the statistics of a lesson. Kept
-// out of classes(), so the trees drawn from those stay as they were.
-const ClassGroup& lessonClass() {
-    static const ClassGroup group = {
-        u"8",
-        u"В",
-        {u"Абрамов Денис",   u"Борисова Милана",   u"Воробьёв Матвей", u"Гусева Алёна",
-         u"Давыдов Арсений", u"Ёжиков Платон",     u"Ершова Виктория", u"Жукова Стефания",
-         u"Захаров Роман",   u"Исаева Елизавета",  u"Калинин Марк",    u"Ковалёва Анастасия",
-         u"Лукин Фёдор",     u"Медведева Кира",    u"Новиков Ярослав", u"Осипова Мирослава",
-         u"Петров Всеволод", u"Рябова Ангелина",   u"Семёнова Ольга",  u"Соколов Тимур",
-         u"Титов Александр", u"Фролова Екатерина", u"Щербаков Богдан", u"Юдина Арина"}};
-    return group;
-}
-
-// How the class did on one lesson of the bank, question by question.
+// How a class did on one lesson of the bank, question by question: the same
+// for every class of the parallel, so classes differ by their pupils alone.
 struct ClassLesson {
     const char16_t* subject;
     const char16_t* title;
@@ -192,12 +180,7 @@ struct ClassLesson {
     // The percent of the wrong answers that fall on the first wrong option: a
     // common mistake shows as one wrong answer given again and again.
     std::array<int, 8> firstWrongShare;
-    QDate day;
-    std::array<QTime, 2> periods; // half the class in each, the lab being small
-    QDate retakeDay;              // after lessons
 };
-
-constexpr int kTestLesson = 3; // a lesson type: the test the class sits for a mark
 
 const std::vector<ClassLesson>& classLessons() {
     static const std::vector<ClassLesson> plans = {
@@ -206,22 +189,98 @@ const std::vector<ClassLesson>& classLessons() {
         {u"Физика",
          u"Законы Ньютона",
          {0.3, -0.2, -1.5, 0.3, 0.45, -0.1, 0.3, 1.25},
-         {70, 60, 75, 80, 65, 55, 70, 90},
-         QDate(2026, 12, 3),
-         {QTime(9, 25), QTime(10, 30)},
-         QDate(2026, 12, 7)},
+         {70, 60, 75, 80, 65, 55, 70, 90}},
         // No real roots for a negative discriminant nearly everyone knows;
         // the sum of the roots most get with the sign lost.
         {u"Математика",
          u"Квадратные уравнения",
          {0.1, 0.0, -0.2, 0.35, 1.25, 0.35, -1.1, 0.0},
-         {85, 60, 70, 55, 90, 45, 70, 30},
-         QDate(2026, 12, 8),
-         {QTime(11, 30), QTime(12, 25)},
-         QDate(2026, 12, 11)},
+         {85, 60, 70, 55, 90, 45, 70, 30}},
     };
     return plans;
 }
+
+// When a class sat one of classLessons().
+struct Sitting {
+    QDate day;
+    std::array<QTime, 2> periods; // half the class in each, the lab being small
+    QDate retakeDay;              // after lessons
+    QTime retakesFrom;
+};
+
+// A class of the parallel that sat classLessons() whole, for the statistics
+// of a lesson and the comparison of classes. Kept out of classes(), so the
+// trees drawn from those stay as they were.
+struct LessonClass {
+    ClassGroup group;
+    double ability;                  // the class's mean on the pupils' ability scale
+    quint32 seedShift;               // from the generator's seed: each class draws on its own
+    int firstNumber;                 // clear of the other classes' numbers and of writeTree's
+    int retakes;                     // the weakest of each lesson, who sit it again
+    std::array<Sitting, 2> sittings; // in the order of classLessons()
+};
+
+const std::vector<LessonClass>& lessonClasses() {
+    static const std::vector<LessonClass> parallel = {
+        {{u"8",
+          u"В",
+          {u"Абрамов Денис",   u"Борисова Милана",   u"Воробьёв Матвей", u"Гусева Алёна",
+           u"Давыдов Арсений", u"Ёжиков Платон",     u"Ершова Виктория", u"Жукова Стефания",
+           u"Захаров Роман",   u"Исаева Елизавета",  u"Калинин Марк",    u"Ковалёва Анастасия",
+           u"Лукин Фёдор",     u"Медведева Кира",    u"Новиков Ярослав", u"Осипова Мирослава",
+           u"Петров Всеволод", u"Рябова Ангелина",   u"Семёнова Ольга",  u"Соколов Тимур",
+           u"Титов Александр", u"Фролова Екатерина", u"Щербаков Богдан", u"Юдина Арина"}},
+         0.65,
+         0,
+         101,
+         5,
+         {{{QDate(2026, 12, 3), {QTime(9, 25), QTime(10, 30)}, QDate(2026, 12, 7), QTime(14, 5)},
+           {QDate(2026, 12, 8),
+            {QTime(11, 30), QTime(12, 25)},
+            QDate(2026, 12, 11),
+            QTime(14, 5)}}}},
+        // The strong class of the parallel.
+        {{u"8",
+          u"А",
+          {u"Алексеева Вероника", u"Баранов Кирилл",   u"Виноградова Злата", u"Герасимов Семён",
+           u"Дмитриева Алина",    u"Егоров Максим",    u"Жданова Ульяна",    u"Зуев Даниил",
+           u"Ильина Маргарита",   u"Киселёва Дарья",   u"Кудрявцев Илья",    u"Лаптева Милана",
+           u"Мельников Артём",    u"Назарова Софья",   u"Олейник Глеб",      u"Полякова Василиса",
+           u"Русаков Тимофей",    u"Сорокина Валерия", u"Тарасов Михаил",    u"Филиппова Алиса",
+           u"Хромов Никита",      u"Чистякова Ева",    u"Шубин Лев",         u"Щукина Полина",
+           u"Яшин Егор"}},
+         1.2,
+         1,
+         201,
+         2,
+         {{{QDate(2026, 12, 3), {QTime(11, 30), QTime(12, 25)}, QDate(2026, 12, 7), QTime(15, 0)},
+           {QDate(2026, 12, 8),
+            {QTime(9, 25), QTime(10, 30)},
+            QDate(2026, 12, 11),
+            QTime(15, 0)}}}},
+        // The weak one.
+        {{u"8",
+          u"Б",
+          {u"Афанасьев Роман", u"Быкова Евгения",    u"Волков Андрей",   u"Голубева Ксения",
+           u"Денисов Павел",   u"Ефимова Диана",     u"Зиновьев Артур",  u"Игнатьева Яна",
+           u"Карпов Григорий", u"Комарова Лилия",    u"Львов Савелий",   u"Макарова Елена",
+           u"Нестеров Демид",  u"Орехова Ирина",     u"Пономарёв Вадим", u"Родионова Дарина",
+           u"Сидоров Игорь",   u"Степанова Камилла", u"Трофимов Руслан", u"Устинова Нина",
+           u"Фомин Георгий",   u"Чеботарёва Зоя",    u"Шестаков Кирилл"}},
+         0.3,
+         2,
+         301,
+         3,
+         {{{QDate(2026, 12, 4), {QTime(10, 30), QTime(11, 30)}, QDate(2026, 12, 8), QTime(14, 10)},
+           {QDate(2026, 12, 9),
+            {QTime(9, 25), QTime(10, 30)},
+            QDate(2026, 12, 14),
+            QTime(14, 10)}}}},
+    };
+    return parallel;
+}
+
+constexpr int kTestLesson = 3; // a lesson type: the test the class sits for a mark
 
 AnsiString ansi(const char16_t* text) { return wideToAnsi(QStringView(text)); }
 
@@ -394,29 +453,33 @@ void ResultTreeGenerator::fillCatalogue(TWorkFilesListKind& list, int count) {
     }
 }
 
-QStringList ResultTreeGenerator::writeClassLessons(const QString& root) {
+namespace {
+
+QStringList writeLessonClass(const QString& root, const LessonClass& plan, quint32 seed) {
     // A generator of its own: the class comes out the same whatever was
-    // drawn before.
-    QRandomGenerator random(options_.seed);
-    const ClassGroup& group = lessonClass();
+    // drawn before and whatever other classes there are.
+    QRandomGenerator random(seed + plan.seedShift);
+    const ClassGroup& group = plan.group;
     const int pupils = int(group.pupils.size());
-    // Roughly normal abilities around a little above average.
+    // Roughly normal abilities around the class's mean.
     std::vector<double> ability;
     for (int p = 0; p < pupils; ++p)
-        ability.push_back(0.65 + 0.8 * (random.generateDouble() + random.generateDouble() +
-                                        random.generateDouble() - 1.5));
+        ability.push_back(plan.ability + 0.8 * (random.generateDouble() + random.generateDouble() +
+                                                random.generateDouble() - 1.5));
 
     QStringList written;
-    int number = 101; // above the demo's own numbers, so no name is taken twice
+    int number = plan.firstNumber;
     TRezultListsKind result;
-    for (const ClassLesson& plan : classLessons()) {
+    for (size_t lessonAt = 0; lessonAt < classLessons().size(); ++lessonAt) {
+        const ClassLesson& lessonPlan = classLessons()[lessonAt];
+        const Sitting& sitting = plan.sittings[lessonAt];
         const Subject& subject =
             *std::find_if(subjects().begin(), subjects().end(), [&](const Subject& s) {
-                return QStringView(s.name) == QStringView(plan.subject);
+                return QStringView(s.name) == QStringView(lessonPlan.subject);
             });
         const Lesson& lesson =
             *std::find_if(subject.lessons.begin(), subject.lessons.end(), [&](const Lesson& l) {
-                return QStringView(l.title) == QStringView(plan.title);
+                return QStringView(l.title) == QStringView(lessonPlan.title);
             });
         const QString folder = QStringLiteral("%1/%2%3/%4")
                                    .arg(root, QStringView(group.number), QStringView(group.letter),
@@ -426,14 +489,14 @@ QStringList ResultTreeGenerator::writeClassLessons(const QString& root) {
         const auto sit = [&](int pupil, double skill, const QDateTime& when) {
             result.Clear();
             Tally tally;
-            for (size_t i = 0; i < plan.difficulty.size(); ++i) {
+            for (size_t i = 0; i < lessonPlan.difficulty.size(); ++i) {
                 const Question& q = lesson.questions[i];
-                const double chance = 1 / (1 + std::exp(-1.5 * (skill - plan.difficulty[i])));
+                const double chance = 1 / (1 + std::exp(-1.5 * (skill - lessonPlan.difficulty[i])));
                 const bool correct = random.generateDouble() < chance;
                 const char16_t* answer =
                     correct ? q.right
-                            : (int(random.bounded(100)) < plan.firstWrongShare[i] ? q.wrong1
-                                                                                  : q.wrong2);
+                            : (int(random.bounded(100)) < lessonPlan.firstWrongShare[i] ? q.wrong1
+                                                                                        : q.wrong2);
                 addAnswer(result, tally, int(i), q, correct, answer, typedAnsi);
             }
             setHeader(result, tally, group, group.pupils[size_t(pupil)], subject, lesson,
@@ -453,20 +516,66 @@ QStringList ResultTreeGenerator::writeClassLessons(const QString& root) {
         for (int p = 0; p < pupils; ++p) {
             // Some are better at one subject than the other.
             skill.push_back(ability[size_t(p)] + 0.5 * (random.generateDouble() - 0.5));
-            const QTime start = plan.periods[p < pupils / 2 ? 0 : 1];
-            const QDateTime done(plan.day, start.addSecs(12 * 60 + int(random.bounded(18 * 60))));
+            const QTime start = sitting.periods[p < pupils / 2 ? 0 : 1];
+            const QDateTime done(sitting.day,
+                                 start.addSecs(12 * 60 + int(random.bounded(18 * 60))));
             rightByPupil.emplace_back(sit(p, skill.back(), done), p);
         }
-        // The five weakest sit it again, having gone over the lesson, some
-        // to more profit than others.
+        // The weakest sit it again, having gone over the lesson, some to more
+        // profit than others.
         std::sort(rightByPupil.begin(), rightByPupil.end());
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < plan.retakes; ++k) {
             const int p = rightByPupil[size_t(k)].second;
             const double gain = 0.2 + random.generateDouble();
-            const QDateTime done(plan.retakeDay,
-                                 QTime(14, 5).addSecs(int(random.bounded(40 * 60))));
+            const QDateTime done(sitting.retakeDay,
+                                 sitting.retakesFrom.addSecs(int(random.bounded(40 * 60))));
             sit(p, skill[size_t(p)] + gain, done);
         }
     }
     return written;
+}
+
+} // namespace
+
+QStringList ResultTreeGenerator::writeClassLessons(const QString& root) {
+    QStringList written;
+    for (const LessonClass& plan : lessonClasses())
+        written.append(writeLessonClass(root, plan, options_.seed));
+    return written;
+}
+
+void ResultTreeGenerator::writeClassFile(const QString& path) const {
+    const ClassGroup& group = lessonClasses().front().group;
+    std::vector<QString> names;
+    for (const char16_t* name : group.pupils)
+        names.push_back(QString::fromUtf16(name));
+    // Two new to the class, who have sat nothing yet; and one name typed
+    // without its "ё", as lists often have it, that the results spell with it.
+    names.push_back(QStringLiteral("Мартынов Илья"));
+    names.push_back(QStringLiteral("Чернышёва Алиса"));
+    std::replace(names.begin(), names.end(), QStringLiteral("Семёнова Ольга"),
+                 QStringLiteral("Семенова Ольга"));
+    // By surname, "ё" taken for "е" as in a school's lists.
+    const auto folded = [](QString name) { return name.toLower().replace(u'ё', u'е'); };
+    std::sort(names.begin(), names.end(),
+              [&](const QString& a, const QString& b) { return folded(a) < folded(b); });
+
+    // Passwords as a teacher hands them out: six characters none of which can
+    // be read as another (no i, j, l, o, 0 or 1), the same every time for a seed.
+    static constexpr char kPasswordChars[] = "abcdefghkmnpqrstuvwxyz23456789";
+    QRandomGenerator random(options_.seed + 100); // clear of the classes' own seeds
+    const QString classFolder = QStringLiteral("\\\\school\\ученики\\%1%2\\")
+                                    .arg(QStringView(group.number), QStringView(group.letter));
+    TMyClassTableKind table;
+    table.MyClass = ansi(group.number);
+    table.MyClassLitera = ansi(group.letter);
+    for (const QString& name : names) {
+        AnsiString password;
+        for (int c = 0; c < 6; ++c)
+            password += kPasswordChars[random.bounded(int(sizeof kPasswordChars) - 1)];
+        table.AddTMyStudentRecFields(wideToAnsi(name), password,
+                                     classFolder + name.section(u' ', 0, 0), {}, {}, {}, 0);
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    table.SaveToFile(path);
 }

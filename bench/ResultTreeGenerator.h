@@ -30,11 +30,18 @@ public:
     // files a statistics page of that lesson reads.
     QStringList writeLesson(const QString& root, int count);
 
-    // Writes the results of one class, 8 "В", on two lessons: every pupil
-    // sits each once, the weakest five twice, and the questions run from
-    // one nearly all get right to one most get wrong. Always the same files
-    // for a seed; numbered from 101, clear of writeTree's in a demo folder.
+    // Writes the results of the parallel 8 "А", "Б" and "В" on the same two
+    // lessons: every pupil sits each once, the weakest few twice, and the
+    // questions run from one nearly all get right to one most get wrong; "А"
+    // is the strongest class, "Б" the weakest. Always the same files for a
+    // seed, each class's whatever the others; numbered from 201, 301 and 101,
+    // clear of writeTree's in a demo folder.
     QStringList writeClassLessons(const QString& root);
+
+    // Writes the class file of 8 "В" as its teacher keeps it: the pupils of
+    // writeClassLessons and two who have no results, by surname, with
+    // passwords and personal folders. Always the same file for a seed.
+    void writeClassFile(const QString& path) const;
 
     // One result as a testing station would write it.
     void makeResult(TRezultListsKind& result);
