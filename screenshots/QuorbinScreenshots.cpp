@@ -1,6 +1,7 @@
 // The viewer on the demo results, one result selected; the journal of class
-// 8В, the statistics of a lesson, and the item analysis of another with the
-// answers to one of its questions; and its About box.
+// 8В, the statistics of a lesson, the item analysis of another with the
+// answers to one of its questions, and the eighth classes compared on a
+// lesson; and its About box.
 
 #include "screenshots/Screenshot.h"
 #include "viewer/ui/TAboutDLG.h"
@@ -83,6 +84,15 @@ void shoot(const Screenshot::Folders& folders) {
     // Room for every answer to it and all the pupils who gave them.
     form.findChild<QSplitter*>(QStringLiteral("StatsSplitter"))->setSizes({130, 270, 250});
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-item-analysis.png")));
+    // The parallel of the eighth classes side by side on «Квадратные уравнения».
+    auto* letter = form.findChild<QComboBox*>(QStringLiteral("ComboBoxMyLitera"));
+    letter->setCurrentIndex(0);
+    emit letter->activated(0);
+    list->setCurrentIndex(
+        list->model()->index(rowWith(list, 1, QStringLiteral("Квадратные уравнения")), 0));
+    pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("ComparePage")));
+    Screenshot::settle(1500);
+    Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-compare.png")));
     form.resize(size);
     splitter->setSizes(panes);
     pages->setCurrentIndex(0);

@@ -40,7 +40,11 @@ QTableWidget* newTable(QWidget* parent, const char* name) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Headers wrap over three lines: the figures' columns are as narrow as
+    // their numbers, and the page has room for every one of them.
+    table->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
+    table->horizontalHeader()->setMinimumHeight(3 * table->fontMetrics().height() + 6);
     table->setWordWrap(false);
     return table;
 }
@@ -59,7 +63,18 @@ void fill(QTableWidget* widget, const ReportTable& table) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             widget->setItem(int(row), int(column), item);
         }
-    widget->resizeColumnsToContents();
+    // As wide as the cells and a header's longest word, not its whole text.
+    constexpr int kPadding = 16;
+    const QFontMetrics metrics = widget->fontMetrics();
+    for (int column = 0; column < widget->columnCount(); ++column) {
+        int widest = 0;
+        for (const QString& word : table.headers[column].split(u' '))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        for (int row = 0; row < widget->rowCount(); ++row)
+            if (const QTableWidgetItem* item = widget->item(row, column))
+                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+        widget->setColumnWidth(column, widest + kPadding);
+    }
 }
 
 void bold(QTableWidget* widget, int row) {
