@@ -18,7 +18,8 @@ auto classOrder(const AnsiString& number, const AnsiString& letter) {
 using QuestionKey = std::pair<qint32, QString>;
 
 ClassComparison::Group groupOf(const ClassComparison::ClassFiles& of, const LessonStats& stats) {
-    ClassComparison::Group group{of.MyClass, of.MyClassLitera, stats.figures, stats.marks, {}};
+    ClassComparison::Group group{of.MyClass,    of.MyClassLitera, false,
+                                 stats.figures, stats.marks,      {}};
     for (const LessonStats::Question& q : stats.questions)
         group.questions.push_back({q.TestID, q.MyTestText, q.attempts, q.right, q.facility});
     return group;
@@ -29,6 +30,7 @@ ClassComparison::Group groupOf(const ClassComparison::ClassFiles& of, const Less
 ClassComparison::Group allOf(const std::vector<ClassComparison::Group>& classes,
                              const SchoolFigures::Tally& tally) {
     ClassComparison::Group all;
+    all.all = true;
     all.figures = tally.figures();
     std::map<QuestionKey, ClassComparison::Question> questions;
     for (const ClassComparison::Group& group : classes) {
@@ -111,7 +113,8 @@ std::optional<double> ClassComparison::facilityOf(const Group& group, const Ques
 }
 
 QString ClassComparison::groupName(const Group& group) {
-    if (group.MyClass.isEmpty() && group.MyClassLitera.isEmpty())
+    if (group.all)
         return QStringLiteral("Все");
-    return ansiToWide(group.MyClass) + ansiToWide(group.MyClassLitera);
+    const QString name = ansiToWide(group.MyClass) + ansiToWide(group.MyClassLitera);
+    return name.trimmed().isEmpty() ? QStringLiteral("без класса") : name;
 }

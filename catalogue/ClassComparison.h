@@ -25,8 +25,9 @@ public:
         double facility = 0;
     };
     struct Group {
-        AnsiString MyClass; // both empty for the classes together
+        AnsiString MyClass;
         AnsiString MyClassLitera;
+        bool all = false; // the classes together
         SchoolFigures figures;
         std::map<int, int> marks;        // how many counted results have each mark
         std::vector<Question> questions; // asked in the group, by number, then text
@@ -58,6 +59,7 @@ public:
     // The class's facility of a question, none when the class was not
     // asked it.
     static std::optional<double> facilityOf(const Group& group, const Question& question);
-    // "8В"; "Все" for the classes together.
+    // "8В"; "Все" for the classes together, "без класса" for results that
+    // name none.
     static QString groupName(const Group& group);
 };

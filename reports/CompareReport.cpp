@@ -23,7 +23,7 @@ QVariantList classRow(const ClassComparison::Group& group) {
 } // namespace
 
 const QList<int>& comparedMarks() {
-    static const QList<int> marks{5, 4, 3, 2};
+    static const QList<int> marks{5, 4, 3, 2, 1};
     return marks;
 }
 
@@ -44,7 +44,7 @@ ReportTable classesReport(const ClassComparison& comparison, const ReportScope& 
         schoolFigureLabels();
     for (const int mark : comparedMarks())
         table.headers.append(QStringLiteral("Оценок «%1»").arg(mark));
-    table.decimals = {0, 0, 2, 1, 1, 1, 1, 0, 0, 0, 0};
+    table.decimals = {0, 0, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0};
     for (const ClassComparison::Group& group : comparison.classes)
         table.rows.append(classRow(group));
     table.rows.append(classRow(comparison.all));

@@ -12,5 +12,5 @@
 ReportTable classesReport(const ClassComparison& comparison, const ReportScope& scope);
 ReportTable questionsByClassReport(const ClassComparison& comparison, const ReportScope& scope);
 
-// The marks a school reports shares of, highest first: 5, 4, 3, 2.
+// The marks the three figures are of, highest first: 5 to 1.
 const QList<int>& comparedMarks();

@@ -126,6 +126,8 @@ TEST_F(ClassComparisonFixture, FiguresOfEachClassAndOfAllAsWorkedOutByHand) {
     EXPECT_EQ(ClassComparison::facilityOf(c.classes[2], q3), 0.0);
     EXPECT_TRUE(c.unreadable.isEmpty());
     EXPECT_FALSE(c.stopped);
+    // Results that name no class are not taken for all of them.
+    EXPECT_EQ(ClassComparison::groupName({}), QStringLiteral("без класса"));
 }
 
 // Every attempt counting, Боря's first try (2, nothing right) joins 8А:

@@ -82,7 +82,7 @@ TEST_F(CompareCommand, TablesForPeopleAndNothingFound) {
     ASSERT_EQ(csv.exitCode, 0);
     const QString text = QString::fromUtf8(csv.out);
     EXPECT_TRUE(text.contains(QStringLiteral("Класс,Результатов,Средний балл")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Все,3,4.00,50.0,100.0,100.0,64.0,0,3,0,0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Все,3,4.00,50.0,100.0,100.0,64.0,0,3,0,0,0")));
     EXPECT_TRUE(text.contains(QStringLiteral("№,Вопрос,8А,8Б,10А,Все")));
 
     const QString book = dir.filePath(QStringLiteral("Сравнение.xlsx"));
