@@ -1,6 +1,7 @@
 #include "viewer/ui/ComparePage.h"
 
 #include "reports/CompareReport.h"
+#include "reports/SchoolFigureTexts.h"
 #include "widgets/Named.h"
 
 #include <QBarCategoryAxis>
@@ -21,9 +22,15 @@
 
 namespace {
 
+const QString kWholeParallel =
+    QStringLiteral("Сравниваются классы, результаты которых показывает список: чтобы "
+                   "увидеть всю параллель, выберите номер класса и литеру «Все».");
+
 // The bars' colours, by mark: the worst red, the best green.
 QColor markColour(int mark) {
     switch (mark) {
+    case 1:
+        return QColor(140, 30, 40);
     case 2:
         return QColor(214, 69, 65);
     case 3:
@@ -34,6 +41,10 @@ QColor markColour(int mark) {
         return QColor(46, 139, 87);
     }
 }
+
+// Where the classes' table has the school's figures: after the class, the
+// count, the mean mark and the mean percent.
+constexpr qsizetype schoolFigureColumn = 4;
 
 QTableWidget* newTable(QWidget* parent, const char* name) {
     auto* table = named(new QTableWidget(parent), name);
@@ -61,6 +72,8 @@ void fill(QTableWidget* widget, const ReportTable& table) {
             auto* item = new QTableWidgetItem(table.text(cell, column));
             if (cell.typeId() != QMetaType::QString)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            else
+                item->setToolTip(item->text()); // a long question is cut in its cell
             widget->setItem(int(row), int(column), item);
         }
     // As wide as the cells and a header's longest word, not its whole text.
@@ -135,8 +148,8 @@ ComparePage::ComparePage(QWidget* parent)
     auto* classes = new QWidget(this);
     auto* classesRow = new QHBoxLayout(classes);
     classesRow->setContentsMargins(0, 0, 0, 0);
-    classesRow->addWidget(CompareClasses, 3);
-    classesRow->addWidget(CompareChart, 2);
+    classesRow->addWidget(CompareClasses, 2);
+    classesRow->addWidget(CompareChart, 1);
     auto* questions = new QWidget(this);
     auto* questionsColumn = new QVBoxLayout(questions);
     questionsColumn->setContentsMargins(0, 4, 0, 0);
@@ -156,6 +169,7 @@ ComparePage::ComparePage(QWidget* parent)
 
 void ComparePage::createChart() {
     chart_ = new QChart;
+    // Of the marks 1 to 5, as the figures beside it are.
     chart_->setTitle(QStringLiteral("Доли оценок, %"));
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->setBackgroundRoundness(0);
@@ -164,7 +178,7 @@ void ComparePage::createChart() {
         chart_->setTheme(QChart::ChartThemeDark);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     marks_ = new QPercentBarSeries;
-    for (const int mark : {2, 3, 4, 5}) {
+    for (const int mark : {1, 2, 3, 4, 5}) {
         auto* set = new QBarSet(QStringLiteral("«%1»").arg(mark));
         set->setColor(markColour(mark));
         marks_->append(set);
@@ -213,8 +227,7 @@ void ComparePage::showNone() {
         QStringLiteral("Выберите результат в списке: здесь появятся классы, писавшие его урок"));
     CompareProgress->hide();
     SBStopCompare->hide();
-    clear(QStringLiteral("Сравниваются классы, результаты которых показывает список: чтобы "
-                         "увидеть всю параллель, выберите номер класса и литеру «Все»."));
+    clear(kWholeParallel);
 }
 
 void ComparePage::showReading(const LessonName& lesson) {
@@ -241,25 +254,39 @@ void ComparePage::showStopped() {
 void ComparePage::showComparison(ClassComparison comparison, const LessonName& lesson) {
     CompareProgress->hide();
     SBStopCompare->hide();
+    if (comparison.classes.empty()) {
+        clear(QStringLiteral("Ни один результат урока не удалось прочитать: %1")
+                  .arg(comparison.unreadable.join(QStringLiteral(", "))));
+        return;
+    }
     const ReportScope scope = lessonScope(lesson, {});
     fill(CompareClasses, classesReport(comparison, scope));
+    const QStringList meanings = schoolFigureMeanings();
+    for (qsizetype i = 0; i < schoolFigureLabels().size(); ++i)
+        CompareClasses->horizontalHeaderItem(int(schoolFigureColumn + i))->setToolTip(meanings[i]);
     bold(CompareClasses, CompareClasses->rowCount() - 1); // all of them
     const ReportTable questions = questionsByClassReport(comparison, scope);
     fill(CompareQuestions, questions);
     for (qsizetype row = 0; row < questions.rows.size(); ++row)
         for (qsizetype column = 2; column < questions.rows[row].size(); ++column)
-            if (const QVariant& cell = questions.rows[row][column]; cell.isValid())
-                CompareQuestions->item(int(row), int(column))
-                    ->setBackground(facilityTint(cell.toDouble()));
+            if (const QVariant& cell = questions.rows[row][column]; cell.isValid()) {
+                QTableWidgetItem* item = CompareQuestions->item(int(row), int(column));
+                item->setBackground(facilityTint(cell.toDouble()));
+                item->setForeground(Qt::black); // the tints are light in a dark theme too
+            }
     constexpr int kQuestionWidth = 380;
     CompareQuestions->setColumnWidth(1, std::min(CompareQuestions->columnWidth(1), kQuestionWidth));
     showMarks(comparison);
-    CompareState->setText(comparison.unreadable.isEmpty()
-                              ? QString()
-                              : QStringLiteral("Не удалось прочитать результатов: %1")
-                                    .arg(comparison.unreadable.size()));
+    QStringList state;
+    if (!comparison.unreadable.isEmpty())
+        state.append(QStringLiteral("Не удалось прочитать результатов: %1")
+                         .arg(comparison.unreadable.size()));
+    // One class alone: the list is most likely narrowed to it.
+    if (comparison.classes.size() < 2)
+        state.append(kWholeParallel);
+    CompareState->setText(state.join(u' '));
     CompareState->setToolTip(comparison.unreadable.join(u'\n'));
-    CompareState->setVisible(!comparison.unreadable.isEmpty());
+    CompareState->setVisible(!state.isEmpty());
     shown_.emplace(std::move(comparison), lesson);
 }
 
@@ -273,7 +300,7 @@ void ComparePage::showMarks(const ClassComparison& comparison) {
         classes.append(ClassComparison::groupName(*group));
     const QList<QBarSet*> sets = marks_->barSets();
     for (qsizetype i = 0; i < sets.size(); ++i) {
-        const int mark = int(i) + 2;
+        const int mark = int(i) + 1;
         QList<qreal> counts;
         for (const ClassComparison::Group* group : groups) {
             const auto count = group->marks.find(mark);
