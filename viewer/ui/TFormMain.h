@@ -126,8 +126,9 @@ private:
         // sheet each.
         QList<ReportTable> sheets;
         PrintedReport printed;
-        QString fileName; // without a suffix
-        QString saved;    // "… сохранён в файл %1"
+        QString fileName;      // without a suffix
+        QString saved;         // "… сохранён в файл %1"
+        bool csvWhole = false; // CSV holds every sheet, one after another
     };
     std::optional<PageReport> pageReport(const QWidget* page, const char* emptyWhat);
     void exportPage(const QString& suffix, const QString& filter);

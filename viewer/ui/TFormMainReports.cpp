@@ -124,7 +124,8 @@ std::optional<TFormMain::PageReport> TFormMain::pageReport(const QWidget* page,
         return PageReport{comparePage_->sheets(scope), comparePage_->printed(scope),
                           lessonScope(comparePage_->lesson(), scope)
                               .fileName(QStringLiteral("Сравнение классов"), {}),
-                          QStringLiteral("Сравнение классов сохранено в файл %1")};
+                          QStringLiteral("Сравнение классов сохранено в файл %1"),
+                          true}; // both tables are the page
     }
     if (page == statsPage_) {
         if (!statsPage_->hasStats()) {
@@ -173,7 +174,8 @@ void TFormMain::exportPage(const QString& suffix, const QString& filter) {
     if (fn.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         ReportFiles::writeXlsx(page->sheets, fn);
     else
-        ReportFiles::write(page->sheets.first(), fn, ReportFiles::CsvForm::Spreadsheet);
+        ReportFiles::write(page->csvWhole ? page->sheets : page->sheets.mid(0, 1), fn,
+                           ReportFiles::CsvForm::Spreadsheet);
     StatusBar1->hint()->setText(page->saved.arg(fn));
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/support/GridClicks.h"
 #include "tests/support/ResultFiles.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/Workbooks.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
 #include "viewer/ui/ComparePage.h"
@@ -54,11 +55,11 @@ TEST_F(QuorbinCompare, TheClassesOfTheSelectedLessonSideBySide) {
     EXPECT_EQ(ui<QComboBox>("ComboBoxCompareAttempts")->currentText(), QStringLiteral("Последняя"));
     EXPECT_EQ(rows(ui<QTableWidget>("CompareClasses")),
               (QList<QStringList>{
-                  {"9А", "1", "4.00", "50.0", "100.0", "100.0", "64.0", "0", "1", "0", "0"},
-                  {"9Б", "1", "4.00", "50.0", "100.0", "100.0", "64.0", "0", "1", "0", "0"},
+                  {"9А", "1", "4.00", "50.0", "100.0", "100.0", "64.0", "0", "1", "0", "0", "0"},
+                  {"9Б", "1", "4.00", "50.0", "100.0", "100.0", "64.0", "0", "1", "0", "0", "0"},
                   // No rows, no percent: the cell is empty, not 0.
-                  {"10А", "1", "4.00", "", "100.0", "100.0", "64.0", "0", "1", "0", "0"},
-                  {"Все", "3", "4.00", "50.0", "100.0", "100.0", "64.0", "0", "3", "0", "0"},
+                  {"10А", "1", "4.00", "", "100.0", "100.0", "64.0", "0", "1", "0", "0", "0"},
+                  {"Все", "3", "4.00", "50.0", "100.0", "100.0", "64.0", "0", "3", "0", "0", "0"},
               }));
     // 10А was asked neither question: empty and untinted; the rest red to green.
     const auto* questions = ui<QTableWidget>("CompareQuestions");
@@ -72,17 +73,23 @@ TEST_F(QuorbinCompare, TheClassesOfTheSelectedLessonSideBySide) {
     // Each class's marks as shares: all fours, a bar a class and one for all.
     const auto* series =
         static_cast<QPercentBarSeries*>(ui<QChartView>("CompareChart")->chart()->series().first());
-    ASSERT_EQ(series->barSets().size(), 4);
-    EXPECT_EQ(series->barSets()[2]->label(), QStringLiteral("«4»"));
-    EXPECT_EQ(series->barSets()[2]->count(), 4);
-    EXPECT_EQ(series->barSets()[2]->at(3), 3.0);
+    ASSERT_EQ(series->barSets().size(), 5); // marks 1 to 5
+    EXPECT_EQ(series->barSets()[3]->label(), QStringLiteral("«4»"));
+    EXPECT_EQ(series->barSets()[3]->count(), 4);
+    EXPECT_EQ(series->barSets()[3]->at(3), 3.0);
 }
 
 TEST_F(QuorbinCompare, ItsWorkbookAndTheAttemptsChoiceKept) {
     compareFromNinthA();
     const QString file = dir.filePath(QStringLiteral("классы.xlsx"));
-    dialogs.answers = {file};
+    const QString csv = dir.filePath(QStringLiteral("классы.csv"));
+    dialogs.answers = {file, csv};
     ui<QAction>("ActionExportExcel")->trigger();
+    ui<QAction>("ActionExportCSV")->trigger();
+    // Both tables of the page, in a Russian spreadsheet's form.
+    const QString text = QString::fromUtf8(readBytes(csv));
+    EXPECT_TRUE(text.contains(QStringLiteral("Все;3;4,00;50,0;100,0;100,0;64,0;0;3;0;0;0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("№;Вопрос;9А;9Б;10А;Все")));
     const QJsonArray sheets = workbookSheets(file);
     ASSERT_EQ(sheets.size(), 2);
     EXPECT_EQ(sheets[0][QStringLiteral("name")], QStringLiteral("Сравнение классов"));
