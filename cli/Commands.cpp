@@ -10,6 +10,12 @@ const QString kTextFilters = QStringLiteral(
     "\"законы ньютона\" — «Законы Ньютона». Отчёт называет их так, как они\n"
     "написаны в результатах.\n");
 
+// The same without a letter, for the comparison of a parallel's classes.
+const QString kLessonFilters = QStringLiteral(
+    "\nТекстовые фильтры сравнивают без учёта регистра букв, и «ё» в них равна «е»:\n"
+    "--subject физика находит «Физика», --lesson \"законы ньютона\" — «Законы\n"
+    "Ньютона». Отчёт называет их так, как они написаны в результатах.\n");
+
 const QString kNothingFound =
     QStringLiteral("\nЕсли фильтры не пропускают ни одного результата, в поток ошибок выводится\n"
                    "\"Ничего не найдено\", больше ничего не выводится и файл --output не пишется\n"
@@ -131,7 +137,7 @@ const QList<Command>& commands() {
              "таблицы \"Сравнение классов\" и \"Вопросы по классам\". Книга xlsx пишется\n"
              "только в файл. Результат, который не удалось прочитать, называется в потоке\n"
              "ошибок и в unreadable; если не удалось прочитать ни одного, код возврата 1.\n") +
-             kTextFilters + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
+             kLessonFilters + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
          runCompare},
         {"class-check", "проверка файла списка класса",
          QStringLiteral(
