@@ -178,5 +178,9 @@ private:
 
     Followed statsFollowed_;
     BackgroundReading* compare_;
-    Followed comparisonFollowed_{{}, Attempts::Last, Attempts::Last, false, {}};
+    Followed comparisonFollowed_{.files = {},
+                                 .counted = Attempts::Last,
+                                 .toCount = Attempts::Last,
+                                 .stopped = false,
+                                 .lesson = {}};
 };
