@@ -81,6 +81,24 @@ bool classLess(const Journal::Student& a, const Journal::Student& b) {
            std::tie(b.FIO, b.MyClass, b.MyClassLitera);
 }
 
+// The results of a cell, oldest first, that the attempts chosen show: a
+// cell is one student's, so the choice is among them alone.
+QList<int> chosenAttempts(const QList<int>& cell, const Journal::Student& student,
+                          const Journal::Options& options) {
+    if (options.attempts == Attempts::All || cell.size() < 2)
+        return cell;
+    const bool best = options.attempts == Attempts::Best && options.percentOf;
+    std::vector<AttemptChoice::Candidate> candidates;
+    candidates.reserve(size_t(cell.size()));
+    for (const int index : cell)
+        candidates.push_back({student.MyClass, student.MyClassLitera, student.FIO,
+                              best ? options.percentOf(index) : std::nullopt});
+    QList<int> shown;
+    for (const int chosen : AttemptChoice::counted(candidates, options.attempts))
+        shown.append(cell[chosen]);
+    return shown;
+}
+
 // To the hundredth, as every view of the journal shows it.
 std::optional<double> meanOf(qint64 sum, int count) {
     return count > 0 ? std::optional<double>(roundedRatio(sum, count, 2)) : std::nullopt;
@@ -88,18 +106,36 @@ std::optional<double> meanOf(qint64 sum, int count) {
 
 } // namespace
 
-Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& records) {
+Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& records,
+                    const Options& options) {
     Journal journal;
     journal.catalogue_ = &catalogue;
+    journal.attempts_ = options.attempts;
+    journal.classList_ = options.classList;
+    const ClassList* list = options.classList ? &*options.classList : nullptr;
     const auto& all = catalogue.aTWorkFilesRec();
+
+    // The list's pupils first, numbered in its order, whether they have
+    // results or not.
+    QHash<QString, int> listed;
+    if (list)
+        for (const AnsiString& name : list->names) {
+            listed.insert(ClassList::key(name), int(journal.students_.size()));
+            journal.students_.push_back(
+                {list->MyClass, list->MyClassLitera, name, std::nullopt, 0, false});
+        }
 
     // Each lesson and student once, numbered as first met.
     QHash<Triple, int> lessonNumbers;
     QHash<Triple, int> studentNumbers;
-    std::vector<std::pair<int, int>> placeOf; // per record: student, lesson
+    std::vector<int> kept;                    // the records of the journal's class
+    std::vector<std::pair<int, int>> placeOf; // per record kept: student, lesson
     placeOf.reserve(records.size());
     for (const int index : records) {
         const TWorkFilesRec& r = all[size_t(index)];
+        if (list && !list->isOfClass(r.MyClass, r.MyClassLitera))
+            continue;
+        kept.push_back(index);
         const auto lesson = lessonNumbers.constFind(lessonOf(r));
         int lessonNumber = lesson != lessonNumbers.constEnd() ? *lesson : -1;
         if (lessonNumber < 0) {
@@ -109,12 +145,14 @@ Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& rec
         }
         Lesson& l = journal.lessons_[size_t(lessonNumber)];
         l.first = std::min(l.first, r.MyDateTime);
-        const auto student = studentNumbers.constFind(studentOf(r));
-        int studentNumber = student != studentNumbers.constEnd() ? *student : -1;
+        int studentNumber = list ? listed.value(ClassList::key(r.FIO), -1) : -1;
+        if (studentNumber < 0)
+            studentNumber = studentNumbers.value(studentOf(r), -1);
         if (studentNumber < 0) {
             studentNumber = int(journal.students_.size());
             studentNumbers.insert(studentOf(r), studentNumber);
-            journal.students_.push_back({r.MyClass, r.MyClassLitera, r.FIO, std::nullopt, 0});
+            journal.students_.push_back(
+                {r.MyClass, r.MyClassLitera, r.FIO, std::nullopt, 0, list != nullptr});
         }
         placeOf.emplace_back(studentNumber, lessonNumber);
     }
@@ -138,45 +176,98 @@ Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& rec
         return lessonLess(journal.lessons_[size_t(a)], journal.lessons_[size_t(b)]);
     });
     const std::vector<int> ranks = nameRanks(journal.students_);
+    const bool inFileOrder = options.order == ClassList::Order::File;
     const std::vector<int> studentPlace = orderBy(journal.students_, [&](int a, int b) {
+        const Student& x = journal.students_[size_t(a)];
+        const Student& y = journal.students_[size_t(b)];
+        if (x.unlisted != y.unlisted)
+            return y.unlisted;
+        // The list's pupils were numbered in its order.
+        if (list && !x.unlisted && inFileOrder)
+            return a < b;
         if (ranks[size_t(a)] != ranks[size_t(b)])
             return ranks[size_t(a)] < ranks[size_t(b)];
-        return classLess(journal.students_[size_t(a)], journal.students_[size_t(b)]);
+        return classLess(x, y);
     });
 
-    std::vector<qint64> studentSums(journal.students_.size());
-    std::vector<qint64> lessonSums(journal.lessons_.size());
-    std::vector<int> lessonCounts(journal.lessons_.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        const int student = studentPlace[size_t(placeOf[i].first)];
-        const int lesson = lessonPlace[size_t(placeOf[i].second)];
-        const int mark = all[size_t(records[i])].ResScore;
-        journal.cells_[cellKey(student, lesson)].append(records[i]);
-        studentSums[size_t(student)] += mark;
-        ++journal.students_[size_t(student)].count;
-        lessonSums[size_t(lesson)] += mark;
-        ++lessonCounts[size_t(lesson)];
+    std::vector<std::pair<int, int>> places;
+    places.reserve(placeOf.size());
+    for (const auto& [student, lesson] : placeOf)
+        places.emplace_back(studentPlace[size_t(student)], lessonPlace[size_t(lesson)]);
+    journal.fillCells(kept, places, options);
+    // A list's journal is of its class alone.
+    if (!list && !journal.students_.empty()) {
+        const Student& first = journal.students_.front();
+        journal.manyClasses_ = std::any_of(journal.students_.begin(), journal.students_.end(),
+                                           [&first](const Student& s) {
+                                               return std::tie(s.MyClass, s.MyClassLitera) !=
+                                                      std::tie(first.MyClass, first.MyClassLitera);
+                                           });
     }
-    for (QList<int>& cell : journal.cells_)
+    return journal;
+}
+
+// Each cell's results, oldest first, narrowed to the attempts chosen; the
+// means over what the cells show, the figures over the last results.
+void Journal::fillCells(const std::vector<int>& records,
+                        const std::vector<std::pair<int, int>>& places, const Options& options) {
+    const auto& all = catalogue_->aTWorkFilesRec();
+    QHash<qint64, QList<int>> every;
+    for (size_t i = 0; i < records.size(); ++i)
+        every[cellKey(places[i].first, places[i].second)].append(records[i]);
+    // In the cells' order, so that the percents are asked in the same
+    // order on every run.
+    std::vector<qint64> keys(every.keyBegin(), every.keyEnd());
+    std::sort(keys.begin(), keys.end());
+
+    std::vector<qint64> studentSums(students_.size());
+    std::vector<qint64> lessonSums(lessons_.size());
+    std::vector<int> lessonCounts(lessons_.size());
+    std::vector<SchoolFigures::Tally> tallies(lessons_.size());
+    notTaken_.assign(lessons_.size(), 0);
+    if (classList_)
+        for (const Student& student : students_)
+            if (!student.unlisted)
+                for (int& count : notTaken_)
+                    ++count;
+    for (const qint64 key : keys) {
+        QList<int>& cell = every[key];
         std::stable_sort(cell.begin(), cell.end(), [&all](int a, int b) {
             const TWorkFilesRec& x = all[size_t(a)];
             const TWorkFilesRec& y = all[size_t(b)];
             return x.MyDateTime != y.MyDateTime ? x.MyDateTime < y.MyDateTime : x.FN < y.FN;
         });
-    for (size_t s = 0; s < journal.students_.size(); ++s) {
-        Student& student = journal.students_[s];
-        student.mean = meanOf(studentSums[s], student.count);
-        journal.manyClasses_ |=
-            std::tie(student.MyClass, student.MyClassLitera) !=
-            std::tie(journal.students_[0].MyClass, journal.students_[0].MyClassLitera);
+        const size_t s = size_t(key >> 32);
+        const size_t l = size_t(key & 0xffffffff);
+        Student& student = students_[s];
+        tallies[l].add({all[size_t(cell.last())].ResScore, std::nullopt});
+        if (classList_ && !student.unlisted)
+            --notTaken_[l];
+        const QList<int> shown = chosenAttempts(cell, student, options);
+        for (const int index : shown) {
+            const int mark = all[size_t(index)].ResScore;
+            studentSums[s] += mark;
+            ++student.count;
+            lessonSums[l] += mark;
+            ++lessonCounts[l];
+        }
+        cells_.insert(key, shown);
     }
-    for (size_t l = 0; l < journal.lessons_.size(); ++l)
-        journal.lessonMeans_.push_back(meanOf(lessonSums[l], lessonCounts[l]));
-    return journal;
+    for (size_t s = 0; s < students_.size(); ++s)
+        students_[s].mean = meanOf(studentSums[s], students_[s].count);
+    for (size_t l = 0; l < lessons_.size(); ++l) {
+        lessonMeans_.push_back(meanOf(lessonSums[l], lessonCounts[l]));
+        lessonFigures_.push_back(tallies[l].figures());
+    }
 }
 
 QList<int> Journal::results(int student, int lesson) const {
     return cells_.value(cellKey(student, lesson));
+}
+
+bool Journal::noResult(int student, int lesson) const {
+    return classList_ && !students_[size_t(student)].unlisted &&
+           !cells_.contains(cellKey(student, lesson));
 }
 
 QList<int> Journal::marks(int student, int lesson) const {
@@ -189,9 +280,10 @@ QList<int> Journal::marks(int student, int lesson) const {
 QString Journal::studentName(int student) const {
     const Student& s = students_[size_t(student)];
     const QString name = ansiToWide(s.FIO);
-    return manyClasses_
-               ? name + QStringLiteral(" (") + ansiToWide(s.MyClass + s.MyClassLitera) + u')'
-               : name;
+    const QString named =
+        manyClasses_ ? name + QStringLiteral(" (") + ansiToWide(s.MyClass + s.MyClassLitera) + u')'
+                     : name;
+    return s.unlisted ? named + notListedText() : named;
 }
 
 QString Journal::lessonTitle(int lesson) const {
@@ -216,3 +308,9 @@ QString Journal::lessonDate(int lesson) const {
     return DateTimeValue::toQDateTime(lessons_[size_t(lesson)].first)
         .toString(QStringLiteral("dd.MM"));
 }
+
+QString Journal::noResultText() { return QStringLiteral("нет"); }
+
+QString Journal::notListedText() { return QStringLiteral(" (нет в списке)"); }
+
+QString Journal::notTakenLabel() { return QStringLiteral("Не сдавали"); }

@@ -59,6 +59,15 @@ qint32 IniFile::readInteger(const QString& section, const QString& key, qint32 d
     return value ? tryParseInt32(QStringView(*value)).value_or(defaultValue) : defaultValue;
 }
 
+QStringList IniFile::keys(const QString& section) const {
+    QStringList out;
+    for (const Section& s : sections_)
+        if (sameName(s.name, section))
+            for (const Entry& e : s.entries)
+                out.append(e.key);
+    return out;
+}
+
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     Section& s = sectionNamed(section);
     for (Entry& e : s.entries)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The settings file of a program: sections of "key=value" lines, in UTF-8.
 // Sections and keys are written in the order they are first set, and found
@@ -16,6 +17,8 @@ public:
                        const QString& defaultValue) const;
     // The default also when the value does not read as an integer.
     qint32 readInteger(const QString& section, const QString& key, qint32 defaultValue) const;
+    // The keys of a section, in the file's order; none for a missing one.
+    QStringList keys(const QString& section) const;
 
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, qint32 value);

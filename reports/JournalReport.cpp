@@ -1,6 +1,11 @@
 #include "reports/JournalReport.h"
 
+#include "reports/SchoolFigureTexts.h"
+
+#include <QFileInfo>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -41,13 +46,53 @@ void addHeaders(ReportTable& table, const Journal& journal, const QList<int>& co
         table.groups.append({QString(), 2});
 }
 
+// Which attempts the cells show, and the class list the journal is
+// joined to, after whose data the sheet holds.
+QList<QVariantList> countedLines(const Journal& journal) {
+    QList<QVariantList> lines{
+        {QStringLiteral("Попытки"), AttemptChoice::label(journal.attempts())}};
+    if (journal.classList() && !journal.classList()->file.isEmpty())
+        lines.append(
+            {QStringLiteral("Список класса"), QFileInfo(journal.classList()->file).fileName()});
+    return lines;
+}
+
+QVariantList studentRow(const Journal& journal, int student, const QList<int>& columns) {
+    QVariantList row{journal.studentName(student)};
+    for (int l = 0; l < int(columns.size()); ++l) {
+        const QList<int> marks = journal.marks(student, l);
+        for (int attempt = 0; attempt < columns[l]; ++attempt)
+            if (attempt < marks.size())
+                row.append(marks[attempt]);
+            else
+                row.append(attempt == 0 && journal.noResult(student, l)
+                               ? QVariant(Journal::noResultText())
+                               : QVariant());
+    }
+    const Journal::Student& s = journal.students()[size_t(student)];
+    row.append({ReportTable::number(s.mean), s.count});
+    return row;
+}
+
+// A row of a figure per lesson, each in its lesson's first column.
+QVariantList lessonsRow(const QString& label, const QList<int>& columns,
+                        const std::function<QVariant(int lesson)>& figure) {
+    QVariantList row{label};
+    for (int l = 0; l < int(columns.size()); ++l) {
+        row.append(figure(l));
+        for (int attempt = 1; attempt < columns[l]; ++attempt)
+            row.append(QVariant());
+    }
+    return row;
+}
+
 } // namespace
 
 ReportTable journalReport(const Journal& journal, const ReportScope& scope) {
     ReportTable table;
     table.name = QStringLiteral("Журнал");
     table.title = scope.title(table.name);
-    table.above = scope.lines();
+    table.above = scope.lines() + countedLines(journal);
     const QList<int> columns = attemptColumns(journal);
     addHeaders(table, journal, columns);
     // The marks are whole; the lessons' means under them two decimals.
@@ -55,23 +100,17 @@ ReportTable journalReport(const Journal& journal, const ReportScope& scope) {
     table.decimals.first() = 0;
     table.decimals.last() = 0;
     table.frozenColumns = 1; // the names stay in view
-    for (int s = 0; s < int(journal.students().size()); ++s) {
-        QVariantList row{journal.studentName(s)};
-        for (int l = 0; l < int(columns.size()); ++l) {
-            const QList<int> marks = journal.marks(s, l);
-            for (int attempt = 0; attempt < columns[l]; ++attempt)
-                row.append(attempt < marks.size() ? QVariant(marks[attempt]) : QVariant());
-        }
-        row.append({ReportTable::number(journal.students()[size_t(s)].mean),
-                    journal.students()[size_t(s)].count});
-        table.rows.append(row);
-    }
-    QVariantList means{QStringLiteral("Средний балл")};
-    for (int l = 0; l < int(columns.size()); ++l) {
-        means.append(ReportTable::number(journal.lessonMean(l)));
-        for (int attempt = 1; attempt < columns[l]; ++attempt)
-            means.append(QVariant());
-    }
-    table.rows.append(means);
+    for (int s = 0; s < int(journal.students().size()); ++s)
+        table.rows.append(studentRow(journal, s, columns));
+    table.rows.append(lessonsRow(QStringLiteral("Средний балл"), columns, [&](int l) {
+        return ReportTable::number(journal.lessonMean(l));
+    }));
+    for (int figure = 0; figure < int(schoolFigureLabels().size()); ++figure)
+        table.rows.append(lessonsRow(schoolFigureLabels()[figure], columns, [&](int l) {
+            return schoolFigureCells(journal.lessonFigures(l))[figure];
+        }));
+    if (journal.classList())
+        table.rows.append(lessonsRow(Journal::notTakenLabel(), columns,
+                                     [&](int l) { return QVariant(journal.notTaken(l)); }));
     return table;
 }

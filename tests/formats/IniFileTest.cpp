@@ -22,6 +22,8 @@ TEST(IniFile, WritesInTheOrderGivenAndReadsItBack) {
               QStringLiteral("[Form]\nTop=11\nLeft=-20\nWidth=800\n\n[MyRecOptions]\n"
                              "MyPathForResult=/школа/Результаты 9 класса\n\n"));
     const IniFile read = IniFile::load(path);
+    EXPECT_EQ(read.keys(QStringLiteral("form")), (QStringList{"Top", "Left", "Width"}));
+    EXPECT_TRUE(read.keys(QStringLiteral("Missing")).isEmpty());
     EXPECT_EQ(read.readInteger(QStringLiteral("FORM"), QStringLiteral("left"), 0), -20);
     EXPECT_EQ(
         read.readString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"), {}),

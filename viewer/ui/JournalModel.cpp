@@ -1,14 +1,21 @@
 #include "viewer/ui/JournalModel.h"
 
+#include "common/IoError.h"
+#include "reports/SchoolFigureTexts.h"
+#include "service/ResultPercents.h"
+
 #include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace {
 
 const QString kMeanHeader = QStringLiteral("Средний балл");
 const QString kCountHeader = QStringLiteral("Результатов");
 
-QString twoDecimals(const std::optional<double>& value) {
-    return value ? QString::number(*value, 'f', 2) : QString();
+QString decimals(const std::optional<double>& value, int places) {
+    return value ? QString::number(*value, 'f', places) : QString();
 }
 
 // Half-transparent, so that the cell's text reads on a light theme and on a
@@ -27,11 +34,28 @@ QVariant tintOfMark(int mark) {
     }
 }
 
+// The class and letter of the first row when every row has them; none
+// otherwise.
+std::optional<std::pair<AnsiString, AnsiString>> oneClassOf(const TWorkFilesList& catalogue,
+                                                            const std::vector<int>& rows) {
+    if (rows.empty())
+        return std::nullopt;
+    const auto& records = catalogue.aTWorkFilesRec();
+    const TWorkFilesRec& first = records[size_t(rows.front())];
+    for (const int index : rows) {
+        const TWorkFilesRec& r = records[size_t(index)];
+        if (r.MyClass != first.MyClass || r.MyClassLitera != first.MyClassLitera)
+            return std::nullopt;
+    }
+    return std::pair{first.MyClass, first.MyClassLitera};
+}
+
 } // namespace
 
 JournalModel::JournalModel(ShownCatalogue& shown, QObject* parent)
     : QAbstractTableModel(parent)
-    , shown_(shown) {
+    , shown_(shown)
+    , percents_(new ResultPercents(this)) {
     // The journal holds the catalogue's indexes: it lets go of them before
     // the catalogue changes.
     connect(&shown_, &ShownCatalogue::aboutToChange, this, [this] {
@@ -41,10 +65,17 @@ JournalModel::JournalModel(ShownCatalogue& shown, QObject* parent)
     });
     connect(&shown_, &ShownCatalogue::changed, this, [this] {
         if (following_) {
-            journal_ = Journal::of(shown_.catalogue(), shown_.rows());
+            journal_ = make();
             built_ = true;
         }
         endResetModel();
+    });
+    connect(percents_, &ResultPercents::progress, this, &JournalModel::percentsProgress);
+    connect(percents_, &ResultPercents::ready, this, [this] {
+        if (following_)
+            build();
+        else
+            built_ = false;
     });
 }
 
@@ -60,11 +91,68 @@ const Journal& JournalModel::journal() {
     return journal_;
 }
 
+void JournalModel::setAttempts(Attempts attempts) {
+    options_.attempts = attempts;
+    rebuild();
+}
+
+void JournalModel::setOrder(ClassList::Order order) {
+    options_.order = order;
+    rebuild();
+}
+
+void JournalModel::rebuild() {
+    if (following_)
+        build();
+    else
+        built_ = false;
+}
+
 void JournalModel::build() {
     beginResetModel();
-    journal_ = Journal::of(shown_.catalogue(), shown_.rows());
+    journal_ = make();
     built_ = true;
     endResetModel();
+}
+
+Journal JournalModel::make() {
+    const TWorkFilesListKind& catalogue = shown_.catalogue();
+    const std::vector<int>& rows = shown_.rows();
+    Journal::Options options = options_;
+    const auto oneClass = oneClassOf(catalogue, rows);
+    shownClass_ = oneClass ? ansiToWide(oneClass->first + oneClass->second) : QString();
+    classListProblem_.clear();
+    if (oneClass && classLists_) {
+        try {
+            options.classList = classLists_(shownClass_);
+        } catch (const IoError& error) {
+            classListProblem_ = error.message();
+        }
+        // A file changed since it was chosen no longer lists this class.
+        if (options.classList && !options.classList->isOfClass(oneClass->first, oneClass->second)) {
+            classListProblem_ = QStringLiteral("В файле списка класса %1 теперь класс %2")
+                                    .arg(options.classList->file, options.classList->className());
+            options.classList.reset();
+        }
+    }
+    QList<ResultPercents::Wanted> unread;
+    if (options.attempts == Attempts::Best)
+        options.percentOf = [&](int index) -> std::optional<double> {
+            const TWorkFilesRec& r = catalogue.aTWorkFilesRec()[size_t(index)];
+            if (const auto known = percents_->of(r))
+                return *known;
+            unread.append({r.FN, r.MyDateTime});
+            return std::nullopt;
+        };
+    Journal journal = Journal::of(catalogue, rows, options);
+    waiting_ = !unread.isEmpty();
+    if (!waiting_) {
+        percents_->cancel();
+        return journal;
+    }
+    // Nothing half chosen is shown: the journal comes when they are read.
+    percents_->read(unread);
+    return {};
 }
 
 QString JournalModel::latestFile(const QModelIndex& index) const {
@@ -75,49 +163,83 @@ QString JournalModel::latestFile(const QModelIndex& index) const {
 }
 
 int JournalModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || studentCount() == 0 ? 0 : studentCount() + 1;
+    return parent.isValid() || studentCount() == 0 ? 0 : studentCount() + bottomCount();
 }
 
 int JournalModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() || studentCount() == 0 ? 0 : lessonCount() + 2;
 }
 
+std::optional<JournalModel::Bottom> JournalModel::bottomOf(int row) const {
+    if (row < studentCount() || row >= studentCount() + bottomCount())
+        return std::nullopt;
+    return Bottom(row - studentCount());
+}
+
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
+    const int row = index.row();
+    const int column = index.column();
+    const bool markCell = row < studentCount() && column < lessonCount();
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(index.row(), index.column());
+        return cellText(row, column);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::BackgroundRole: {
-        if (index.row() >= studentCount() || index.column() >= lessonCount())
+        if (!markCell)
             return {};
-        const QList<int> marks = journal_.marks(index.row(), index.column());
+        const QList<int> marks = journal_.marks(row, column);
         return marks.isEmpty() ? QVariant() : tintOfMark(marks.last());
     }
+    case Qt::ForegroundRole:
+        // "нет" is a fact about the pupil, not a mark: it stays in the
+        // background.
+        return markCell && journal_.noResult(row, column)
+                   ? QVariant(QGuiApplication::palette().color(QPalette::PlaceholderText))
+                   : QVariant();
     default:
         return {};
     }
 }
 
 QVariant JournalModel::cellText(int row, int column) const {
-    if (row == studentCount()) // the lessons' means
-        return column < lessonCount() ? twoDecimals(journal_.lessonMean(column)) : QString();
+    if (const std::optional<Bottom> bottom = bottomOf(row))
+        return column < lessonCount() ? bottomText(*bottom, column) : QString();
     const Journal::Student& student = journal_.students()[size_t(row)];
     if (column == lessonCount())
-        return twoDecimals(student.mean);
+        return decimals(student.mean, 2);
     if (column == lessonCount() + 1)
         return student.count;
+    if (journal_.noResult(row, column))
+        return Journal::noResultText();
     QStringList marks;
     for (const int mark : journal_.marks(row, column))
         marks.append(QString::number(mark));
     return marks.join(u' ');
 }
 
+QVariant JournalModel::bottomText(Bottom bottom, int lesson) const {
+    const SchoolFigures& figures = journal_.lessonFigures(lesson);
+    switch (bottom) {
+    case Bottom::Mean:
+        return decimals(journal_.lessonMean(lesson), 2);
+    case Bottom::Success:
+        return decimals(figures.success, 1);
+    case Bottom::Quality:
+        return decimals(figures.quality, 1);
+    case Bottom::Sou:
+        return decimals(figures.sou, 1);
+    case Bottom::NotTaken:
+        return journal_.notTaken(lesson);
+    }
+    return {};
+}
+
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical)
-        return role == Qt::DisplayRole ? studentHeader(section) : QVariant();
+        return rowHeader(section, role);
     if (section < lessonCount())
         return lessonHeader(section, role);
     if (role != Qt::DisplayRole)
@@ -134,10 +256,35 @@ QVariant JournalModel::lessonHeader(int lesson, int role) const {
     return {};
 }
 
-QVariant JournalModel::studentHeader(int row) const {
-    if (row == studentCount())
-        return kMeanHeader;
-    if (row > studentCount())
+QVariant JournalModel::rowHeader(int row, int role) const {
+    if (const std::optional<Bottom> bottom = bottomOf(row)) {
+        const int figure = int(*bottom) - int(Bottom::Success);
+        const bool isFigure = figure >= 0 && figure < int(schoolFigureLabels().size());
+        if (role == Qt::ToolTipRole && isFigure)
+            return schoolFigureMeanings()[figure] + QStringLiteral(" По последнему результату "
+                                                                   "каждого ученика.");
+        if (role != Qt::DisplayRole)
+            return {};
+        if (*bottom == Bottom::Mean)
+            return kMeanHeader;
+        return isFigure ? schoolFigureLabels()[figure] : Journal::notTakenLabel();
+    }
+    if (row < 0 || row >= studentCount())
         return {};
-    return journal_.studentName(row);
+    const bool unlisted = journal_.students()[size_t(row)].unlisted;
+    switch (role) {
+    case Qt::DisplayRole:
+        return journal_.studentName(row);
+    case Qt::FontRole: {
+        if (!unlisted)
+            return {};
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
+    case Qt::ToolTipRole:
+        return unlisted ? QStringLiteral("Ученика нет в списке класса") : QVariant();
+    default:
+        return {};
+    }
 }

@@ -1,8 +1,12 @@
 // The class journal page of the viewer over the three results of the
 // window tests: Агеева (9Б, Химия), Иванов (9А, Физика), Петров (10А,
-// Физика), each with the mark 4.
+// Физика), each with the mark 4; and with a class list, over the lesson of
+// class 9А whose figures are worked out by hand (LessonFixture).
 
 #include "common/DateTimeValue.h"
+#include "formats/TMyClassTableKind.h"
+#include "formats/TRezultListsKind.h"
+#include "tests/support/LessonFixture.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
 
 #include <QTableView>
@@ -12,7 +16,7 @@ protected:
     QTableView* journal() const { return ui<QTableView>("JournalTable"); }
 
     void showJournal() {
-        ui<QTabWidget>("PageControlMain")->setCurrentWidget(journal());
+        ui<QTabWidget>("PageControlMain")->setCurrentWidget(ui<QWidget>("JournalPage"));
         QTest::qWait(10);
     }
 
@@ -33,8 +37,9 @@ TEST_F(QuorbinJournal, StudentsAgainstLessonsFollowingTheFilters) {
     startWithResults();
     showJournal();
     const QAbstractItemModel* model = journal()->model();
-    EXPECT_EQ(rowHeaders(), (QStringList{"Агеева Анна (9Б)", "Иванов Кирилл (9А)",
-                                         "Петров Глеб (10А)", "Средний балл"}));
+    EXPECT_EQ(rowHeaders(),
+              (QStringList{"Агеева Анна (9Б)", "Иванов Кирилл (9А)", "Петров Глеб (10А)",
+                           "Средний балл", "Успеваемость, %", "Качество, %", "СОУ, %"}));
     // Physics began five days ago, chemistry today; of one name, they say
     // their subjects.
     ASSERT_EQ(model->columnCount(), 4);
@@ -54,7 +59,7 @@ TEST_F(QuorbinJournal, StudentsAgainstLessonsFollowingTheFilters) {
 
     // One class: no class beside the names; one lesson of the name.
     choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("10"));
-    EXPECT_EQ(rowHeaders(), (QStringList{"Петров Глеб", "Средний балл"}));
+    EXPECT_EQ(rowHeaders().mid(0, 2), (QStringList{"Петров Глеб", "Средний балл"}));
     EXPECT_TRUE(
         model->headerData(0, Qt::Horizontal).toString().startsWith(QStringLiteral("Тема урока\n")));
 }
@@ -82,4 +87,164 @@ TEST_F(QuorbinJournal, DoubleClickOpensTheLatestResultOfTheCell) {
     EXPECT_TRUE(
         messages.asked[0].contains(DateTimeValue::format(DateTimeValue::fromQDateTime(daysAgo(1)))))
         << messages.asked[0].toStdString();
+}
+
+namespace {
+
+// A result of class 9А of the fixture's lesson, of weight-1 rows, right as
+// given.
+void writeLessonResult(const QString& path, const char* when, int mark,
+                       std::initializer_list<bool> rows) {
+    TRezultListsKind r;
+    r.setMyClass("9");
+    r.setMyClassLitera(wideToAnsi(u"А"));
+    r.setMySubject(wideToAnsi(LessonFixture::kSubject));
+    r.setMyTheme(wideToAnsi(LessonFixture::kTheme));
+    r.setMySubTheme(wideToAnsi(LessonFixture::kLesson));
+    r.setFIO(wideToAnsi(u"Иванов Пётр"));
+    r.setMyTestDateTime(when);
+    r.setResScore(mark);
+    qint32 id = 0;
+    for (const bool right : rows) {
+        ++id;
+        r.ResultTable.AddTResultRecFields(id, 0, "?", {}, {}, {}, 1, 1, 30, {}, "x", "ok", 1,
+                                          right);
+    }
+    r.SaveToFile(path);
+}
+
+// Class 9А: the fixture's lesson, Иванов Пётр's two more tries of it, and
+// the class file naming Иванов Пётр, Белова Дарья, Ёлкина as "Елкина Анна"
+// and Новиков Глеб, who took nothing.
+class QuorbinClassList : public QuorbinJournal {
+protected:
+    void SetUp() override {
+        QuorbinJournal::SetUp();
+        // Иванов Пётр's a.rsl takes the place of Иванов Кирилл's.
+        lesson.emplace(results);
+        // Иванов Пётр: a.rsl mark 3 at 50 %, g.rsl 5 at 100 %, h.rsl 4 at 25 %.
+        writeLessonResult(lesson->folder + "/g.rsl", "14.12.2026 9:00:00", 5, {true, true});
+        writeLessonResult(lesson->folder + "/h.rsl", "15.12.2026 9:00:00", 4,
+                          {true, false, false, false});
+        TMyClassTableKind table;
+        table.MyClass = "9";
+        table.MyClassLitera = wideToAnsi(u"А");
+        for (const char16_t* name :
+             {u"Иванов Пётр", u"Белова Дарья", u"Елкина Анна", u"Новиков Глеб"})
+            table.AddTMyStudentRecFields(wideToAnsi(QStringView(name)), {}, {}, {}, {}, {}, 0);
+        table.SaveToFile(classFile);
+    }
+
+    void showClassNineA() {
+        choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("9"));
+        choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("А"));
+        showJournal();
+    }
+
+    int columnOf(const QString& lesson) const {
+        const QAbstractItemModel* model = journal()->model();
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (model->headerData(column, Qt::Horizontal).toString().startsWith(lesson + u'\n'))
+                return column;
+        return -1;
+    }
+
+    QString label() const { return ui<QLabel>("LabelClassList")->text(); }
+
+    std::optional<LessonFixture> lesson;
+    QString classFile = dir.filePath(QStringLiteral("9А.cls"));
+};
+
+} // namespace
+
+// Every pupil of the list, "нет" greyed where one took nothing, the class's
+// others after them, marked; the bottom rows count who did not take each
+// lesson. Законы Ньютона: all of Иванов's tries, 3 5 4; not taken by
+// Новиков alone. Its figures over the last results, 4 (h), 2, 4, 4, 5:
+// успеваемость 4/5 = 80.0.
+TEST_F(QuorbinClassList, ShowsEveryPupilOfTheListChosen) {
+    startWithResults();
+    showClassNineA();
+    EXPECT_EQ(label(), QStringLiteral("Класс 9А: список класса не выбран"));
+    EXPECT_FALSE(ui<QPushButton>("SBClassListOff")->isEnabled());
+    dialogs.answers = {classFile};
+    QTest::mouseClick(ui<QPushButton>("SBClassList"), Qt::LeftButton);
+    EXPECT_EQ(label(), QStringLiteral("Класс 9А: список 9А.cls"));
+    EXPECT_EQ(
+        rowHeaders(),
+        (QStringList{"Иванов Пётр", "Белова Дарья", "Елкина Анна", "Новиков Глеб",
+                     "Егоров Иван (нет в списке)", "Зайцев Олег (нет в списке)", "Средний балл",
+                     "Успеваемость, %", "Качество, %", "СОУ, %", "Не сдавали"}));
+    const int newton = columnOf(LessonFixture::kLesson);
+    ASSERT_GE(newton, 0);
+    EXPECT_EQ(cell(0, newton), QStringLiteral("3 5 4"));
+    EXPECT_EQ(cell(3, newton), QStringLiteral("нет"));
+    EXPECT_TRUE(journal()->model()->index(3, newton).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(cell(4, newton), QStringLiteral("4"));
+    EXPECT_TRUE(
+        journal()->model()->headerData(4, Qt::Vertical, Qt::FontRole).value<QFont>().italic());
+    EXPECT_EQ(cell(7, newton), QStringLiteral("80.0"));
+    EXPECT_EQ(cell(10, newton), QStringLiteral("1"));
+
+    // The best try is read from the files beside the window: g.rsl; the
+    // last is h.rsl. The figures stay over the last results.
+    choose(ui<QComboBox>("ComboBoxJournalAttempts"), QStringLiteral("Лучшая"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal()->model()->rowCount() > 0; }, 5000));
+    EXPECT_EQ(cell(0, newton), QStringLiteral("5"));
+    EXPECT_EQ(cell(7, newton), QStringLiteral("80.0"));
+    choose(ui<QComboBox>("ComboBoxJournalAttempts"), QStringLiteral("Последняя"));
+    EXPECT_EQ(cell(0, newton), QStringLiteral("4"));
+    choose(ui<QComboBox>("ComboBoxJournalOrder"), QStringLiteral("По алфавиту"));
+    EXPECT_EQ(rowHeaders().mid(0, 4),
+              (QStringList{"Белова Дарья", "Елкина Анна", "Иванов Пётр", "Новиков Глеб"}));
+
+    // Of several classes no list is shown, nor chosen.
+    choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("Все"));
+    choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("Все"));
+    EXPECT_FALSE(ui<QPushButton>("SBClassList")->isEnabled());
+    EXPECT_FALSE(rowHeaders().contains(QStringLiteral("Новиков Глеб")));
+}
+
+// The list, the order and the attempts are kept in the settings and come
+// back with the class's journal; taken off, the journal is of results alone.
+TEST_F(QuorbinClassList, RemembersTheListOfEachClass) {
+    startWithResults();
+    showClassNineA();
+    dialogs.answers = {classFile};
+    QTest::mouseClick(ui<QPushButton>("SBClassList"), Qt::LeftButton);
+    choose(ui<QComboBox>("ComboBoxJournalAttempts"), QStringLiteral("Первая"));
+    form->close();
+    const QString saved = QString::fromUtf8(readBytes(settings));
+    EXPECT_TRUE(saved.contains(QStringLiteral("[JournalClassLists]\n9А=") + classFile))
+        << saved.toStdString();
+
+    start();
+    showClassNineA();
+    EXPECT_EQ(ui<QComboBox>("ComboBoxJournalAttempts")->currentText(), QStringLiteral("Первая"));
+    EXPECT_EQ(rowHeaders().value(3), QStringLiteral("Новиков Глеб"));
+    EXPECT_EQ(cell(0, columnOf(LessonFixture::kLesson)), QStringLiteral("3"));
+    QTest::mouseClick(ui<QPushButton>("SBClassListOff"), Qt::LeftButton);
+    EXPECT_FALSE(rowHeaders().contains(QStringLiteral("Новиков Глеб")));
+    EXPECT_FALSE(rowHeaders().contains(QStringLiteral("Не сдавали")));
+    EXPECT_EQ(label(), QStringLiteral("Класс 9А: список класса не выбран"));
+}
+
+// A list of another class is not joined, and says why; one that cannot be
+// read neither.
+TEST_F(QuorbinClassList, RefusesAListOfAnotherClass) {
+    startWithResults();
+    choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("10"));
+    showJournal();
+    dialogs.answers = {classFile, dir.filePath(QStringLiteral("нет.cls"))};
+    QTest::mouseClick(ui<QPushButton>("SBClassList"), Qt::LeftButton);
+    QTest::mouseClick(ui<QPushButton>("SBClassList"), Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[0],
+              QStringLiteral("В файле %1 список класса 9А, а в журнале класс 10А. "
+                             "Выберите список класса 10А.")
+                  .arg(classFile));
+    EXPECT_TRUE(messages.shown[1].contains(QStringLiteral("не найден")))
+        << messages.shown[1].toStdString();
+    EXPECT_FALSE(ui<QPushButton>("SBClassListOff")->isEnabled());
+    EXPECT_EQ(rowHeaders().first(), QStringLiteral("Петров Глеб"));
 }

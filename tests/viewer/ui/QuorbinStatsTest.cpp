@@ -299,7 +299,7 @@ TEST_F(QuorbinStats, ExportWritesThePageOnShow) {
         QString offered;
         QString title;
     } cases[] = {
-        {"JournalTable", {"Журнал"}, "журнал.xlsx", "Журнал 9 " + today, "Журнал — 9 — все даты"},
+        {"JournalPage", {"Журнал"}, "журнал.xlsx", "Журнал 9 " + today, "Журнал — 9 — все даты"},
         {"StatsPage",
          {"Статистика", "Ответы"},
          "статистика.xlsx",
@@ -365,7 +365,7 @@ TEST_F(QuorbinStats, AReadingForAResultNoLongerSelectedIsDropped) {
 TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChartAndTheAnswers) {
     startOnClassNine();
     clickCell(ui<GridView>("SGFiles"), 3);
-    showPage("JournalTable");
+    showPage("JournalPage");
     const QString journal = printedText();
     for (const char* text : {"Журнал", "Белова Дарья", "Законы Ньютона", "Средний балл"})
         EXPECT_TRUE(journal.contains(QString::fromUtf8(text))) << text;

@@ -440,7 +440,7 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     form->close();
     const QStringList lines =
         QString::fromUtf8(readBytes(settings)).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 9);
+    ASSERT_EQ(lines.size(), 14);
     EXPECT_EQ(lines[0], QStringLiteral("[Form]"));
     EXPECT_EQ(lines[1], QStringLiteral("Top=%1").arg(form->y()));
     EXPECT_EQ(lines[2], QStringLiteral("Left=%1").arg(form->x()));
@@ -450,6 +450,8 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     EXPECT_EQ(lines[6], QStringLiteral("MyPathForResult=") + results);
     EXPECT_EQ(lines[7], QStringLiteral("[LessonStats]"));
     EXPECT_EQ(lines[8], QStringLiteral("Attempts=all"));
+    EXPECT_EQ(lines.mid(9, 3), (QStringList{"[Journal]", "Attempts=all", "Order=file"}));
+    EXPECT_EQ(lines.mid(12), (QStringList{"[ClassComparison]", "Attempts=last"}));
 
     // What was written is read back, the Cyrillic folder included.
     start();

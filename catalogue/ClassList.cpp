@@ -1,0 +1,55 @@
+#include "catalogue/ClassList.h"
+
+#include "common/IoError.h"
+#include "common/RegularFile.h"
+#include "formats/TMyClassTableKind.h"
+
+#include <QSet>
+
+ClassList ClassList::of(const TMyClassTable& table) {
+    ClassList list;
+    list.MyClass = wideToAnsi(ansiToWide(table.MyClass).simplified());
+    list.MyClassLitera = wideToAnsi(ansiToWide(table.MyClassLitera).simplified());
+    QSet<QString> met;
+    for (const TMyStudentRec& student : table.aTMyStudentRec()) {
+        const QString name = ansiToWide(student.MyName).simplified();
+        const QString nameKey = key(student.MyName);
+        if (name.isEmpty() || met.contains(nameKey))
+            continue;
+        met.insert(nameKey);
+        list.names.push_back(wideToAnsi(name));
+    }
+    return list;
+}
+
+ClassList ClassList::read(const QString& path) {
+    const std::optional<QByteArray> bytes = readRegularFile(path);
+    if (!bytes)
+        throw IoError(QStringLiteral("Файл списка класса %1 не найден").arg(path));
+    switch (TMyClassTable::MonitBytes(*bytes, TMyClassTableKind::FileId)) {
+    case TMyClassTable::kWholeFile:
+        break;
+    case TMyClassTable::kWrongLineCount:
+        throw IoError(
+            QStringLiteral("Файл списка класса %1 повреждён или обрезан: число строк не совпадает "
+                           "с записанным в конце")
+                .arg(path));
+    default:
+        throw IoError(QStringLiteral("Файл %1 не является файлом списка класса").arg(path));
+    }
+    TMyClassTableKind table;
+    table.LoadFromBytes(*bytes, TMyClassTableKind::FileId);
+    ClassList list = of(table);
+    list.file = path;
+    return list;
+}
+
+QString ClassList::key(const AnsiString& text) {
+    return ansiToWide(text).simplified().toCaseFolded().replace(u'ё', u'е');
+}
+
+bool ClassList::isOfClass(const AnsiString& myClass, const AnsiString& letter) const {
+    return key(myClass) == key(MyClass) && key(letter) == key(MyClassLitera);
+}
+
+QString ClassList::className() const { return ansiToWide(MyClass + MyClassLitera); }

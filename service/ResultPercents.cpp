@@ -1,0 +1,38 @@
+#include "service/ResultPercents.h"
+
+#include "catalogue/ResultPoints.h"
+#include "service/BackgroundReading.h"
+
+ResultPercents::ResultPercents(QObject* parent)
+    : QObject(parent)
+    , reading_(new BackgroundReading(this)) {
+    connect(reading_, &BackgroundReading::progress, this, &ResultPercents::progress);
+}
+
+std::optional<std::optional<double>> ResultPercents::of(const TWorkFilesRec& r) const {
+    const auto found = known_.constFind(r.FN);
+    if (found == known_.constEnd() || found->when != r.MyDateTime)
+        return std::nullopt;
+    return found->percent;
+}
+
+void ResultPercents::read(const QList<Wanted>& results) {
+    reading_->read([this,
+                    results](const BackgroundReading::Progress& progress) -> std::function<void()> {
+        QHash<QString, Known> read;
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            const std::optional<TRezultListsKind> result = readWholeResult(results[i].file);
+            read.insert(results[i].file,
+                        {results[i].when,
+                         result ? ResultPoints::of(result->ResultTable).percent() : std::nullopt});
+            if (!progress(int(i + 1), int(results.size())))
+                return {};
+        }
+        return [this, read = std::move(read)] {
+            known_.insert(read);
+            emit ready();
+        };
+    });
+}
+
+void ResultPercents::cancel() { reading_->cancel(); }
