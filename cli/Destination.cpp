@@ -2,7 +2,9 @@
 
 #include "cli/Arguments.h"
 #include "cli/TextOutput.h"
+#include "common/IoError.h"
 #include "common/RegularFile.h"
+#include "reports/ReportFiles.h"
 
 #include <QFileInfo>
 
@@ -67,3 +69,23 @@ void Destination::deliver(const QString& text) const {
 }
 
 void Destination::tellWritten() const { out(QStringLiteral("Записан файл %1\n").arg(file)); }
+
+void deliver(const Destination& to, const std::function<QString()>& json,
+             const std::function<QList<ReportTable>()>& tables) {
+    try {
+        if (to.format == QStringLiteral("xlsx")) {
+            ReportFiles::writeXlsx(tables(), to.file);
+            to.tellWritten();
+        } else {
+            to.deliver(to.format == QStringLiteral("json") ? json() + u'\n'
+                                                           : ReportFiles::csv(tables()));
+        }
+    } catch (const IoError& error) {
+        // The workbook's own failures, in its scratch folder, do not name
+        // the file the user asked for.
+        if (error.message().contains(to.file))
+            throw;
+        throw IoError(
+            QStringLiteral("Не удалось записать файл %1: %2").arg(to.file, error.message()));
+    }
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "reports/ReportTable.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class Arguments;
 
@@ -25,3 +29,10 @@ struct Destination {
     // Tells that the file is written.
     void tellWritten() const;
 };
+
+// A report in the chosen form, printed, or written into the file whole or
+// not at all (the earlier file then stays) and the writing told. A workbook
+// has a sheet a table; CSV has the tables one after another. IoError naming
+// the file when it cannot be written.
+void deliver(const Destination& to, const std::function<QString()>& json,
+             const std::function<QList<ReportTable>()>& tables);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "catalogue/TWorkFilesList.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// One pupil's results over the year, each read whole for its percent of the
+// points, with the mean mark, the mean percent and how the percents move: the
+// card a teacher shows the parents.
+class PupilCard {
+public:
+    // Whose card it is: class number, letter and name exactly as the results
+    // write them, so that a namesake of another class stays out.
+    struct Pupil {
+        AnsiString MyClass;
+        AnsiString MyClassLitera;
+        AnsiString FIO;
+
+        static Pupil of(const TWorkFilesRec& r) { return {r.MyClass, r.MyClassLitera, r.FIO}; }
+        bool owns(const TWorkFilesRec& r) const {
+            return r.FIO == FIO && r.MyClass == MyClass && r.MyClassLitera == MyClassLitera;
+        }
+    };
+
+    struct Result {
+        std::optional<double> MyDateTime; // none when the file's date does not read
+        AnsiString MySubject;
+        AnsiString MyTheme;
+        AnsiString MySubTheme;
+        qint32 ResScore = 0;
+        std::optional<double> percent; // one decimal; none without points
+        QString file;
+    };
+
+    // Told after each file read with how many are read of how many; false
+    // stops the reading.
+    using Progress = std::function<bool(int done, int total)>;
+
+    std::vector<Result> results;       // in the order of the files given
+    std::optional<double> meanMark;    // two decimals
+    std::optional<double> meanPercent; // one decimal, over the results with a percent
+    std::optional<double> trend;       // see trendOf
+    QStringList unreadable;            // files left out, as given
+    bool stopped = false;              // by the progress function: incomplete
+
+    // The files of the pupil's records among those at the given catalogue
+    // indexes (the filters' choice), oldest first, ties by path: the order in
+    // which of() must read them. No file is opened.
+    static QStringList pupilFiles(const TWorkFilesList& catalogue, const std::vector<int>& records,
+                                  const Pupil& pupil);
+    // Reads the files whole, in the order given. Touches nothing but them,
+    // so it may run on a worker while the catalogue changes.
+    static PupilCard of(const QStringList& files, const Progress& progress = {});
+
+    // The least-squares slope of the percents against their places 1, 2, …,
+    // in points per result, two decimals; none below three percents, too few
+    // to tell a direction from chance.
+    static std::optional<double> trendOf(const std::vector<double>& percents);
+};

@@ -1,0 +1,101 @@
+// pupil: one pupil's results over the year with the mean mark, the mean
+// percent and the trend, printed or written as a file for people.
+
+#include "catalogue/PupilCard.h"
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/Destination.h"
+#include "cli/ScanFilters.h"
+#include "cli/TextOutput.h"
+#include "common/DateTimeValue.h"
+#include "reports/PupilReport.h"
+
+using namespace TextOutput;
+
+namespace {
+
+const QStringList kFormats = {"json", "csv", "xlsx"};
+
+QString resultJson(const PupilCard::Result& r) {
+    return jsonObject({{"date", r.MyDateTime ? jsonString(DateTimeValue::isoText(*r.MyDateTime))
+                                             : QStringLiteral("null")},
+                       {"MySubject", jsonValue(r.MySubject)},
+                       {"MyTheme", jsonValue(r.MyTheme)},
+                       {"MySubTheme", jsonValue(r.MySubTheme)},
+                       {"ResScore", jsonValue(r.ResScore)},
+                       {"percent", jsonNumber(r.percent)},
+                       {"file", jsonString(r.file)}});
+}
+
+QString cardJson(const PupilCard& card) {
+    QStringList results;
+    for (const PupilCard::Result& r : card.results)
+        results.append(resultJson(r));
+    QStringList unreadable;
+    for (const QString& file : card.unreadable)
+        unreadable.append(jsonString(file));
+    return jsonObject({{"results", jsonArray(results)},
+                       {"meanMark", jsonNumber(card.meanMark)},
+                       {"meanPercent", jsonNumber(card.meanPercent)},
+                       {"trend", jsonNumber(card.trend)},
+                       {"unreadable", jsonArray(unreadable)}});
+}
+
+// The pupil exactly as typed; none when the results' code page cannot hold
+// it, so that no "?" in its place matches a result.
+std::optional<PupilCard::Pupil> typedPupil(const Arguments& args) {
+    QStringList typed;
+    for (const char* name : {"class", "letter", "name"}) {
+        if (!args.has(QLatin1String(name)))
+            throw UsageError(QStringLiteral("Укажите ученика: --class, --letter и --name"));
+        typed.append(args.option(QLatin1String(name)));
+    }
+    for (const QString& text : typed)
+        if (!fitsAnsiCodePage(text))
+            return std::nullopt;
+    return PupilCard::Pupil{wideToAnsi(typed[0]), wideToAnsi(typed[1]), wideToAnsi(typed[2])};
+}
+
+} // namespace
+
+int runPupil(const QStringList& words) {
+    const Arguments args(words,
+                         {"class", "letter", "name", "subject", "from", "to", "format", "output"},
+                         {"no-cache"});
+    const QString folder = args.positional(0, "каталог с результатами");
+    const std::optional<PupilCard::Pupil> pupil = typedPupil(args);
+    const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
+    const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
+    TWorkFilesListKind catalogue;
+    if (const int failed = ScanFilters::scanWhole(args, folder, catalogue,
+                                                  QStringLiteral("карточка не составлена")))
+        return failed;
+    const QString name = args.option(QStringLiteral("name"));
+    const QString schoolClass = ReportScope::className(args.option(QStringLiteral("class")),
+                                                       args.option(QStringLiteral("letter")));
+    const QStringList files =
+        pupil ? PupilCard::pupilFiles(catalogue, filters.indexes(catalogue), *pupil)
+              : QStringList();
+    if (files.isEmpty())
+        return ScanFilters::nothingFound(
+            QStringLiteral("нет результатов ученика %1 (%2), которые проходят фильтры")
+                .arg(name, schoolClass));
+    const PupilCard card = PupilCard::of(files);
+    // Gone or damaged since the scan: the rest still make a valid card.
+    for (const QString& file : card.unreadable)
+        err(QStringLiteral("Результат %1 не удалось прочитать; карточка составлена без него\n")
+                .arg(file));
+    if (card.results.empty()) {
+        err(QStringLiteral("Ни один результат ученика %1 не удалось прочитать\n").arg(name));
+        return 1;
+    }
+    deliver(
+        to, [&] { return cardJson(card); },
+        [&] {
+            const TWorkFilesRec& passed =
+                catalogue.aTWorkFilesRec()[size_t(catalogue.GetNumByFN(files.first()))];
+            return QList<ReportTable>{
+                pupilReport(card, pupilScope(*pupil, ScanFilters::scopeOf(args, passed)))};
+        });
+    return 0;
+}

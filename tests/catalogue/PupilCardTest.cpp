@@ -1,0 +1,206 @@
+#include "catalogue/PupilCard.h"
+#include "catalogue/TWorkFilesListKind.h"
+#include "common/DateTimeValue.h"
+#include "tests/support/PupilFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+namespace {
+
+class PupilCardOfFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(catalogue.SearchRSLByPath(dir.path()));
+    }
+
+    // The catalogue's indexes last to first: the order of the card is its
+    // own, whatever the order of the records given.
+    std::vector<int> allBackwards() const {
+        std::vector<int> indexes(size_t(catalogue.Count()));
+        std::iota(indexes.rbegin(), indexes.rend(), 0);
+        return indexes;
+    }
+
+    QStringList filesOf(const QString& myClass, const QString& letter) const {
+        return PupilCard::pupilFiles(
+            catalogue, allBackwards(),
+            {wideToAnsi(myClass), wideToAnsi(letter), wideToAnsi(PupilFixture::kName)});
+    }
+    QStringList files() const { return filesOf(PupilFixture::kClass, PupilFixture::kLetter); }
+
+    // The file names of the files, with their folder.
+    QStringList named(const QStringList& files) const {
+        QStringList names;
+        for (const QString& file : files)
+            names.append(file.mid(dir.path().size() + 1));
+        return names;
+    }
+
+    QTemporaryDir dir;
+    PupilFixture pupil{dir.path()};
+    TWorkFilesListKind catalogue;
+};
+
+} // namespace
+
+// His five, oldest first, the two of 02.11 9:00 by path; neither namesake:
+// class number and letter are both his.
+TEST_F(PupilCardOfFixture, PupilFilesAreHisOldestFirstTiesByPath) {
+    EXPECT_EQ(named(files()),
+              (QStringList{"7Б/Алгебра/k1.rsl", "7Б/Физика/k2.rsl", "7Б/Алгебра/k3.rsl",
+                           "7Б/Физика/a.rsl", "7Б/Физика/b.rsl"}));
+    EXPECT_EQ(named(filesOf("7", "А")), QStringList{"7А/Физика/k.rsl"});
+    EXPECT_EQ(named(filesOf("8", "Б")), QStringList{"8Б/Алгебра/k.rsl"});
+    EXPECT_TRUE(filesOf("7", "б").isEmpty()) << "the letter exactly as the results write it";
+}
+
+// Worked out by hand from the fixture's table (tests/support/PupilFixture.cpp):
+//   marks 3 4 5 4 5: mean 21/5 = 4.20;
+//   percents of the four with points 100/3, 75, 80, 100: mean 288.33/4 = 72.1;
+//   trend over their places 1…4 about 2.5, Σ(x − x̄)² = 5:
+//     Σ(x − x̄)·y = −1.5·100/3 − 0.5·75 + 0.5·80 + 1.5·100 = −50 − 37.5 + 40 + 150
+//     = 102.5, slope 102.5/5 = 20.50 (from 33.3 it would be 20.51: the percents
+//     count unrounded).
+TEST_F(PupilCardOfFixture, CardAsWorkedOutByHand) {
+    const PupilCard card = PupilCard::of(files());
+    EXPECT_EQ(card.meanMark, 4.2);
+    EXPECT_EQ(card.meanPercent, 72.1);
+    EXPECT_EQ(card.trend, 20.5);
+    EXPECT_TRUE(card.unreadable.isEmpty());
+    EXPECT_FALSE(card.stopped);
+
+    const struct {
+        const char* when;
+        const char16_t* subject;
+        const char16_t* theme;
+        const char16_t* lesson;
+        qint32 mark;
+        std::optional<double> percent;
+        const char* file;
+    } expected[] = {
+        {"05.10.2026 9:00", u"Алгебра", u"Уравнения", u"Линейные уравнения", 3, 33.3,
+         "7Б/Алгебра/k1.rsl"},
+        {"12.10.2026 10:00", u"Физика", u"Механика", u"Скорость", 4, 75.0, "7Б/Физика/k2.rsl"},
+        {"20.10.2026 9:00", u"Алгебра", u"Уравнения", u"Квадратные уравнения", 5, std::nullopt,
+         "7Б/Алгебра/k3.rsl"},
+        {"02.11.2026 9:00", u"Физика", u"Механика", u"Ускорение", 4, 80.0, "7Б/Физика/a.rsl"},
+        {"02.11.2026 9:00", u"Физика", u"Механика", u"Ускорение", 5, 100.0, "7Б/Физика/b.rsl"},
+    };
+    ASSERT_EQ(card.results.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const PupilCard::Result& r = card.results[i];
+        const auto& e = expected[i];
+        SCOPED_TRACE(e.file);
+        EXPECT_EQ(r.MyDateTime, DateTimeValue::parse(QLatin1String(e.when)));
+        EXPECT_EQ(ansiToWide(r.MySubject), QStringView(e.subject));
+        EXPECT_EQ(ansiToWide(r.MyTheme), QStringView(e.theme));
+        EXPECT_EQ(ansiToWide(r.MySubTheme), QStringView(e.lesson));
+        EXPECT_EQ(r.ResScore, e.mark);
+        EXPECT_EQ(r.percent, e.percent);
+        EXPECT_EQ(named({r.file}), QStringList{QString::fromUtf8(e.file)});
+    }
+}
+
+// The filters' choice narrows the card: the records given are those of a
+// subject, or of some dates.
+TEST_F(PupilCardOfFixture, NarrowedBySubjectAndDates) {
+    const auto day = [](const char* text) { return *DateTimeValue::parse(QLatin1String(text)); };
+    const struct {
+        const char* what;
+        std::function<bool(const TWorkFilesRec&)> passes;
+        int results;
+        std::optional<double> meanMark, meanPercent, trend;
+    } cases[] = {
+        // 75, 80, 100 at places 1…3 about 2: (−75 + 100)/2 = 12.50; marks 4 4 5.
+        {"Физика",
+         [](const TWorkFilesRec& r) { return ansiToWide(r.MySubject) == QStringLiteral("Физика"); },
+         3, 4.33, 85.0, 12.5},
+        // 33.3 and a result without points: too few percents for a trend.
+        {"Алгебра",
+         [](const TWorkFilesRec& r) {
+             return ansiToWide(r.MySubject) == QStringLiteral("Алгебра");
+         },
+         2, 4.0, 33.3, std::nullopt},
+        {"12.10–20.10",
+         [&](const TWorkFilesRec& r) {
+             return day("12.10.2026") <= r.MyDateTime && r.MyDateTime < day("21.10.2026");
+         },
+         2, 4.5, 75.0, std::nullopt},
+        {"Химия", [](const TWorkFilesRec&) { return false; }, 0, std::nullopt, std::nullopt,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> records;
+        for (const int index : allBackwards())
+            if (c.passes(catalogue.aTWorkFilesRec()[size_t(index)]))
+                records.push_back(index);
+        const PupilCard card = PupilCard::of(PupilCard::pupilFiles(
+            catalogue, records,
+            PupilCard::Pupil::of(catalogue.aTWorkFilesRec()[size_t(
+                catalogue.GetNumByFN(pupil.physics + QStringLiteral("/a.rsl")))])));
+        EXPECT_EQ(int(card.results.size()), c.results);
+        EXPECT_EQ(card.meanMark, c.meanMark);
+        EXPECT_EQ(card.meanPercent, c.meanPercent);
+        EXPECT_EQ(card.trend, c.trend);
+    }
+}
+
+// A file gone since the scan is listed and left out of every figure: marks
+// 3 5 4 5, percents 100/3, 80, 100: trend (−100/3 + 100)/2 = 33.33.
+TEST_F(PupilCardOfFixture, AFileGoneSinceTheScanIsListedAndLeftOut) {
+    const QString gone = pupil.physics + QStringLiteral("/k2.rsl");
+    ASSERT_TRUE(QFile::remove(gone));
+    const PupilCard card = PupilCard::of(files());
+    EXPECT_EQ(card.unreadable, QStringList{gone});
+    EXPECT_EQ(card.results.size(), 4u);
+    EXPECT_EQ(card.meanMark, 4.25);
+    EXPECT_EQ(card.meanPercent, 71.1);
+    EXPECT_EQ(card.trend, 33.33);
+}
+
+TEST_F(PupilCardOfFixture, TheProgressIsToldAndCanStopTheReading) {
+    QList<std::pair<int, int>> told;
+    const PupilCard card = PupilCard::of(files(), [&](int done, int total) {
+        told.append({done, total});
+        return done < 2;
+    });
+    EXPECT_TRUE(card.stopped);
+    EXPECT_EQ(card.results.size(), 2u);
+    EXPECT_EQ(told, (QList<std::pair<int, int>>{{1, 5}, {2, 5}}));
+}
+
+TEST(PupilCard, TrendIsTheLeastSquaresSlopeOverThePlaces) {
+    const struct {
+        std::vector<double> percents;
+        std::optional<double> trend;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{40, 90}, std::nullopt}, // two points always lie on a line
+        {{10, 20, 30}, 10.0},
+        {{30, 20, 10}, -10.0},
+        {{50, 50, 50}, 0.0},
+        // Places about 2.5: (−1.5·60 − 0.5·40 + 0.5·80 + 1.5·70)/5 = 35/5.
+        {{60, 40, 80, 70}, 7.0},
+        // Halves away from zero: 0.125 and −0.125 a result.
+        {{0, 0.125, 0.25}, 0.13},
+        {{0.25, 0.125, 0}, -0.13},
+        // (−50 + 49.998)/2 = −0.001: no change, not "−0".
+        {{50, 50.5, 49.998}, 0.0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> trend = PupilCard::trendOf(c.percents);
+        EXPECT_EQ(trend, c.trend) << c.percents.size();
+        if (trend && *trend == 0) {
+            EXPECT_FALSE(std::signbit(*trend));
+        }
+    }
+}

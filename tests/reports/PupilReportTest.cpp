@@ -1,0 +1,93 @@
+#include "reports/PupilReport.h"
+#include "catalogue/TWorkFilesListKind.h"
+#include "reports/ReportFiles.h"
+#include "tests/support/PupilFixture.h"
+#include "tests/support/Workbooks.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+// The row whose first cell is text, from the top; -1 when none.
+int rowStarting(const QJsonObject& sheet, const QString& text) {
+    const QJsonArray rows = sheet["rows"].toArray();
+    for (int row = 0; row < rows.size(); ++row)
+        if (workbookCell(sheet, row, 0)[0].toString() == text)
+            return row;
+    return -1;
+}
+
+} // namespace
+
+// The card of the fixture's pupil (figures worked out in PupilCardTest.cpp)
+// as a workbook: whose it is above, every figure a number, a result without
+// points an empty cell.
+TEST(PupilReport, WorkbookSaysWhoseCardItIsAndHoldsFiguresAsNumbers) {
+    QTemporaryDir dir;
+    const PupilFixture fixture(dir.path());
+    TWorkFilesListKind catalogue;
+    ASSERT_TRUE(catalogue.SearchRSLByPath(dir.path()));
+    std::vector<int> all(size_t(catalogue.Count()));
+    std::iota(all.begin(), all.end(), 0);
+    const PupilCard::Pupil pupil{"7", wideToAnsi(PupilFixture::kLetter),
+                                 wideToAnsi(PupilFixture::kName)};
+    const PupilCard card = PupilCard::of(PupilCard::pupilFiles(catalogue, all, pupil));
+    ReportScope within;
+    within.from = QDate(2026, 10, 1);
+    within.made = QDate(2026, 12, 16);
+    const QString book = dir.filePath(QStringLiteral("карточка.xlsx"));
+    ReportFiles::write(pupilReport(card, pupilScope(pupil, within)), book);
+
+    const QJsonObject sheet = workbookSheets(book)[0].toObject();
+    EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Ученик"));
+    EXPECT_EQ(workbookCell(sheet, 0, 0)[0].toString(),
+              QStringLiteral("Карточка ученика — 7Б — Котов Илья — с 01.10.2026"));
+    const struct {
+        const char* label;
+        QJsonArray value;
+    } lines[] = {
+        {"Класс", {"7Б", "str"}},
+        {"Предмет", {"все предметы", "str"}},
+        {"Ученик", {"Котов Илья", "str"}},
+        {"Даты", {"с 01.10.2026", "str"}},
+        {"Средний балл", {4.2, "float"}},
+        {"Средний процент баллов", {72.1, "float"}},
+        {"Тренд процента, п. за тест", {20.5, "float"}},
+    };
+    for (const auto& line : lines) {
+        const int row = rowStarting(sheet, QString::fromUtf8(line.label));
+        ASSERT_GT(row, 0) << line.label;
+        EXPECT_EQ(workbookCell(sheet, row, 1), line.value) << line.label;
+    }
+    EXPECT_EQ(rowStarting(sheet, QStringLiteral("Не прочитаны")), -1);
+
+    const int header = rowStarting(sheet, QStringLiteral("Дата"));
+    ASSERT_GT(header, 0);
+    EXPECT_EQ(sheet["rows"].toArray().size(), header + 6);
+    const QJsonArray first = sheet["rows"].toArray()[header + 1].toArray();
+    EXPECT_EQ(first,
+              (QJsonArray{QJsonArray{"05.10.2026 09:00", "str"}, QJsonArray{"Алгебра", "str"},
+                          QJsonArray{"Уравнения", "str"}, QJsonArray{"Линейные уравнения", "str"},
+                          QJsonArray{3, "int"}, QJsonArray{33.3, "float"},
+                          QJsonArray{fixture.algebra + "/k1.rsl", "str"}}));
+    EXPECT_EQ(workbookCell(sheet, header + 3, 5)[1].toString(), QStringLiteral("NoneType"))
+        << "no points, no percent";
+    EXPECT_EQ(workbookCell(sheet, header + 5, 5), (QJsonArray{100, "int"}));
+}
+
+TEST(PupilReport, TrendTextShowsTheSignAndTheDecimalsItHas) {
+    const struct {
+        std::optional<double> trend;
+        const char16_t* text;
+    } cases[] = {
+        {3.2, u"+3.2 п. за тест"}, {20.5, u"+20.5 п. за тест"}, {-0.75, u"−0.75 п. за тест"},
+        {12.0, u"+12 п. за тест"}, {0.0, u"0 п. за тест"},      {0.01, u"+0.01 п. за тест"},
+        {std::nullopt, u"—"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trendText(c.trend), QString::fromUtf16(c.text));
+}

@@ -1,0 +1,235 @@
+#include "viewer/ui/PupilPage.h"
+
+#include "common/DateTimeValue.h"
+#include "viewer/ui/PupilModel.h"
+#include "widgets/Named.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <map>
+
+namespace {
+
+// The line and its points: the statistics' bars' colour.
+const QColor kPercentColour(70, 130, 180);
+
+QString figure(const std::optional<double>& value, int decimals) {
+    return value ? QString::number(*value, 'f', decimals) : QStringLiteral("—");
+}
+
+qint64 msecsOf(double dateTime) { return DateTimeValue::toQDateTime(dateTime).toMSecsSinceEpoch(); }
+
+} // namespace
+
+PupilPage::PupilPage(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("PupilPage"));
+    PupilTitle = named(new QLabel(this), "PupilTitle");
+    QFont bold = PupilTitle->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    PupilTitle->setFont(bold);
+    PupilTitle->setWordWrap(true);
+    PupilProgress = named(new QProgressBar(this), "PupilProgress");
+    PupilProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
+    SBStopPupil = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopPupil");
+    connect(SBStopPupil, &QPushButton::clicked, this, &PupilPage::stopRequested);
+    PupilSummary = named(new QLabel(this), "PupilSummary");
+    PupilSummary->setToolTip(QStringLiteral(
+        "Средний процент — по результатам с баллами. Тренд — на сколько пунктов в среднем "
+        "меняется процент от теста к тесту (наклон прямой по методу наименьших квадратов); "
+        "его нет, пока тестов с баллами меньше трёх."));
+    PupilUnreadable = named(new QLabel(this), "PupilUnreadable");
+    for (QLabel* label : {PupilSummary, PupilUnreadable}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    createChart();
+    PupilTable = named(new QTableView(this), "PupilTable");
+    model_ = new PupilModel(PupilTable);
+    PupilTable->setModel(model_);
+    PupilTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PupilTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PupilTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    PupilTable->verticalHeader()->hide();
+    PupilTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    PupilTable->horizontalHeader()->setStretchLastSection(true);
+    PupilTable->setWordWrap(false);
+
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(PupilProgress, 1);
+    progressRow->addWidget(SBStopPupil);
+    auto* splitter = named(new QSplitter(Qt::Vertical, this), "PupilSplitter");
+    splitter->addWidget(PupilChart);
+    splitter->addWidget(PupilTable);
+    splitter->setSizes({220, 260});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PupilTitle);
+    layout->addLayout(progressRow);
+    layout->addWidget(PupilSummary);
+    layout->addWidget(PupilUnreadable);
+    layout->addWidget(splitter, 1);
+    showNone();
+}
+
+void PupilPage::createChart() {
+    chart_ = new QChart;
+    chart_->setTitle(QStringLiteral("Процент баллов и оценки"));
+    chart_->legend()->hide();
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->setBackgroundRoundness(0);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    // Light or dark as the window, so that the marks read on it.
+    if (palette().color(QPalette::Window).lightness() < 128)
+        chart_->setTheme(QChart::ChartThemeDark);
+    timeAxis_ = new QDateTimeAxis;
+    timeAxis_->setFormat(QStringLiteral("dd.MM"));
+    percentAxis_ = new QValueAxis;
+    percentAxis_->setRange(0, 100);
+    percentAxis_->setLabelFormat(QStringLiteral("%d"));
+    percentAxis_->setTitleText(QStringLiteral("%"));
+    chart_->addAxis(timeAxis_, Qt::AlignBottom);
+    chart_->addAxis(percentAxis_, Qt::AlignLeft);
+    PupilChart = named(new QChartView(chart_, this), "PupilChart");
+    PupilChart->setRenderHint(QPainter::Antialiasing);
+    PupilChart->setMinimumHeight(160);
+}
+
+QString PupilPage::pupilName(const PupilCard::Pupil& pupil) {
+    return ansiToWide(pupil.FIO) + QStringLiteral(", ") +
+           ReportScope::className(ansiToWide(pupil.MyClass), ansiToWide(pupil.MyClassLitera));
+}
+
+QString PupilPage::summaryText(const PupilCard& card) {
+    return QStringLiteral("Результатов: %1    Средний балл: %2    Средний процент баллов: %3    "
+                          "Тренд: %4")
+        .arg(card.results.size())
+        .arg(figure(card.meanMark, 2), figure(card.meanPercent, 1), trendText(card.trend));
+}
+
+void PupilPage::clearSummary(const QString& text) {
+    PupilSummary->setText(text);
+    PupilUnreadable->clear();
+    PupilUnreadable->hide();
+    model_->show({});
+    showChart({});
+}
+
+void PupilPage::showNone() {
+    shown_.reset();
+    PupilTitle->setText(QStringLiteral(
+        "Выберите результат в списке или ученика в журнале: здесь появится его карточка"));
+    PupilProgress->hide();
+    SBStopPupil->hide();
+    clearSummary({});
+}
+
+void PupilPage::showReading(const PupilCard::Pupil& pupil) {
+    shown_.reset();
+    PupilTitle->setText(pupilName(pupil));
+    PupilProgress->setRange(0, 0);
+    PupilProgress->show();
+    SBStopPupil->show();
+    clearSummary(QStringLiteral("Читаются результаты ученика…"));
+}
+
+void PupilPage::showProgress(int done, int total) {
+    PupilProgress->setRange(0, total);
+    PupilProgress->setValue(done);
+}
+
+void PupilPage::showStopped() {
+    PupilProgress->hide();
+    SBStopPupil->hide();
+    clearSummary(QStringLiteral(
+        "Чтение остановлено. Выберите результат в списке снова, чтобы прочитать карточку заново."));
+}
+
+void PupilPage::showCard(PupilCard card, const PupilCard::Pupil& pupil) {
+    PupilProgress->hide();
+    SBStopPupil->hide();
+    PupilTitle->setText(pupilName(pupil));
+    PupilSummary->setText(summaryText(card));
+    constexpr qsizetype kNamed = 3; // files by name; the rest counted
+    PupilUnreadable->setText(
+        card.unreadable.isEmpty()
+            ? QString()
+            : QStringLiteral("Не удалось прочитать результатов: %1 (%2)")
+                  .arg(card.unreadable.size())
+                  .arg(card.unreadable.mid(0, kNamed).join(QStringLiteral(", ")) +
+                       (card.unreadable.size() > kNamed ? QStringLiteral(", …") : QString())));
+    PupilUnreadable->setToolTip(card.unreadable.join(u'\n'));
+    PupilUnreadable->setVisible(!card.unreadable.isEmpty());
+    model_->show(card.results);
+    PupilTable->resizeColumnsToContents();
+    showChart(card.results);
+    shown_.emplace(std::move(card), pupil);
+}
+
+void PupilPage::showChart(const std::vector<PupilCard::Result>& results) {
+    chart_->removeAllSeries();
+    auto* line = new QLineSeries;
+    line->setColor(kPercentColour);
+    // A set of points a mark, each point labelled with it.
+    std::map<qint32, QScatterSeries*> marks;
+    qint64 first = 0, last = 0;
+    for (const PupilCard::Result& r : results) {
+        if (!r.percent || !r.MyDateTime)
+            continue; // nothing to put on the line
+        const qint64 at = msecsOf(*r.MyDateTime);
+        first = line->count() == 0 ? at : std::min(first, at);
+        last = std::max(last, at);
+        line->append(qreal(at), *r.percent);
+        QScatterSeries*& points = marks[r.ResScore];
+        if (!points) {
+            points = new QScatterSeries;
+            points->setMarkerSize(9);
+            points->setColor(kPercentColour);
+            points->setPointLabelsFormat(QString::number(r.ResScore));
+            points->setPointLabelsVisible(true);
+            points->setPointLabelsClipping(false);
+            points->setPointLabelsColor(palette().color(QPalette::WindowText));
+        }
+        points->append(qreal(at), *r.percent);
+    }
+    chart_->addSeries(line);
+    line->attachAxis(timeAxis_);
+    line->attachAxis(percentAxis_);
+    for (const auto& [mark, points] : marks) {
+        chart_->addSeries(points);
+        points->attachAxis(timeAxis_);
+        points->attachAxis(percentAxis_);
+    }
+    // A day on either side, so that the first and last marks are not cut.
+    constexpr qint64 kDay = 24 * 60 * 60 * 1000;
+    const QDateTime from = QDateTime::fromMSecsSinceEpoch(line->count() ? first - kDay : 0);
+    timeAxis_->setRange(from, line->count() ? QDateTime::fromMSecsSinceEpoch(last + kDay)
+                                            : from.addDays(1));
+}
+
+ReportTable PupilPage::report(const ReportScope& within) const {
+    return shown_ ? pupilReport(shown_->first, pupilScope(shown_->second, within)) : ReportTable{};
+}
+
+PrintedReport PupilPage::printed(const ReportScope& within) const {
+    if (!shown_)
+        return {};
+    // The figures beside whose card it is.
+    PrintedReport printed =
+        PrintedReport::of(report(within), pupilScope(pupil(), within).lines().size());
+    printed.picture = PupilChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return printed;
+}
