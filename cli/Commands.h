@@ -16,6 +16,7 @@ int runScan(const QStringList& words);
 int runShow(const QStringList& words);
 int runJournal(const QStringList& words);
 int runStats(const QStringList& words);
+int runPupil(const QStringList& words);
 int runCompare(const QStringList& words);
 int runClassCheck(const QStringList& words);
 int runClassShow(const QStringList& words);

@@ -4,6 +4,7 @@
 #include "catalogue/ClassComparison.h"
 #include "catalogue/Journal.h"
 #include "catalogue/LessonStats.h"
+#include "catalogue/ResultPoints.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Destination.h"
@@ -13,7 +14,6 @@
 #include "common/IoError.h"
 #include "reports/CompareReport.h"
 #include "reports/JournalReport.h"
-#include "reports/ReportFiles.h"
 #include "reports/StatsReport.h"
 
 #include <algorithm>
@@ -26,37 +26,31 @@ namespace {
 
 const QStringList kFormats = {"json", "csv", "xlsx"};
 
-// The report in the chosen form, printed, or written into the file whole
-// or not at all (the earlier file then stays) and the writing told. A
-// workbook has a sheet a table; CSV has the tables one after another.
-void deliver(const Destination& to, const std::function<QString()>& json,
-             const std::function<QList<ReportTable>()>& tables) {
-    try {
-        if (to.format == QStringLiteral("xlsx")) {
-            ReportFiles::writeXlsx(tables(), to.file);
-            to.tellWritten();
-        } else {
-            to.deliver(to.format == QStringLiteral("json") ? json() + u'\n'
-                                                           : ReportFiles::csv(tables()));
-        }
-    } catch (const IoError& error) {
-        // The workbook's own failures, in its scratch folder, do not name
-        // the file the user asked for.
-        if (error.message().contains(to.file))
-            throw;
-        throw IoError(
-            QStringLiteral("Не удалось записать файл %1: %2").arg(to.file, error.message()));
-    }
+QString classListJson(const std::optional<ClassList>& list) {
+    if (!list)
+        return QStringLiteral("null");
+    return jsonObject({{"file", jsonString(list->file)},
+                       {"MyClass", jsonValue(list->MyClass)},
+                       {"MyClassLitera", jsonValue(list->MyClassLitera)}});
 }
 
 QString journalJson(const Journal& journal) {
-    QStringList lessons;
-    for (const Journal::Lesson& l : journal.lessons())
-        lessons.append(jsonObject({{"MySubject", jsonValue(l.MySubject)},
-                                   {"MyTheme", jsonValue(l.MyTheme)},
-                                   {"MySubTheme", jsonValue(l.MySubTheme)},
-                                   {"first", jsonString(DateTimeValue::isoText(l.first))}}));
+    const bool withList = journal.classList().has_value();
     const int lessonCount = int(journal.lessons().size());
+    QStringList lessons;
+    for (int l = 0; l < lessonCount; ++l) {
+        const Journal::Lesson& lesson = journal.lessons()[size_t(l)];
+        const SchoolFigures& figures = journal.lessonFigures(l);
+        lessons.append(jsonObject({{"MySubject", jsonValue(lesson.MySubject)},
+                                   {"MyTheme", jsonValue(lesson.MyTheme)},
+                                   {"MySubTheme", jsonValue(lesson.MySubTheme)},
+                                   {"first", jsonString(DateTimeValue::isoText(lesson.first))},
+                                   {"success", jsonNumber(figures.success)},
+                                   {"quality", jsonNumber(figures.quality)},
+                                   {"sou", jsonNumber(figures.sou)},
+                                   {"notTaken", withList ? QString::number(journal.notTaken(l))
+                                                         : QStringLiteral("null")}}));
+    }
     QStringList students;
     for (int s = 0; s < int(journal.students().size()); ++s) {
         const Journal::Student& student = journal.students()[size_t(s)];
@@ -67,19 +61,23 @@ QString journalJson(const Journal& journal) {
                 marks.append(QString::number(mark));
             cells.append(jsonArray(marks, QStringLiteral(", ")));
         }
-        students.append(jsonObject({{"MyClass", jsonValue(student.MyClass)},
-                                    {"MyClassLitera", jsonValue(student.MyClassLitera)},
-                                    {"FIO", jsonValue(student.FIO)},
-                                    {"marks", jsonArray(cells, QStringLiteral(", "))},
-                                    {"mean", jsonNumber(student.mean)},
-                                    {"count", QString::number(student.count)}}));
+        students.append(jsonObject(
+            {{"MyClass", jsonValue(student.MyClass)},
+             {"MyClassLitera", jsonValue(student.MyClassLitera)},
+             {"FIO", jsonValue(student.FIO)},
+             {"marks", jsonArray(cells, QStringLiteral(", "))},
+             {"mean", jsonNumber(student.mean)},
+             {"count", QString::number(student.count)},
+             {"listed", withList ? jsonValue(!student.unlisted) : QStringLiteral("null")}}));
     }
     QStringList means;
     for (int l = 0; l < lessonCount; ++l)
         means.append(jsonNumber(journal.lessonMean(l)));
     return jsonObject({{"lessons", jsonArray(lessons)},
                        {"students", jsonArray(students)},
-                       {"lessonMeans", jsonArray(means, QStringLiteral(", "))}});
+                       {"lessonMeans", jsonArray(means, QStringLiteral(", "))},
+                       {"counting", jsonString(AttemptChoice::name(journal.attempts()))},
+                       {"classList", classListJson(journal.classList())}});
 }
 
 QString optionalText(const std::optional<AnsiString>& text) {
@@ -228,27 +226,98 @@ LessonName lessonOf(const TWorkFilesRec& r) {
     return {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
 }
 
+ClassList::Order orderOf(const Arguments& args) {
+    const QString name = args.option(QStringLiteral("order"), QStringLiteral("file"));
+    if (name == QStringLiteral("file"))
+        return ClassList::Order::File;
+    if (name == QStringLiteral("name"))
+        return ClassList::Order::Name;
+    throw UsageError(QStringLiteral("Неизвестный порядок %1: нужно file или name").arg(name));
+}
+
+// The class list of --class-file, none without it; IoError naming the file
+// when it cannot be read. Its class is the journal's: a --class or --letter
+// that names another one is a slip, not a journal of nobody.
+std::optional<ClassList> classListOf(const Arguments& args, const ScanFilters::Filters& filters) {
+    if (!args.has(QStringLiteral("class-file")))
+        return std::nullopt;
+    const QString file = args.option(QStringLiteral("class-file"));
+    if (file.isEmpty())
+        throw UsageError(QStringLiteral("Не указан файл --class-file"));
+    ClassList list = ClassList::read(file);
+    const struct {
+        const char* option;
+        const QString& given;
+        const AnsiString& own;
+    } parts[] = {{"class", filters.myClass, list.MyClass},
+                 {"letter", filters.letter, list.MyClassLitera}};
+    for (const auto& part : parts)
+        if (!part.given.isEmpty() && !ScanFilters::matches(part.own, part.given))
+            throw UsageError(
+                QStringLiteral("--%1 %2 не совпадает с классом %3 из файла списка класса %4; "
+                               "журнал составляется по классу файла")
+                    .arg(QLatin1String(part.option), args.option(QLatin1String(part.option)),
+                         list.className(), file));
+    return list;
+}
+
+// The percent of the points of a result, read whole from its file: the
+// catalogue holds none, and the best attempt is the one of the highest. A
+// result that can no longer be read is told and competes without one.
+std::function<std::optional<double>(int)> percentsFrom(const TWorkFilesList& catalogue) {
+    return [&catalogue](int index) -> std::optional<double> {
+        const QString file = catalogue.GetFN(index);
+        const std::optional<TRezultListsKind> result = readWholeResult(file);
+        if (!result) {
+            err(QStringLiteral("Результат %1 не удалось прочитать; лучшая попытка выбрана без "
+                               "него\n")
+                    .arg(file));
+            return std::nullopt;
+        }
+        return ResultPoints::of(result->ResultTable).percent();
+    };
+}
+
 } // namespace
 
 int runJournal(const QStringList& words) {
-    const Arguments args(words, ScanFilters::optionNames() + QStringList{"format", "output"},
+    const Arguments args(words,
+                         ScanFilters::optionNames() +
+                             QStringList{"format", "output", "class-file", "attempts", "order"},
                          {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
+    Journal::Options options;
+    options.attempts = attemptsOf(args);
+    options.order = orderOf(args);
     const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
+    options.classList = classListOf(args, filters);
     TWorkFilesListKind catalogue;
     if (const int failed =
             ScanFilters::scanWhole(args, folder, catalogue, QStringLiteral("журнал не составлен")))
         return failed;
     const std::vector<int> chosen = filters.indexes(catalogue);
-    if (chosen.empty())
-        return ScanFilters::nothingFound();
-    const Journal journal = Journal::of(catalogue, chosen);
+    if (options.attempts == Attempts::Best)
+        options.percentOf = percentsFrom(catalogue);
+    const Journal journal = Journal::of(catalogue, chosen, options);
+    const ClassList* list = journal.classList() ? &*journal.classList() : nullptr;
+    if (journal.lessons().empty())
+        return list ? ScanFilters::nothingFound(
+                          QStringLiteral("нет результатов класса %1, которые проходят фильтры")
+                              .arg(list->className()))
+                    : ScanFilters::nothingFound();
     deliver(
         to, [&] { return journalJson(journal); },
         [&] {
-            const TWorkFilesRec& passed = catalogue.aTWorkFilesRec()[size_t(chosen.front())];
-            return QList<ReportTable>{journalReport(journal, ScanFilters::scopeOf(args, passed))};
+            const auto& records = catalogue.aTWorkFilesRec();
+            const int passed = *std::find_if(chosen.begin(), chosen.end(), [&](int index) {
+                const TWorkFilesRec& r = records[size_t(index)];
+                return !list || list->isOfClass(r.MyClass, r.MyClassLitera);
+            });
+            ReportScope scope = ScanFilters::scopeOf(args, records[size_t(passed)]);
+            if (list)
+                scope.schoolClass = list->className();
+            return QList<ReportTable>{journalReport(journal, scope)};
         });
     return 0;
 }

@@ -1,7 +1,7 @@
 // The viewer on the demo results, one result selected; the journal of class
-// 8В, the statistics of a lesson, the item analysis of another with the
-// answers to one of its questions, and the eighth classes compared on a
-// lesson; and its About box.
+// 8В joined to its class list, the statistics of a lesson, the item analysis
+// of another with the answers to one of its questions, the eighth classes
+// compared on a lesson, and a pupil's card; and its About box.
 
 #include "screenshots/Screenshot.h"
 #include "viewer/ui/TAboutDLG.h"
@@ -30,10 +30,12 @@ int rowWith(const QAbstractItemView* view, int column, const QString& text) {
 
 void shoot(const Screenshot::Folders& folders) {
     const QString settings = folders.work.filePath(QStringLiteral("Quorbin.ini"));
-    Screenshot::writeText(settings,
-                          "[Form]\nTop=10\nLeft=10\nWidth=1100\nHeight=680\n\n[MyRecOptions]\n"
-                          "MyPathForResult=" +
-                              folders.demo.filePath(QStringLiteral("results")).toUtf8() + "\n");
+    Screenshot::writeText(
+        settings, "[Form]\nTop=10\nLeft=10\nWidth=1100\nHeight=680\n\n[MyRecOptions]\n"
+                  "MyPathForResult=" +
+                      folders.demo.filePath(QStringLiteral("results")).toUtf8() +
+                      "\n\n[JournalClassLists]\n8В=" +
+                      folders.demo.filePath(QStringLiteral("classes/8В.cls")).toUtf8() + "\n");
     TFormMain form(settings);
     TAboutDLG about(&form);
     TMyOptionsDialog options(&form);
@@ -64,7 +66,11 @@ void shoot(const Screenshot::Folders& folders) {
         emit combo->activated(combo->currentIndex());
     }
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControlMain"));
-    pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("JournalTable")));
+    pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("JournalPage")));
+    // The class list's end: the pupils without a result, and the rows that
+    // count them and give the school's figures.
+    Screenshot::settle(300);
+    form.findChild<QTableView*>(QStringLiteral("JournalTable"))->scrollToBottom();
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-journal.png")));
     list->setCurrentIndex(list->model()->index(1, 0));
     pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("StatsPage")));
@@ -93,6 +99,12 @@ void shoot(const Screenshot::Folders& folders) {
     pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("ComparePage")));
     Screenshot::settle(1500);
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-compare.png")));
+    // A pupil who sat a test twice: the card of his three results.
+    list->setCurrentIndex(
+        list->model()->index(rowWith(list, 0, QStringLiteral("Ёжиков Платон")), 0));
+    pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("PupilPage")));
+    Screenshot::settle(1500);
+    Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-pupil.png")));
     form.resize(size);
     splitter->setSizes(panes);
     pages->setCurrentIndex(0);

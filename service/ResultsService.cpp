@@ -25,7 +25,8 @@ ResultsService::ResultsService(Options options, QObject* parent)
     , scan_(new ScanJob(this))
     , live_(new ScanJob(this))
     , stats_(new StatsReader(this))
-    , compare_(new BackgroundReading(this)) {
+    , compare_(new BackgroundReading(this))
+    , pupil_(new BackgroundReading(this)) {
     scan_->setObjectName(QStringLiteral("wholeReading"));
     live_->setObjectName(QStringLiteral("liveReading"));
     connect(scan_, &ScanJob::progress, this, &ResultsService::scanProgress);
@@ -44,6 +45,11 @@ ResultsService::ResultsService(Options options, QObject* parent)
         comparisonFollowed_.stopped = true;
         emit comparisonStopped();
     });
+    connect(pupil_, &BackgroundReading::progress, this, &ResultsService::pupilProgress);
+    connect(pupil_, &BackgroundReading::stopped, this, [this] {
+        pupilFollowed_.stopped = true;
+        emit pupilStopped();
+    });
 }
 
 ResultsService::~ResultsService() {
@@ -51,6 +57,7 @@ ResultsService::~ResultsService() {
     live_->stop();
     stats_->cancel();
     compare_->cancel();
+    pupil_->cancel();
     // The readings first: they read the cache that is perhaps being saved.
     delete scan_;
     delete live_;
@@ -73,6 +80,7 @@ void ResultsService::scan(const QString& folder) {
     // The lesson's results are read again after it.
     statsFollowed_.files.clear();
     comparisonFollowed_.files.clear();
+    pupilFollowed_.files.clear();
     folder_ = folder;
     arrived_ = 0;
     scanNumber_ = ++readingsStarted_;
@@ -319,12 +327,35 @@ void ResultsService::followSelectedClasses(bool readStoppedAgain) {
 
 void ResultsService::stopComparison() { compare_->stop(); }
 
+void ResultsService::followSelectedPupil(bool readStoppedAgain) {
+    const int row = shown_.selectedRow();
+    if (row < 0) {
+        pupil_->cancel();
+        pupilFollowed_.files.clear();
+        emit pupilNone();
+        return;
+    }
+    const PupilCard::Pupil pupil = PupilCard::Pupil::of(shown_.record(row));
+    QStringList files = PupilCard::pupilFiles(shown_.catalogue(), shown_.rows(), pupil);
+    if (!follow(pupilFollowed_, files, readStoppedAgain))
+        return;
+    emit pupilReading(pupil);
+    pupil_->read<PupilCard>(
+        [files = std::move(files)](const BackgroundReading::Progress& progress) {
+            return PupilCard::of(files, progress);
+        },
+        [this, pupil](const PupilCard& card) { emit pupilReady(card, pupil); });
+}
+
+void ResultsService::stopPupil() { pupil_->stop(); }
+
 bool ResultsService::shutDown() {
     shuttingDown_ = true;
     nextFolder_.reset();
     dropLive();
     stats_->cancel();
     compare_->cancel();
+    pupil_->cancel();
     watch_->setWatching(false);
     if (!scan_->isRunning())
         return true;

@@ -3,6 +3,7 @@
 #include "catalogue/ClassComparison.h"
 #include "catalogue/HeaderCache.h"
 #include "catalogue/LessonStats.h"
+#include "catalogue/PupilCard.h"
 #include "reports/StatsReport.h"
 #include "service/LiveRules.h"
 #include "service/LiveSchedule.h"
@@ -89,6 +90,10 @@ public:
     void followSelectedClasses(bool readStoppedAgain = false);
     void compareAttempts(Attempts counting) { comparisonFollowed_.toCount = counting; }
     void stopComparison();
+    // The same for the card of the selected result's pupil: all the
+    // pupil's results that the list shows.
+    void followSelectedPupil(bool readStoppedAgain = false);
+    void stopPupil();
     // Stops all work for good. True when nothing runs any more; otherwise
     // shutDownDone() follows.
     bool shutDown();
@@ -114,6 +119,11 @@ signals:
     void comparisonProgress(int done, int total);
     void comparisonReady(const ClassComparison& comparison, const LessonName& lesson);
     void comparisonStopped();
+    void pupilNone();
+    void pupilReading(const PupilCard::Pupil& pupil);
+    void pupilProgress(int done, int total);
+    void pupilReady(const PupilCard& card, const PupilCard::Pupil& pupil);
+    void pupilStopped();
     void shutDownDone();
 
 private:
@@ -183,4 +193,6 @@ private:
                                  .toCount = Attempts::Last,
                                  .stopped = false,
                                  .lesson = {}};
+    BackgroundReading* pupil_;
+    Followed pupilFollowed_;
 };

@@ -282,25 +282,29 @@ TEST_F(ReportCommands, StatsAsCsvAndAsAWorkbook) {
 }
 
 // From 11.12 on: f, c, d and e of the lesson, and Иванов Пётр's other
-// lesson.
+// lesson. Figures of Законы Ньютона over 2, 4, 4, 5: успеваемость and
+// качество 3/4 = 75.0, СОУ (16 + 64 + 64 + 100)/4 = 61.0; of Сила трения
+// over 5: 100 each.
 TEST_F(ReportCommands, JournalGivesTheFilteredResultsStudentsAgainstLessons) {
     const QByteArray expected = R"({"lessons": [
           {"MySubject": "Физика", "MyTheme": "Механика", "MySubTheme": "Законы Ньютона",
-           "first": "2026-12-11T09:30:00"},
+           "first": "2026-12-11T09:30:00", "success": 75, "quality": 75, "sou": 61,
+           "notTaken": null},
           {"MySubject": "Физика", "MyTheme": "Механика", "MySubTheme": "Сила трения",
-           "first": "2026-12-13T09:00:00"}],
+           "first": "2026-12-13T09:00:00", "success": 100, "quality": 100, "sou": 100,
+           "notTaken": null}],
         "students": [
           {"MyClass": "9", "MyClassLitera": "А", "FIO": "Белова Дарья", "marks": [[2], []],
-           "mean": 2, "count": 1},
+           "mean": 2, "count": 1, "listed": null},
           {"MyClass": "9", "MyClassLitera": "А", "FIO": "Егоров Иван", "marks": [[4], []],
-           "mean": 4, "count": 1},
+           "mean": 4, "count": 1, "listed": null},
           {"MyClass": "9", "MyClassLitera": "А", "FIO": "Ёлкина Анна", "marks": [[4], []],
-           "mean": 4, "count": 1},
+           "mean": 4, "count": 1, "listed": null},
           {"MyClass": "9", "MyClassLitera": "А", "FIO": "Зайцев Олег", "marks": [[5], []],
-           "mean": 5, "count": 1},
+           "mean": 5, "count": 1, "listed": null},
           {"MyClass": "9", "MyClassLitera": "А", "FIO": "Иванов Пётр", "marks": [[], [5]],
-           "mean": 5, "count": 1}],
-        "lessonMeans": [3.75, 5]})";
+           "mean": 5, "count": 1, "listed": null}],
+        "lessonMeans": [3.75, 5], "counting": "all", "classList": null})";
     const Outcome run = dalventa({"journal", results, "--from", "11.12.2026"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.json(), QJsonDocument::fromJson(expected));
@@ -316,9 +320,10 @@ TEST_F(ReportCommands, JournalGivesTheFilteredResultsStudentsAgainstLessons) {
     EXPECT_TRUE(csv.contains(QStringList{"Класс", "9А"}));
     const qsizetype header = recordStartingWith(csv, QStringLiteral("Ученик"));
     ASSERT_GE(header, 0);
-    ASSERT_EQ(csv.size(), header + 7);
+    ASSERT_EQ(csv.size(), header + 10);
     EXPECT_EQ(csv[header + 5], (QStringList{"Иванов Пётр", "", "5", "5.00", "1"}));
     EXPECT_EQ(csv[header + 6].first(), QStringLiteral("Средний балл"));
+    EXPECT_EQ(csv[header + 9], (QStringList{"СОУ, %", "61.00", "100.00"}));
 }
 
 // --format decides, else the --output file's suffix, else the command's

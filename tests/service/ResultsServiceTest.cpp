@@ -8,6 +8,7 @@
 #include "service/ScanJob.h"
 #include "tests/support/LessonFixture.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/PupilFixture.h"
 #include "tests/support/ResultFiles.h"
 #include "tests/support/TestFiles.h"
 
@@ -265,6 +266,38 @@ TEST_F(Service, TheClassesOfTheSelectedLessonAreComparedBeside) {
     EXPECT_EQ(reading.count(), 2);
     ASSERT_TRUE(ready.wait(kWaitMs));
     EXPECT_EQ(ready.last().first().value<ClassComparison>().counting, Attempts::All);
+}
+
+// The card is of the selected result's pupil, over the results the list
+// shows; read again only for other results. Figures as worked out in
+// PupilCardTest.cpp.
+TEST_F(Service, TheCardFollowsTheSelectedPupilOverTheList) {
+    const PupilFixture pupil(dir.path());
+    start();
+    QSignalSpy reading(service.get(), &ResultsService::pupilReading);
+    QSignalSpy ready(service.get(), &ResultsService::pupilReady);
+    const auto follow = [&](const QString& fn) {
+        service->shown().select(service->shown().rowOf(fn));
+        service->followSelectedPupil();
+    };
+    follow(pupil.physics + QStringLiteral("/k2.rsl"));
+    ASSERT_TRUE(ready.wait(kWaitMs));
+    EXPECT_EQ(ready.last().first().value<PupilCard>().results.size(), 5u);
+    EXPECT_EQ(ready.last().first().value<PupilCard>().trend, 20.5);
+    follow(pupil.algebra + QStringLiteral("/k1.rsl")); // his too: read already
+    EXPECT_EQ(reading.count(), 1);
+
+    service->shown().setFilter({{}, {}, wideToAnsi(u"Физика"), {}});
+    follow(pupil.physics + QStringLiteral("/a.rsl"));
+    EXPECT_EQ(reading.count(), 2);
+    ASSERT_TRUE(ready.wait(kWaitMs));
+    EXPECT_EQ(ready.last().first().value<PupilCard>().results.size(), 3u);
+
+    // His namesake of 7А has a card of his own.
+    follow(dir.filePath(QStringLiteral("7А/Физика/k.rsl")));
+    ASSERT_TRUE(ready.wait(kWaitMs));
+    EXPECT_EQ(ready.last().first().value<PupilCard>().results.size(), 1u);
+    EXPECT_EQ(ready.last().last().value<PupilCard::Pupil>().MyClassLitera, wideToAnsi(u"А"));
 }
 
 // A result still being written is listed once it has settled, and the

@@ -6,6 +6,7 @@
 #include "formats/IniFile.h"
 #include "service/ResultsService.h"
 #include "viewer/ui/ComparePage.h"
+#include "viewer/ui/JournalPage.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/StatsPage.h"
@@ -46,6 +47,12 @@ const QString kFirstRunMessage = QStringLiteral(
 const QString kStatsSection = QStringLiteral("LessonStats");
 const QString kCompareSection = QStringLiteral("ClassComparison");
 const QString kAttemptsKey = QStringLiteral("Attempts");
+// The journal's attempts and order of a class list's pupils, and the class
+// list file of each class by its name ("8В").
+const QString kJournalSection = QStringLiteral("Journal");
+const QString kOrderKey = QStringLiteral("Order");
+const QString kClassListsSection = QStringLiteral("JournalClassLists");
+const QString kOrderByName = QStringLiteral("name");
 
 // The first result file among the dropped things, or nothing.
 QString droppedResultFile(const QMimeData* data) {
@@ -360,6 +367,16 @@ void TFormMain::LoadMyParam(const QString& fn) {
                 .value_or(Attempts::All);
         statsPage_->setAttempts(counting);
         service_->countAttempts(counting);
+        journalPage_->setAttempts(
+            AttemptChoice::parse(ini.readString(kJournalSection, kAttemptsKey, {}))
+                .value_or(Attempts::All));
+        journalPage_->setOrder(ini.readString(kJournalSection, kOrderKey, {}) == kOrderByName
+                                   ? ClassList::Order::Name
+                                   : ClassList::Order::File);
+        QMap<QString, QString> classLists;
+        for (const QString& className : ini.keys(kClassListsSection))
+            classLists.insert(className, ini.readString(kClassListsSection, className, {}));
+        journalPage_->setClassListFiles(classLists);
         // Classes are compared on each pupil's last result unless the
         // teacher chose otherwise.
         const Attempts compared =
@@ -377,6 +394,14 @@ void TFormMain::SaveMyParam(const QString& fn) {
         ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
                         MyRecOptions.MyPathForResult);
         ini.writeString(kStatsSection, kAttemptsKey, AttemptChoice::name(statsPage_->attempts()));
+        ini.writeString(kJournalSection, kAttemptsKey,
+                        AttemptChoice::name(journalPage_->attempts()));
+        ini.writeString(kJournalSection, kOrderKey,
+                        journalPage_->order() == ClassList::Order::Name ? kOrderByName
+                                                                        : QStringLiteral("file"));
+        const QMap<QString, QString>& classLists = journalPage_->classListFiles();
+        for (auto it = classLists.cbegin(); it != classLists.cend(); ++it)
+            ini.writeString(kClassListsSection, it.key(), it.value());
         ini.writeString(kCompareSection, kAttemptsKey,
                         AttemptChoice::name(comparePage_->attempts()));
     });

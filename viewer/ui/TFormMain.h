@@ -7,6 +7,7 @@
 // underscore. The window arranges and connects; the work beside it lives
 // in ResultsService.
 
+#include "catalogue/PupilCard.h"
 #include "formats/TRezultListsKind.h"
 #include "reports/ReportScope.h"
 #include "reports/ReportTable.h"
@@ -20,15 +21,18 @@
 
 class GridView;
 class JournalModel;
+class JournalPage;
 class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class PupilPage;
 class ResultListModel;
 class ResultPane;
 class ResultsService;
@@ -96,9 +100,15 @@ private:
     // The selected row's result read afresh and shown, or the blank pane.
     void showSelectedResult();
     void openFromJournal(const QModelIndex& cell);
+    // The menu of a student's row of the journal.
+    void JournalTableContextPopup(const QPoint& at);
+    // The card of the pupil, over the results the list shows: the latest
+    // of them chosen in the list, as the card is of the selected result's
+    // pupil.
+    void openPupilCard(const PupilCard::Pupil& pupil);
     // The statistics and the comparison of classes follow the selected
-    // result's lesson while on show; a reading the teacher stopped is read
-    // again only when she asks.
+    // result's lesson while on show, the pupil's card its pupil; a reading
+    // the teacher stopped is read again only when she asks.
     void statsMayHaveChanged(bool readStoppedAgain = false);
     void pageChanged();
     void OpenResult(const QString& fn);
@@ -208,9 +218,13 @@ private:
     ResultListModel* filesModel_;
     QTabWidget* PageControlMain;
     ResultPane* resultPane_;
+    JournalPage* journalPage_;
     QTableView* JournalTable;
     JournalModel* journalModel_;
     StatsPage* statsPage_;
+    PupilPage* pupilPage_;
+    QMenu* JournalMenu;
+    QAction* ActionPupilCard;
     ComparePage* comparePage_;
 
     QString settingsFile_;

@@ -4,7 +4,9 @@
 #include "service/ResultsService.h"
 #include "viewer/ui/ComparePage.h"
 #include "viewer/ui/JournalModel.h"
+#include "viewer/ui/JournalPage.h"
 #include "viewer/ui/ProductVersion.h"
+#include "viewer/ui/PupilPage.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/StatsPage.h"
@@ -29,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -274,17 +277,20 @@ QWidget* TFormMain::createRightPage() {
     resultPane_ = new ResultPane(this);
     PageControlMain = named(new QTabWidget(this), "PageControlMain");
     PageControlMain->addTab(resultPane_, QStringLiteral("Выбранный результат"));
-    JournalTable = named(new QTableView(this), "JournalTable");
-    journalModel_ = new JournalModel(shown(), JournalTable);
-    JournalTable->setModel(journalModel_);
-    JournalTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    JournalTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    JournalTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    JournalTable->setToolTip(
-        QStringLiteral("Двойной щелчок по оценкам открывает последний из этих результатов"));
-    PageControlMain->addTab(JournalTable, QStringLiteral("Журнал"));
+    journalPage_ = new JournalPage(shown(), this);
+    JournalTable = journalPage_->table();
+    journalModel_ = journalPage_->model();
+    PageControlMain->addTab(journalPage_, QStringLiteral("Журнал"));
     statsPage_ = new StatsPage(this);
     PageControlMain->addTab(statsPage_, QStringLiteral("Статистика урока"));
+    pupilPage_ = new PupilPage(this);
+    PageControlMain->addTab(pupilPage_, QStringLiteral("Ученик"));
+    JournalMenu = named(new QMenu(this), "JournalMenu");
+    ActionPupilCard =
+        named(JournalMenu->addAction(QStringLiteral("Карточка ученика")), "ActionPupilCard");
+    ActionPupilCard->setToolTip(
+        QStringLiteral("Результаты ученика за год, средние и тренд — для разговора с родителями"));
+    JournalTable->setContextMenuPolicy(Qt::CustomContextMenu);
     comparePage_ = new ComparePage(this);
     PageControlMain->addTab(comparePage_, QStringLiteral("Сравнение классов"));
     return PageControlMain;
@@ -340,6 +346,16 @@ void TFormMain::connectService() {
             });
     connect(service_, &ResultsService::statsStopped, statsPage_, &StatsPage::showStopped);
     connect(statsPage_, &StatsPage::stopRequested, service_, &ResultsService::stopStats);
+
+    connect(service_, &ResultsService::pupilNone, pupilPage_, &PupilPage::showNone);
+    connect(service_, &ResultsService::pupilReading, pupilPage_, &PupilPage::showReading);
+    connect(service_, &ResultsService::pupilProgress, pupilPage_, &PupilPage::showProgress);
+    connect(service_, &ResultsService::pupilReady, this,
+            [this](const PupilCard& card, const PupilCard::Pupil& pupil) {
+                guarded([&] { pupilPage_->showCard(card, pupil); });
+            });
+    connect(service_, &ResultsService::pupilStopped, pupilPage_, &PupilPage::showStopped);
+    connect(pupilPage_, &PupilPage::stopRequested, service_, &ResultsService::stopPupil);
     connect(statsPage_, &StatsPage::attemptsChanged, this, [this](Attempts counting) {
         guarded([&] {
             service_->countAttempts(counting);
@@ -401,6 +417,15 @@ void TFormMain::connectEvents() {
             &QTableView::resizeColumnsToContents);
     connect(JournalTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& cell) { guarded([&] { openFromJournal(cell); }); });
+    connect(JournalTable, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { guarded([&] { JournalTableContextPopup(at); }); });
+    connect(ActionPupilCard, &QAction::triggered, this, [this] {
+        guarded([this] {
+            const Journal::Student& s =
+                journalModel_->journal().students()[size_t(ActionPupilCard->data().toInt())];
+            openPupilCard({s.MyClass, s.MyClassLitera, s.FIO});
+        });
+    });
     // From the list on to the filters, in their order on the page.
     const QList<QWidget*> order{
         SGFiles,       ComboBoxMyClass, ComboBoxMyLitera,        SBAllDates,

@@ -1,6 +1,6 @@
-// The pages of the viewer beside the selected result: the class journal and
-// the lesson statistics; the export and print of the page on show, each
-// naming whose data it holds.
+// The pages of the viewer beside the selected result: the class journal, the
+// lesson statistics and the pupil's card; the export and print of the page
+// on show, each naming whose data it holds.
 
 #include "catalogue/Journal.h"
 #include "common/Messages.h"
@@ -11,7 +11,9 @@
 #include "service/ResultsService.h"
 #include "viewer/ui/ComparePage.h"
 #include "viewer/ui/JournalModel.h"
+#include "viewer/ui/JournalPage.h"
 #include "viewer/ui/PrintedReport.h"
+#include "viewer/ui/PupilPage.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/StatsPage.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -34,6 +37,10 @@
 #include <QTableView>
 
 namespace {
+
+const QString kCardNotReady =
+    QStringLiteral("Карточка ученика ещё не готова: выберите результат в списке и дождитесь, "
+                   "пока прочитаются результаты ученика.");
 
 const QString kStatsNotReady =
     QStringLiteral("Статистика урока ещё не готова: выберите результат в списке и дождитесь, "
@@ -68,7 +75,7 @@ void offerFile(QPrinter& printer, const QString& file) {
 
 void TFormMain::pageChanged() {
     // The journal is built only while on show: a school's catalogue is large.
-    journalModel_->setFollowing(PageControlMain->currentWidget() == JournalTable);
+    journalModel_->setFollowing(PageControlMain->currentWidget() == journalPage_);
     statsMayHaveChanged();
 }
 
@@ -89,10 +96,36 @@ void TFormMain::openFromJournal(const QModelIndex& cell) {
     PageControlMain->setCurrentWidget(resultPane_);
 }
 
+void TFormMain::JournalTableContextPopup(const QPoint& at) {
+    const int row = JournalTable->indexAt(at).row();
+    // The rows under the students are the lessons' figures.
+    if (row < 0 || row >= int(journalModel_->journal().students().size()))
+        return;
+    ActionPupilCard->setData(row);
+    JournalMenu->popup(JournalTable->viewport()->mapToGlobal(at));
+}
+
+void TFormMain::openPupilCard(const PupilCard::Pupil& pupil) {
+    const QStringList files = PupilCard::pupilFiles(catalogue(), shown().rows(), pupil);
+    if (files.isEmpty()) {
+        // A pupil of the class list who has not written a test yet.
+        Messages::show(
+            QStringLiteral("У ученика %1 нет результатов в списке.").arg(ansiToWide(pupil.FIO)));
+        return;
+    }
+    const int row = shown().rowOf(files.last());
+    shown().select(row);
+    SGFiles->setRow(row + 1);
+    showSelectedResult();
+    PageControlMain->setCurrentWidget(pupilPage_);
+}
+
 void TFormMain::statsMayHaveChanged(bool readStoppedAgain) {
     // Read only while on show: the results of a lesson are many files.
     if (PageControlMain->currentWidget() == statsPage_)
         service_->followSelectedLesson(readStoppedAgain);
+    if (PageControlMain->currentWidget() == pupilPage_)
+        service_->followSelectedPupil(readStoppedAgain);
     if (PageControlMain->currentWidget() == comparePage_)
         service_->followSelectedClasses(readStoppedAgain);
 }
@@ -116,6 +149,17 @@ ReportScope TFormMain::reportScope() const {
 std::optional<TFormMain::PageReport> TFormMain::pageReport(const QWidget* page,
                                                            const char* emptyWhat) {
     const ReportScope scope = reportScope();
+    if (page == pupilPage_) {
+        if (!pupilPage_->hasCard()) {
+            Messages::show(kCardNotReady);
+            return std::nullopt;
+        }
+        return PageReport{
+            {pupilPage_->report(scope)},
+            pupilPage_->printed(scope),
+            pupilScope(pupilPage_->pupil(), scope).fileName(QStringLiteral("Карточка ученика"), {}),
+            QStringLiteral("Карточка ученика сохранена в файл %1")};
+    }
     if (page == comparePage_) {
         if (!comparePage_->hasComparison()) {
             Messages::show(kComparisonNotReady);
@@ -143,10 +187,13 @@ std::optional<TFormMain::PageReport> TFormMain::pageReport(const QWidget* page,
             QStringLiteral("В журнале нет результатов для %1.").arg(QString::fromUtf8(emptyWhat)));
         return std::nullopt;
     }
-    const ReportTable table = journalReport(journal, scope);
+    ReportScope journalScope = scope;
+    if (journal.classList())
+        journalScope.schoolClass = journal.classList()->className();
+    const ReportTable table = journalReport(journal, journalScope);
     return PageReport{{table},
                       PrintedReport::of(table),
-                      scope.fileName(QStringLiteral("Журнал"), {}),
+                      journalScope.fileName(QStringLiteral("Журнал"), {}),
                       QStringLiteral("Журнал сохранён в файл %1")};
 }
 
