@@ -244,6 +244,10 @@ std::optional<ClassList> classListOf(const Arguments& args, const ScanFilters::F
     const QString file = args.option(QStringLiteral("class-file"));
     if (file.isEmpty())
         throw UsageError(QStringLiteral("Не указан файл --class-file"));
+    // Narrowed to one pupil, the list's others would read as absent.
+    if (!filters.student.isEmpty())
+        throw UsageError(QStringLiteral("--class-file не сочетается с --student: остальные "
+                                        "ученики списка вышли бы несдавшими"));
     ClassList list = ClassList::read(file);
     const struct {
         const char* option;

@@ -122,7 +122,13 @@ Journal JournalModel::make() {
     const auto oneClass = oneClassOf(catalogue, rows);
     shownClass_ = oneClass ? ansiToWide(oneClass->first + oneClass->second) : QString();
     classListProblem_.clear();
-    if (oneClass && classLists_) {
+    // Narrowed to one pupil, the list's others would read as absent.
+    const QString student = ansiToWide(shown_.filter().FIO);
+    const bool onePupil = !student.isEmpty() && student != QStringLiteral("Все");
+    if (oneClass && classLists_ && onePupil)
+        classListProblem_ =
+            QStringLiteral("Список класса не подключён: выбран один ученик (%1)").arg(student);
+    if (oneClass && classLists_ && !onePupil) {
         try {
             options.classList = classLists_(shownClass_);
         } catch (const IoError& error) {
