@@ -102,10 +102,10 @@ private:
     void openFromJournal(const QModelIndex& cell);
     // The menu of a student's row of the journal.
     void JournalTableContextPopup(const QPoint& at);
-    // The card of the pupil, over the results the list shows: the latest
-    // of them chosen in the list, as the card is of the selected result's
-    // pupil.
-    void openPupilCard(const PupilCard::Pupil& pupil);
+    // The card of a journal row's pupil, given the row's latest result and
+    // the row's name: that result chosen in the list, as the card is of the
+    // selected result's pupil.
+    void openPupilCard(const QStringList& latestAndName);
     // The statistics and the comparison of classes follow the selected
     // result's lesson while on show, the pupil's card its pupil; a reading
     // the teacher stopped is read again only when she asks.

@@ -419,13 +419,8 @@ void TFormMain::connectEvents() {
             [this](const QModelIndex& cell) { guarded([&] { openFromJournal(cell); }); });
     connect(JournalTable, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { guarded([&] { JournalTableContextPopup(at); }); });
-    connect(ActionPupilCard, &QAction::triggered, this, [this] {
-        guarded([this] {
-            const Journal::Student& s =
-                journalModel_->journal().students()[size_t(ActionPupilCard->data().toInt())];
-            openPupilCard({s.MyClass, s.MyClassLitera, s.FIO});
-        });
-    });
+    connect(ActionPupilCard, &QAction::triggered, this,
+            [this] { guarded([this] { openPupilCard(ActionPupilCard->data().toStringList()); }); });
     // From the list on to the filters, in their order on the page.
     const QList<QWidget*> order{
         SGFiles,       ComboBoxMyClass, ComboBoxMyLitera,        SBAllDates,

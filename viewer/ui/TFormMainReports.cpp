@@ -36,6 +36,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <tuple>
+
 namespace {
 
 const QString kCardNotReady =
@@ -98,22 +100,35 @@ void TFormMain::openFromJournal(const QModelIndex& cell) {
 
 void TFormMain::JournalTableContextPopup(const QPoint& at) {
     const int row = JournalTable->indexAt(at).row();
+    const Journal& journal = journalModel_->journal();
     // The rows under the students are the lessons' figures.
-    if (row < 0 || row >= int(journalModel_->journal().students().size()))
+    if (row < 0 || row >= int(journal.students().size()))
         return;
-    ActionPupilCard->setData(row);
+    // The row's latest result, taken now: the journal may be made anew while
+    // the menu is open. Its pupil is the card's, spelt as the results spell
+    // the name, which a class list may spell otherwise.
+    const auto& records = catalogue().aTWorkFilesRec();
+    const TWorkFilesRec* latest = nullptr;
+    for (int lesson = 0; lesson < int(journal.lessons().size()); ++lesson)
+        for (const int index : journal.results(row, lesson)) {
+            const TWorkFilesRec& r = records[size_t(index)];
+            if (!latest || std::tie(r.MyDateTime, r.FN) > std::tie(latest->MyDateTime, latest->FN))
+                latest = &r;
+        }
+    ActionPupilCard->setData(
+        QStringList{latest ? latest->FN : QString(), journal.studentName(row)});
     JournalMenu->popup(JournalTable->viewport()->mapToGlobal(at));
 }
 
-void TFormMain::openPupilCard(const PupilCard::Pupil& pupil) {
-    const QStringList files = PupilCard::pupilFiles(catalogue(), shown().rows(), pupil);
-    if (files.isEmpty()) {
-        // A pupil of the class list who has not written a test yet.
+void TFormMain::openPupilCard(const QStringList& latestAndName) {
+    const int row = shown().rowOf(latestAndName.value(0));
+    if (latestAndName.value(0).isEmpty() || row < 0) {
+        // A pupil of the class list who has not written a test yet, or whose
+        // results left the list since.
         Messages::show(
-            QStringLiteral("У ученика %1 нет результатов в списке.").arg(ansiToWide(pupil.FIO)));
+            QStringLiteral("У ученика %1 нет результатов в списке.").arg(latestAndName.value(1)));
         return;
     }
-    const int row = shown().rowOf(files.last());
     shown().select(row);
     SGFiles->setRow(row + 1);
     showSelectedResult();

@@ -9,6 +9,8 @@
 #include "tests/support/LessonFixture.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTableView>
 
 class QuorbinJournal : public Quorbin {
@@ -202,6 +204,34 @@ TEST_F(QuorbinClassList, ShowsEveryPupilOfTheListChosen) {
     choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("Все"));
     choose(ui<QComboBox>("ComboBoxMyLitera"), QStringLiteral("Все"));
     EXPECT_FALSE(ui<QPushButton>("SBClassList")->isEnabled());
+    EXPECT_FALSE(rowHeaders().contains(QStringLiteral("Новиков Глеб")));
+}
+
+// The card of a listed pupil whose results spell her name otherwise
+// ("Ёлкина" for the list's "Елкина") is of her results.
+TEST_F(QuorbinClassList, AListedPupilsCardIsOfHerResults) {
+    startWithResults();
+    showClassNineA();
+    dialogs.answers = {classFile};
+    QTest::mouseClick(ui<QPushButton>("SBClassList"), Qt::LeftButton);
+    ASSERT_EQ(rowHeaders().value(2), QStringLiteral("Елкина Анна"));
+    const QPoint at = journal()->visualRect(journal()->model()->index(2, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, journal()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(journal()->viewport(), &event);
+    ui<QAction>("ActionPupilCard")->trigger();
+    child<QMenu>(form.get(), "JournalMenu")->hide();
+    EXPECT_EQ(ui<QTabWidget>("PageControlMain")->currentWidget(), ui<QWidget>("PupilPage"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return ui<QLabel>("PupilTitle")->text() == QStringLiteral("Ёлкина Анна, 9А"); },
+        5000))
+        << ui<QLabel>("PupilTitle")->text().toStdString();
+
+    // Narrowed to her, the list is not joined: the others would read as absent.
+    choose(ui<QComboBox>("CBFilterByFIO"), QStringLiteral("Ёлкина Анна"));
+    showJournal();
+    EXPECT_TRUE(
+        label().startsWith(QStringLiteral("Список класса не подключён: выбран один ученик")))
+        << label().toStdString();
     EXPECT_FALSE(rowHeaders().contains(QStringLiteral("Новиков Глеб")));
 }
 
