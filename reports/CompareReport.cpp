@@ -32,12 +32,7 @@ ReportTable classesReport(const ClassComparison& comparison, const ReportScope& 
     table.name = QStringLiteral("Сравнение классов");
     table.title = scope.title(table.name);
     table.above = scope.lines() + countedLines(comparison);
-    if (!comparison.unreadable.isEmpty()) {
-        QVariantList line{QStringLiteral("Не прочитаны")};
-        for (const QString& file : comparison.unreadable)
-            line.append(file);
-        table.above.append(line);
-    }
+    table.addUnreadable(comparison.unreadable);
     table.headers =
         QStringList{QStringLiteral("Класс"), QStringLiteral("Результатов"),
                     QStringLiteral("Средний балл"), QStringLiteral("Средний процент баллов")} +

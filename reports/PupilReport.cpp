@@ -61,12 +61,7 @@ ReportTable pupilReport(const PupilCard& card, const ReportScope& scope) {
         {QStringLiteral("Средний процент баллов"), ReportTable::number(card.meanPercent)},
         {QStringLiteral("Тренд процента, п. за тест"), ReportTable::number(card.trend)},
     };
-    if (!card.unreadable.isEmpty()) {
-        QVariantList line{QStringLiteral("Не прочитаны")};
-        for (const QString& file : card.unreadable)
-            line.append(file);
-        table.above.append(line);
-    }
+    table.addUnreadable(card.unreadable);
     table.headers = pupilResultHeaders();
     table.decimals = {0, 0, 0, 0, 0, 1, 0};
     table.frozenColumns = 1; // the dates stay in view

@@ -20,3 +20,12 @@ QString ReportTable::text(const QVariant& cell, qsizetype column) const {
         return cell.toString();
     }
 }
+
+void ReportTable::addUnreadable(const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    QVariantList line{QStringLiteral("Не прочитаны")};
+    for (const QString& file : files)
+        line.append(file);
+    above.append(line);
+}

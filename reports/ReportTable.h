@@ -36,6 +36,9 @@ struct ReportTable {
         return value ? QVariant(*value) : QVariant();
     }
 
+    // A line "Не прочитаны" naming the files left out, when there are any.
+    void addUnreadable(const QStringList& files);
+
     int decimalsOf(qsizetype column) const { return decimals.value(column, 0); }
     // The group headers as a row as wide as the headers: each group's text
     // in its first column.

@@ -86,12 +86,7 @@ ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
     };
     for (auto mark = stats.marks.crbegin(); mark != stats.marks.crend(); ++mark)
         table.above.append({QStringLiteral("Оценка %1").arg(mark->first), mark->second});
-    if (!stats.unreadable.isEmpty()) {
-        QVariantList line{QStringLiteral("Не прочитаны")};
-        for (const QString& file : stats.unreadable)
-            line.append(file);
-        table.above.append(line);
-    }
+    table.addUnreadable(stats.unreadable);
     table.headers = statsQuestionHeaders();
     table.decimals = {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 3, 0, 0};
     for (const LessonStats::Question& q : questions)

@@ -2,6 +2,7 @@
 
 #include "reports/CompareReport.h"
 #include "reports/SchoolFigureTexts.h"
+#include "viewer/ui/FigureChart.h"
 #include "widgets/Named.h"
 
 #include <QBarCategoryAxis>
@@ -168,14 +169,8 @@ ComparePage::ComparePage(QWidget* parent)
 }
 
 void ComparePage::createChart() {
-    chart_ = new QChart;
     // Of the marks 1 to 5, as the figures beside it are.
-    chart_->setTitle(QStringLiteral("Доли оценок, %"));
-    chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->setBackgroundRoundness(0);
-    chart_->setMargins(QMargins(4, 4, 4, 4));
-    if (palette().color(QPalette::Window).lightness() < 128)
-        chart_->setTheme(QChart::ChartThemeDark);
+    chart_ = newFigureChart(QStringLiteral("Доли оценок, %"), palette());
     chart_->legend()->setAlignment(Qt::AlignBottom);
     marks_ = new QPercentBarSeries;
     for (const int mark : {1, 2, 3, 4, 5}) {

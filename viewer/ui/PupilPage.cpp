@@ -1,6 +1,7 @@
 #include "viewer/ui/PupilPage.h"
 
 #include "common/DateTimeValue.h"
+#include "viewer/ui/FigureChart.h"
 #include "viewer/ui/PupilModel.h"
 #include "widgets/Named.h"
 
@@ -86,15 +87,8 @@ PupilPage::PupilPage(QWidget* parent)
 }
 
 void PupilPage::createChart() {
-    chart_ = new QChart;
-    chart_->setTitle(QStringLiteral("Процент баллов и оценки"));
+    chart_ = newFigureChart(QStringLiteral("Процент баллов и оценки"), palette());
     chart_->legend()->hide();
-    chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->setBackgroundRoundness(0);
-    chart_->setMargins(QMargins(4, 4, 4, 4));
-    // Light or dark as the window, so that the marks read on it.
-    if (palette().color(QPalette::Window).lightness() < 128)
-        chart_->setTheme(QChart::ChartThemeDark);
     timeAxis_ = new QDateTimeAxis;
     timeAxis_->setFormat(QStringLiteral("dd.MM"));
     percentAxis_ = new QValueAxis;

@@ -1,5 +1,6 @@
 #include "viewer/ui/StatsPage.h"
 
+#include "viewer/ui/FigureChart.h"
 #include "viewer/ui/ResponsesModel.h"
 #include "viewer/ui/StatsModel.h"
 #include "viewer/ui/StatsTexts.h"
@@ -126,15 +127,8 @@ StatsPage::StatsPage(QWidget* parent)
 }
 
 void StatsPage::createChart() {
-    chart_ = new QChart;
-    chart_->setTitle(QStringLiteral("Оценки"));
+    chart_ = newFigureChart(QStringLiteral("Оценки"), palette());
     chart_->legend()->hide();
-    chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->setBackgroundRoundness(0);
-    chart_->setMargins(QMargins(4, 4, 4, 4));
-    // Light or dark as the window, so that the counts read on it.
-    if (palette().color(QPalette::Window).lightness() < 128)
-        chart_->setTheme(QChart::ChartThemeDark);
     // One set of bars and its axes for good: the counts change, not the parts.
     marks_ = new QBarSet(QStringLiteral("Результатов"));
     marks_->setColor(QColor(70, 130, 180));
