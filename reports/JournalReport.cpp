@@ -105,10 +105,12 @@ ReportTable journalReport(const Journal& journal, const ReportScope& scope) {
     table.rows.append(lessonsRow(QStringLiteral("Средний балл"), columns, [&](int l) {
         return ReportTable::number(journal.lessonMean(l));
     }));
-    for (int figure = 0; figure < int(schoolFigureLabels().size()); ++figure)
+    for (int figure = 0; figure < int(schoolFigureLabels().size()); ++figure) {
+        table.rowDecimals.insert(table.rows.size(), 1); // percents, as the window shows them
         table.rows.append(lessonsRow(schoolFigureLabels()[figure], columns, [&](int l) {
             return schoolFigureCells(journal.lessonFigures(l))[figure];
         }));
+    }
     if (journal.classList())
         table.rows.append(lessonsRow(Journal::notTakenLabel(), columns,
                                      [&](int l) { return QVariant(journal.notTaken(l)); }));

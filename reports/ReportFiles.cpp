@@ -22,11 +22,6 @@ QString decimalsAs(QString text, const QVariant& cell, ReportFiles::CsvForm form
     return text;
 }
 
-QString cellText(const ReportTable& table, const QVariant& cell, qsizetype column,
-                 ReportFiles::CsvForm form) {
-    return decimalsAs(table.text(cell, column), cell, form);
-}
-
 // A line above the table: its label and values as they are (their figures
 // are rounded already), numbers as the form writes them.
 QStringList lineTexts(const QVariantList& cells, ReportFiles::CsvForm form) {
@@ -36,11 +31,11 @@ QStringList lineTexts(const QVariantList& cells, ReportFiles::CsvForm form) {
     return out;
 }
 
-QStringList rowTexts(const ReportTable& table, const QVariantList& cells,
-                     ReportFiles::CsvForm form) {
+QStringList rowTexts(const ReportTable& table, qsizetype row, ReportFiles::CsvForm form) {
     QStringList out;
+    const QVariantList& cells = table.rows[row];
     for (qsizetype i = 0; i < cells.size(); ++i)
-        out.append(cellText(table, cells[i], i, form));
+        out.append(decimalsAs(table.text(cells[i], row, i), cells[i], form));
     return out;
 }
 
@@ -62,8 +57,8 @@ QString csvRecords(const ReportTable& table, ReportFiles::CsvForm form) {
     if (!table.groups.isEmpty())
         text += CsvText::record(table.groupRow(), separator);
     text += CsvText::record(table.headers, separator);
-    for (const QVariantList& cells : table.rows)
-        text += CsvText::record(rowTexts(table, cells, form), separator);
+    for (qsizetype row = 0; row < table.rows.size(); ++row)
+        text += CsvText::record(rowTexts(table, row, form), separator);
     return text;
 }
 
@@ -138,11 +133,16 @@ public:
         format_set_text_wrap(header_); // a long lesson's name wraps, not widens
         format_set_align(header_, LXW_ALIGN_CENTER);
         format_set_align(header_, LXW_ALIGN_VERTICAL_CENTER);
-        for (qsizetype c = 0; c < table.headers.size(); ++c) {
-            lxw_format* format = workbook_add_format(book);
-            format_set_num_format(format, numberFormat(table.decimalsOf(c)).constData());
-            numbers_.append(format);
-        }
+        // A format per count of decimals the rows' numbers show.
+        for (qsizetype r = 0; r < table.rows.size(); ++r)
+            for (qsizetype c = 0; c < table.rows[r].size(); ++c) {
+                const int decimals = table.decimalsOf(r, c);
+                if (numbers_.contains(decimals))
+                    continue;
+                lxw_format* format = workbook_add_format(book);
+                format_set_num_format(format, numberFormat(decimals).constData());
+                numbers_.insert(decimals, format);
+            }
     }
 
     void write() {
@@ -160,10 +160,13 @@ public:
             writeGroups(row_++);
         for (qsizetype c = 0; c < table_.headers.size(); ++c)
             put(row_, c, table_.headers[c], header_);
-        for (const QVariantList& cells : table_.rows) {
+        for (qsizetype r = 0; r < table_.rows.size(); ++r) {
             ++row_;
-            for (qsizetype c = 0; c < cells.size(); ++c)
-                put(row_, c, cells[c], numbers_.value(c), table_.decimalsOf(c));
+            const QVariantList& cells = table_.rows[r];
+            for (qsizetype c = 0; c < cells.size(); ++c) {
+                const int decimals = table_.decimalsOf(r, c);
+                put(row_, c, cells[c], numbers_.value(decimals), decimals);
+            }
         }
         const lxw_row_t headerBottom = headerTop + (table_.groups.isEmpty() ? 0 : 1);
         worksheet_freeze_panes(sheet_, headerBottom + 1, lxw_col_t(table_.frozenColumns));
@@ -278,7 +281,7 @@ private:
     lxw_worksheet* sheet_;
     lxw_format* bold_;
     lxw_format* header_;
-    QList<lxw_format*> numbers_;
+    QMap<int, lxw_format*> numbers_;
     QList<qsizetype> widths_;
     lxw_row_t row_ = 0;
 };

@@ -10,10 +10,10 @@ QStringList ReportTable::groupRow() const {
     return row;
 }
 
-QString ReportTable::text(const QVariant& cell, qsizetype column) const {
+QString ReportTable::text(const QVariant& cell, qsizetype row, qsizetype column) const {
     switch (cell.typeId()) {
     case QMetaType::Double:
-        return QString::number(cell.toDouble(), 'f', decimalsOf(column));
+        return QString::number(cell.toDouble(), 'f', decimalsOf(row, column));
     case QMetaType::UnknownType:
         return {};
     default:

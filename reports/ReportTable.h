@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -28,6 +29,9 @@ struct ReportTable {
     QList<QVariantList> rows;
     // Per column of the rows: how many decimals its numbers show.
     QList<int> decimals;
+    // Rows whose numbers show so many decimals whatever their column: the
+    // percents under a journal's means, in columns of marks.
+    QMap<qsizetype, int> rowDecimals;
     // The columns that stay in view beside the rows, as the header row does.
     int frozenColumns = 0;
 
@@ -39,10 +43,13 @@ struct ReportTable {
     // A line "Не прочитаны" naming the files left out, when there are any.
     void addUnreadable(const QStringList& files);
 
-    int decimalsOf(qsizetype column) const { return decimals.value(column, 0); }
+    int decimalsOf(qsizetype row, qsizetype column) const {
+        return rowDecimals.value(row, decimals.value(column, 0));
+    }
     // The group headers as a row as wide as the headers: each group's text
     // in its first column.
     QStringList groupRow() const;
-    // The cell as a person reads it: numbers with their column's decimals.
-    QString text(const QVariant& cell, qsizetype column) const;
+    // The cell of the rows as a person reads it: numbers with their row's or
+    // column's decimals.
+    QString text(const QVariant& cell, qsizetype row, qsizetype column) const;
 };

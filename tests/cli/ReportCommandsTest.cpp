@@ -323,7 +323,7 @@ TEST_F(ReportCommands, JournalGivesTheFilteredResultsStudentsAgainstLessons) {
     ASSERT_EQ(csv.size(), header + 10);
     EXPECT_EQ(csv[header + 5], (QStringList{"Иванов Пётр", "", "5", "5.00", "1"}));
     EXPECT_EQ(csv[header + 6].first(), QStringLiteral("Средний балл"));
-    EXPECT_EQ(csv[header + 9], (QStringList{"СОУ, %", "61.00", "100.00"}));
+    EXPECT_EQ(csv[header + 9], (QStringList{"СОУ, %", "61.0", "100.0"}));
 }
 
 // --format decides, else the --output file's suffix, else the command's

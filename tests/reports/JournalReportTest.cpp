@@ -82,7 +82,8 @@ QStringList rowsBelow(const QJsonObject& sheet, const QString& header) {
 // 3.00, Степени 4.00. Figures over the last results, Дроби 3, 4, 2:
 // успеваемость 2/3 = 66.7, качество 1/3 = 33.3, СОУ (36 + 64 + 16)/3 =
 // 38.7; Степени 4: 100, 100, 64. Not taken: Дроби Андреев, Степени
-// Ёлкина and Андреев. A whole number reads back from the workbook as "int".
+// Ёлкина and Андреев. A whole number reads back from the workbook as "int";
+// the means show two decimals, the percents under them one.
 TEST_F(JournalSheet, WorkbookCarriesTheClassListTheFiguresAndTheAttempts) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.xlsx"));
@@ -94,6 +95,12 @@ TEST_F(JournalSheet, WorkbookCarriesTheClassListTheFiguresAndTheAttempts) {
         for (const QJsonValue& row : rows)
             if (row[0][0].toString() == label)
                 return row[1][0].toString();
+        return QString();
+    };
+    const auto firstLessonFormat = [&](const QString& label) {
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            if (rows[r][0][0].toString() == label)
+                return book["numberFormats"][QStringLiteral("B%1").arg(r + 1)].toString();
         return QString();
     };
     EXPECT_EQ(line(QStringLiteral("Класс")), QStringLiteral("9А"));
@@ -112,6 +119,9 @@ TEST_F(JournalSheet, WorkbookCarriesTheClassListTheFiguresAndTheAttempts) {
                   R"j([["СОУ, %","str"],[38.7,"float"],[64,"int"]])j",
                   R"j([["Не сдавали","str"],[1,"int"],[2,"int"]])j",
               }));
+    EXPECT_EQ(firstLessonFormat(QStringLiteral("Средний балл")), QStringLiteral("0.00"));
+    for (const char* percent : {"Успеваемость, %", "Качество, %", "СОУ, %"})
+        EXPECT_EQ(firstLessonFormat(QString::fromUtf8(percent)), QStringLiteral("0.0")) << percent;
 }
 
 // All attempts: Петров's two of Дроби take two columns; a "нет" stands in
@@ -131,9 +141,9 @@ TEST_F(JournalSheet, CsvPutsNoResultAndFiguresInTheLessonsFirstColumn) {
         {"Андреев Борис", "нет", "", "нет", "", "0"},
         {"Яковлев Дмитрий (нет в списке)", "2", "", "", "2,00", "1"},
         {"Средний балл", "3,50", "", "4,00"},
-        {"Успеваемость, %", "66,70", "", "100,00"},
-        {"Качество, %", "33,30", "", "100,00"},
-        {"СОУ, %", "38,70", "", "64,00"},
+        {"Успеваемость, %", "66,7", "", "100,0"},
+        {"Качество, %", "33,3", "", "100,0"},
+        {"СОУ, %", "38,7", "", "64,0"},
         {"Не сдавали", "1", "", "2"},
     };
     EXPECT_EQ(records.mid(header), expected);

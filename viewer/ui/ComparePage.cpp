@@ -70,7 +70,7 @@ void fill(QTableWidget* widget, const ReportTable& table) {
     for (qsizetype row = 0; row < table.rows.size(); ++row)
         for (qsizetype column = 0; column < table.rows[row].size(); ++column) {
             const QVariant& cell = table.rows[row][column];
-            auto* item = new QTableWidgetItem(table.text(cell, column));
+            auto* item = new QTableWidgetItem(table.text(cell, row, column));
             if (cell.typeId() != QMetaType::QString)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             else

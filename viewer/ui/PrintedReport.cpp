@@ -342,10 +342,11 @@ PrintedReport PrintedReport::of(const ReportTable& report, qsizetype firstBeside
     }
     printed.table.groups = report.groups;
     printed.table.headers = report.headers;
-    for (const QVariantList& cells : report.rows) {
+    for (qsizetype row = 0; row < report.rows.size(); ++row) {
+        const QVariantList& cells = report.rows[row];
         QStringList texts;
         for (qsizetype col = 0; col < cells.size(); ++col)
-            texts.append(report.text(cells[col], col));
+            texts.append(report.text(cells[col], row, col));
         printed.table.rows.append(texts);
     }
     return printed;
