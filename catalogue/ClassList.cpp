@@ -4,19 +4,27 @@
 #include "common/RegularFile.h"
 #include "formats/TMyClassTableKind.h"
 
-#include <QSet>
+#include <QHash>
+
+#include <algorithm>
 
 ClassList ClassList::of(const TMyClassTable& table) {
     ClassList list;
     list.MyClass = wideToAnsi(ansiToWide(table.MyClass).simplified());
     list.MyClassLitera = wideToAnsi(ansiToWide(table.MyClassLitera).simplified());
-    QSet<QString> met;
+    QHash<QString, int> met; // a name's key: its place in names
     for (const TMyStudentRec& student : table.aTMyStudentRec()) {
         const QString name = ansiToWide(student.MyName).simplified();
         const QString nameKey = key(student.MyName);
-        if (name.isEmpty() || met.contains(nameKey))
+        if (name.isEmpty())
             continue;
-        met.insert(nameKey);
+        if (met.contains(nameKey)) {
+            const AnsiString first = list.names[size_t(met.value(nameKey))];
+            if (std::find(list.repeated.begin(), list.repeated.end(), first) == list.repeated.end())
+                list.repeated.push_back(first);
+            continue;
+        }
+        met.insert(nameKey, int(list.names.size()));
         list.names.push_back(wideToAnsi(name));
     }
     return list;
@@ -53,3 +61,14 @@ bool ClassList::isOfClass(const AnsiString& myClass, const AnsiString& letter) c
 }
 
 QString ClassList::className() const { return ansiToWide(MyClass + MyClassLitera); }
+
+QString ClassList::repeatedNote() const {
+    if (repeated.empty())
+        return {};
+    QStringList names;
+    for (const AnsiString& name : repeated)
+        names.append(ansiToWide(name));
+    return QStringLiteral("В списке класса дважды: %1. Результаты учеников с одним именем "
+                          "не различить, у них одна строка")
+        .arg(names.join(QStringLiteral(", ")));
+}

@@ -20,6 +20,9 @@ public:
     // In the file's order, without the blanks left out; of names that read
     // alike the first one, as the results cannot tell such pupils apart.
     std::vector<AnsiString> names;
+    // The names the file gives more than once, each once: their pupils share
+    // a row, which the journal has to say.
+    std::vector<AnsiString> repeated;
     QString file; // where it was read from; empty when made from a table
 
     static ClassList of(const TMyClassTable& table);
@@ -34,4 +37,6 @@ public:
     bool isOfClass(const AnsiString& myClass, const AnsiString& letter) const;
     // "8В", as reports name a class.
     QString className() const;
+    // What the journal says of the repeated names; empty when there are none.
+    QString repeatedNote() const;
 };

@@ -29,9 +29,13 @@ const QStringList kFormats = {"json", "csv", "xlsx"};
 QString classListJson(const std::optional<ClassList>& list) {
     if (!list)
         return QStringLiteral("null");
+    QStringList repeated;
+    for (const AnsiString& name : list->repeated)
+        repeated.append(jsonValue(name));
     return jsonObject({{"file", jsonString(list->file)},
                        {"MyClass", jsonValue(list->MyClass)},
-                       {"MyClassLitera", jsonValue(list->MyClassLitera)}});
+                       {"MyClassLitera", jsonValue(list->MyClassLitera)},
+                       {"repeated", jsonArray(repeated, QStringLiteral(", "))}});
 }
 
 QString journalJson(const Journal& journal) {
@@ -249,6 +253,8 @@ std::optional<ClassList> classListOf(const Arguments& args, const ScanFilters::F
         throw UsageError(QStringLiteral("--class-file не сочетается с --student: остальные "
                                         "ученики списка вышли бы несдавшими"));
     ClassList list = ClassList::read(file);
+    if (!list.repeated.empty())
+        err(QStringLiteral("Предупреждение: %1\n").arg(list.repeatedNote()));
     const struct {
         const char* option;
         const QString& given;

@@ -51,9 +51,15 @@ void addHeaders(ReportTable& table, const Journal& journal, const QList<int>& co
 QList<QVariantList> countedLines(const Journal& journal) {
     QList<QVariantList> lines{
         {QStringLiteral("Попытки"), AttemptChoice::label(journal.attempts())}};
-    if (journal.classList() && !journal.classList()->file.isEmpty())
-        lines.append(
-            {QStringLiteral("Список класса"), QFileInfo(journal.classList()->file).fileName()});
+    const std::optional<ClassList>& list = journal.classList();
+    if (list && !list->file.isEmpty())
+        lines.append({QStringLiteral("Список класса"), QFileInfo(list->file).fileName()});
+    if (list && !list->repeated.empty()) {
+        QVariantList repeated{QStringLiteral("В списке дважды")};
+        for (const AnsiString& name : list->repeated)
+            repeated.append(ansiToWide(name));
+        lines.append(repeated);
+    }
     return lines;
 }
 

@@ -293,12 +293,18 @@ TEST(ClassList, ReadsOnlyAWholeClassFile) {
     TMyClassTableKind table;
     table.MyClass = " 9 ";
     table.MyClassLitera = a(u"А");
-    for (const char16_t* name : {u"Иванов Пётр", u"иванов  петр", u"", u"Орлова Ия"})
+    for (const char16_t* name :
+         {u"Иванов Пётр", u"иванов  петр", u"", u"Орлова Ия", u"ИВАНОВ ПЁТР"})
         table.AddTMyStudentRecFields(a(name), {}, {}, {}, {}, {}, 0);
     table.SaveToFile(whole);
     const ClassList list = ClassList::read(whole);
-    // Names read alike once, blank ones not at all.
+    // Names read alike once, and told as given more than once; blank ones
+    // not at all.
     EXPECT_EQ(list.names, (std::vector<AnsiString>{a(u"Иванов Пётр"), a(u"Орлова Ия")}));
+    EXPECT_EQ(list.repeated, std::vector<AnsiString>{a(u"Иванов Пётр")});
+    EXPECT_EQ(list.repeatedNote(),
+              QStringLiteral("В списке класса дважды: Иванов Пётр. Результаты учеников с одним "
+                             "именем не различить, у них одна строка"));
     EXPECT_EQ(list.className(), QStringLiteral("9А"));
     EXPECT_TRUE(list.isOfClass("9", a(u"а")));
     EXPECT_FALSE(list.isOfClass("9", a(u"Б")));

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 AnsiString a(const QString& text) { return wideToAnsi(text); }
@@ -102,7 +104,7 @@ TEST_F(JournalCommand, JoinsTheClassFileAndShowsTheAttemptsChosen) {
           {"MyClass": "9", "MyClassLitera": "А", "FIO": "Зайцев Олег", "marks": [[5], []],
            "mean": 5, "count": 1, "listed": false}],
         "lessonMeans": [4, 5], "counting": "best",
-        "classList": {"file": "%1", "MyClass": "9", "MyClassLitera": "А"}})";
+        "classList": {"file": "%1", "MyClass": "9", "MyClassLitera": "А", "repeated": []}})";
     const Outcome run =
         dalventa({"journal", results, "--class-file", classFile, "--attempts", "best"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -140,6 +142,33 @@ TEST_F(JournalCommand, CsvNamesTheClassListAndTheAttempts) {
                                     QStringList{"Егоров Иван (нет в списке)", "4", "", "4.00", "1"},
                                     QStringList{"Не сдавали", "1", "3"}})
         EXPECT_TRUE(csv.contains(line)) << line.join(u',').toStdString();
+}
+
+// A name given twice is one row, as the results cannot tell the two
+// apart; the journal is made, and says so on the terminal and the sheet.
+TEST_F(JournalCommand, WarnsOfANameTheClassFileGivesTwice) {
+    TMyClassTableKind table;
+    table.MyClass = "9";
+    table.MyClassLitera = a(QStringLiteral("А"));
+    for (const char* name : {"Иванов Пётр", "Белова Дарья", "иванов петр"})
+        table.AddTMyStudentRecFields(a(QString::fromUtf8(name)), "1", {}, {}, {}, {}, 0);
+    table.SaveToFile(classFile);
+
+    const Outcome run = dalventa({"journal", results, "--class-file", classFile});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("В списке класса дважды: Иванов Пётр")))
+        << run.err.toStdString();
+    EXPECT_EQ(run.json()["classList"]["repeated"], QJsonArray{QStringLiteral("Иванов Пётр")});
+    const QJsonArray students = run.json()["students"].toArray();
+    EXPECT_EQ(std::count_if(students.begin(), students.end(),
+                            [](const QJsonValue& s) {
+                                return s["FIO"].toString() == QStringLiteral("Иванов Пётр");
+                            }),
+              1);
+
+    const Outcome csv =
+        dalventa({"journal", results, "--class-file", classFile, "--format", "csv"});
+    EXPECT_TRUE(csv.csv().contains(QStringList{"В списке дважды", "Иванов Пётр"}));
 }
 
 // A class file that cannot be used is a file problem (1), a class that

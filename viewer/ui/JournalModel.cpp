@@ -141,6 +141,7 @@ Journal JournalModel::make() {
             options.classList.reset();
         }
     }
+    classListNote_ = options.classList ? options.classList->repeatedNote() : QString();
     QList<ResultPercents::Wanted> unread;
     if (options.attempts == Attempts::Best)
         options.percentOf = [&](int index) -> std::optional<double> {

@@ -53,6 +53,8 @@ public:
     // Why the remembered class list of the class is not joined; empty when
     // it is or there is none.
     const QString& classListProblem() const { return classListProblem_; }
+    // What the joined class list has to say of itself: names it gives twice.
+    const QString& classListNote() const { return classListNote_; }
     // The best attempts wait for the percents of the results of lessons
     // taken more than once, read beside the window.
     bool waiting() const { return waiting_; }
@@ -87,6 +89,7 @@ private:
     Journal journal_;
     QString shownClass_;
     QString classListProblem_;
+    QString classListNote_;
     bool following_ = false;
     bool built_ = false;
     bool waiting_ = false;

@@ -178,7 +178,8 @@ void JournalPage::showClassList() {
         LabelClassList->setText(QStringLiteral("Класс %1: список класса не выбран").arg(className));
     else
         LabelClassList->setText(
-            QStringLiteral("Класс %1: список %2").arg(className, QFileInfo(file).fileName()));
+            QStringLiteral("Класс %1: список %2").arg(className, QFileInfo(file).fileName()) +
+            (model_->classListNote().isEmpty() ? QString() : ". " + model_->classListNote()));
     LabelClassList->setToolTip(file);
 }
 

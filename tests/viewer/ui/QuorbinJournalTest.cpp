@@ -259,6 +259,25 @@ TEST_F(QuorbinClassList, RemembersTheListOfEachClass) {
     EXPECT_EQ(label(), QStringLiteral("Класс 9А: список класса не выбран"));
 }
 
+// A name the list gives twice is one row, as the results cannot tell the
+// two pupils apart; the page says so beside the list's name.
+TEST_F(QuorbinClassList, SaysOfANameTheListGivesTwice) {
+    TMyClassTableKind table;
+    table.MyClass = "9";
+    table.MyClassLitera = wideToAnsi(u"А");
+    for (const char16_t* name : {u"Иванов Пётр", u"Белова Дарья", u"Иванов  Пётр"})
+        table.AddTMyStudentRecFields(wideToAnsi(QStringView(name)), {}, {}, {}, {}, {}, 0);
+    table.SaveToFile(classFile);
+    startWithResults();
+    showClassNineA();
+    dialogs.answers = {classFile};
+    QTest::mouseClick(ui<QPushButton>("SBClassList"), Qt::LeftButton);
+    EXPECT_EQ(label(), QStringLiteral("Класс 9А: список 9А.cls. В списке класса дважды: Иванов "
+                                      "Пётр. Результаты учеников с одним именем не различить, у "
+                                      "них одна строка"));
+    EXPECT_EQ(rowHeaders().count(QStringLiteral("Иванов Пётр")), 1);
+}
+
 // A list of another class is not joined, and says why; one that cannot be
 // read neither.
 TEST_F(QuorbinClassList, RefusesAListOfAnotherClass) {
