@@ -50,6 +50,9 @@ const QString kStatsNotReady =
 const QString kComparisonNotReady =
     QStringLiteral("Сравнение классов ещё не готово: выберите результат в списке и дождитесь, "
                    "пока прочитаются результаты урока.");
+const QString kJournalNotReady =
+    QStringLiteral("Журнал ещё не готов: дождитесь, пока прочитаются результаты, чтобы выбрать "
+                   "лучшие попытки.");
 
 // Where a file is offered: the user's documents where that folder exists,
 // else the home folder.
@@ -197,6 +200,10 @@ std::optional<TFormMain::PageReport> TFormMain::pageReport(const QWidget* page,
                           QStringLiteral("Статистика урока сохранена в файл %1")};
     }
     const Journal& journal = journalModel_->journal();
+    if (journalModel_->waiting()) {
+        Messages::show(kJournalNotReady);
+        return std::nullopt;
+    }
     if (journal.students().empty()) {
         Messages::show(
             QStringLiteral("В журнале нет результатов для %1.").arg(QString::fromUtf8(emptyWhat)));

@@ -190,7 +190,12 @@ TEST_F(QuorbinClassList, ShowsEveryPupilOfTheListChosen) {
 
     // The best try is read from the files beside the window: g.rsl; the
     // last is h.rsl. The figures stay over the last results.
+    // Exported before they are in, the journal says it is not ready, not empty.
     choose(ui<QComboBox>("ComboBoxJournalAttempts"), QStringLiteral("Лучшая"));
+    ui<QAction>("ActionExportExcel")->trigger();
+    EXPECT_EQ(messages.shown.value(0),
+              QStringLiteral("Журнал ещё не готов: дождитесь, пока прочитаются результаты, "
+                             "чтобы выбрать лучшие попытки."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return journal()->model()->rowCount() > 0; }, 5000));
     EXPECT_EQ(cell(0, newton), QStringLiteral("5"));
     EXPECT_EQ(cell(7, newton), QStringLiteral("80.0"));
