@@ -323,6 +323,12 @@ QByteArray HeaderCache::savedPayload() const {
     return payload + records;
 }
 
+bool HeaderCache::holds(const QString& path, const Stamp& stamp) const {
+    // Read-only: lookup changes no entry's stamp, nor what the hash holds.
+    const auto found = previous_.constFind(path);
+    return found != previous_.constEnd() && found->stamp == stamp;
+}
+
 const TWorkFilesRec* HeaderCache::lookup(const QString& path, const Stamp& stamp) {
     settle();
     const auto found = previous_.find(path);

@@ -76,6 +76,11 @@ public:
     // is kept, so that the next scan need not read them all again.
     void keepUnreached();
 
+    // Waits for what loadBeside reads, and takes it over.
+    void settle() const;
+    // Whether lookup would find path with that stamp. Once settled, it may
+    // be asked from several threads at once, beside lookup and put.
+    bool holds(const QString& path, const Stamp& stamp) const;
     // The record kept for path when it still has that stamp, and then kept
     // for the next scan too; null, and a miss counted, when not. Valid until
     // the cache changes.
@@ -104,8 +109,6 @@ private:
     static QHash<QString, Entry> entriesFrom(const QByteArray& bytes,
                                              const QString& canonicalFolder);
     QByteArray savedPayload() const;
-    // Takes over what loadBeside read, once it is read.
-    void settle() const;
 
     QString folder_;
     // Filled by settle(), also from const members.

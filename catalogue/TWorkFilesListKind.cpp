@@ -4,6 +4,7 @@
 #include "catalogue/HeaderCache.h"
 #include "common/DateTimeValue.h"
 #include "common/Messages.h"
+#include "common/ReadersInOrder.h"
 #include "formats/TResultTableKind.h"
 
 #include <QSet>
@@ -41,6 +42,12 @@ public:
 private:
     QSet<AnsiString> ansi_;
     QSet<QString> wide_;
+};
+
+// What a reader found of one file.
+struct HeaderRead {
+    std::optional<HeaderCache::Stamp> stamp;
+    std::optional<TWorkFilesRec> record; // none when the cache holds it unchanged
 };
 
 TWorkFilesRec recordFromHeader(TResultTableKind& header, const QString& path) {
@@ -88,30 +95,40 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
     SharedTexts shared;
     reserveMore(paths.size());
     QSet<QString> listed;
-    TResultTableKind header;
-    for (int done = 0; done < paths.size(); ++done) {
-        // Asked before every file: on a slow share one file may take a while.
-        if (progress && !progress(done, int(paths.size())))
-            return false;
+    if (cache)
+        cache->settle(); // asked by the readers from here on
+    // On the readers: the file's stamp, and its header unless the cache
+    // holds it unchanged. Stamped before the read: a file changed meanwhile
+    // is read again next time.
+    const auto read = [cache, &paths](qsizetype done) {
         const QString& path = paths[done];
-        if (listed.contains(path))
-            continue;
-        listed.insert(path);
-        // Stamped before the read: a file changed meanwhile is read again
-        // next time.
-        const std::optional<HeaderCache::Stamp> stamp =
-            cache ? HeaderCache::stampOf(path) : std::nullopt;
-        if (const TWorkFilesRec* kept = stamp ? cache->lookup(path, *stamp) : nullptr) {
-            AddTWorkFilesRec(*kept); // its texts already shared through the cache
-            continue;
+        HeaderRead header;
+        header.stamp = cache ? HeaderCache::stampOf(path) : std::nullopt;
+        if (!header.stamp || !cache->holds(path, *header.stamp)) {
+            TResultTableKind file;
+            header.record = recordFromHeader(file, path);
         }
-        TWorkFilesRec record = recordFromHeader(header, path);
-        shared.share(record);
-        if (stamp)
-            cache->put(record, *stamp);
-        AddTWorkFilesRec(std::move(record));
-    }
-    return true;
+        return header;
+    };
+    qsizetype done = 0;
+    // Asked before every file: on a slow share one file may take a while.
+    const auto goOn = [&] { return !progress || progress(int(done), int(paths.size())); };
+    const auto take = [&](qsizetype index, HeaderRead header) {
+        ++done;
+        const QString& path = paths[index];
+        if (listed.contains(path))
+            return;
+        listed.insert(path);
+        if (!header.record) {
+            AddTWorkFilesRec(*cache->lookup(path, *header.stamp)); // texts shared by the cache
+            return;
+        }
+        shared.share(*header.record);
+        if (header.stamp)
+            cache->put(*header.record, *header.stamp);
+        AddTWorkFilesRec(std::move(*header.record));
+    };
+    return readInOrder(paths.size(), read, goOn, take);
 }
 
 void TWorkFilesListKind::ToSGMain(StringGrid& sg) const { toGrid(sg, kMainColumns); }
