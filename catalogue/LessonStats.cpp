@@ -1,6 +1,7 @@
 #include "catalogue/LessonStats.h"
 
 #include "catalogue/ResultPoints.h"
+#include "common/ReadersInOrder.h"
 #include "common/Rounding.h"
 
 #include <QHash>
@@ -250,13 +251,8 @@ private:
     std::vector<size_t> lastAtPlace_;
 };
 
-// What the figures need of the result in the file, or nothing when the
-// file is missing, cannot be read or is not a result.
-std::optional<Taken> readResult(const QString& file, Asked& asked) {
-    const std::optional<TRezultListsKind> read = readWholeResult(file);
-    if (!read)
-        return std::nullopt;
-    const TRezultListsKind& result = *read;
+// What the figures need of a result read whole.
+Taken takenFrom(const TRezultListsKind& result, Asked& asked) {
     Taken taken{{result.MyClass(), result.MyClassLitera(), result.FIO(), std::nullopt},
                 asked.version(result.MyScript()),
                 result.ResScore(),
@@ -460,22 +456,24 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
     const bool asRead = counting == Attempts::All;
     std::vector<Taken> held;
     std::vector<AttemptChoice::Candidate> candidates;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (std::optional<Taken> result = readResult(files[i], asked)) {
+    // Read by several readers at once, taken in the files' order.
+    const auto take = [&](qsizetype i, const std::optional<TRezultListsKind>& read) {
+        if (read) {
+            Taken result = takenFrom(*read, asked);
             if (asRead) {
-                count(*result);
+                count(result);
             } else {
-                candidates.push_back(result->pupil);
-                held.push_back(std::move(*result));
+                candidates.push_back(result.pupil);
+                held.push_back(std::move(result));
             }
         } else {
             stats.unreadable.append(files[i]);
         }
-        if (progress && !progress(int(i + 1), int(files.size()))) {
-            stats.stopped = true;
-            break;
-        }
-    }
+        stats.stopped = progress && !progress(int(i + 1), int(files.size()));
+    };
+    readInOrder(
+        files.size(), [&files](qsizetype i) { return readWholeResult(files[i]); },
+        [&] { return !stats.stopped; }, take);
     if (!asRead)
         for (const int index : AttemptChoice::counted(candidates, counting))
             count(held[size_t(index)]);

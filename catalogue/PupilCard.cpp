@@ -3,6 +3,7 @@
 #include "catalogue/ResultPoints.h"
 #include "catalogue/SchoolFigures.h"
 #include "common/DateTimeValue.h"
+#include "common/ReadersInOrder.h"
 #include "common/Rounding.h"
 
 #include <algorithm>
@@ -41,8 +42,9 @@ PupilCard PupilCard::of(const QStringList& files, const Progress& progress) {
     PupilCard card;
     SchoolFigures::Tally tally;
     std::vector<double> percents;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (const std::optional<TRezultListsKind> read = readWholeResult(files[i])) {
+    // Read by several readers at once, taken in the files' order.
+    const auto take = [&](qsizetype i, const std::optional<TRezultListsKind>& read) {
+        if (read) {
             const ResultPoints points = ResultPoints::of(read->ResultTable);
             // The figures from the points unrounded, as the lesson's
             // statistics take them.
@@ -55,11 +57,11 @@ PupilCard PupilCard::of(const QStringList& files, const Progress& progress) {
         } else {
             card.unreadable.append(files[i]);
         }
-        if (progress && !progress(int(i + 1), int(files.size()))) {
-            card.stopped = true;
-            break;
-        }
-    }
+        card.stopped = progress && !progress(int(i + 1), int(files.size()));
+    };
+    readInOrder(
+        files.size(), [&files](qsizetype i) { return readWholeResult(files[i]); },
+        [&] { return !card.stopped; }, take);
     const SchoolFigures figures = tally.figures();
     card.meanMark = figures.meanMark;
     card.meanPercent = figures.meanPercent;

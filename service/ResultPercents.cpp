@@ -1,6 +1,7 @@
 #include "service/ResultPercents.h"
 
 #include "catalogue/ResultPoints.h"
+#include "common/ReadersInOrder.h"
 #include "service/BackgroundReading.h"
 
 ResultPercents::ResultPercents(QObject* parent)
@@ -17,22 +18,28 @@ std::optional<std::optional<double>> ResultPercents::of(const TWorkFilesRec& r) 
 }
 
 void ResultPercents::read(const QList<Wanted>& results) {
-    reading_->read([this,
-                    results](const BackgroundReading::Progress& progress) -> std::function<void()> {
-        QHash<QString, Known> read;
-        for (qsizetype i = 0; i < results.size(); ++i) {
-            const std::optional<TRezultListsKind> result = readWholeResult(results[i].file);
-            read.insert(results[i].file,
-                        {results[i].when,
-                         result ? ResultPoints::of(result->ResultTable).percent() : std::nullopt});
-            if (!progress(int(i + 1), int(results.size())))
+    reading_->read(
+        [this, results](const BackgroundReading::Progress& progress) -> std::function<void()> {
+            QHash<QString, Known> read;
+            bool stopped = false;
+            readInOrder(
+                results.size(),
+                [&results](qsizetype i) -> std::optional<double> {
+                    const std::optional<TRezultListsKind> result = readWholeResult(results[i].file);
+                    return result ? ResultPoints::of(result->ResultTable).percent() : std::nullopt;
+                },
+                [&] { return !stopped; },
+                [&](qsizetype i, std::optional<double> percent) {
+                    read.insert(results[i].file, {results[i].when, percent});
+                    stopped = !progress(int(i + 1), int(results.size()));
+                });
+            if (stopped)
                 return {};
-        }
-        return [this, read = std::move(read)] {
-            known_.insert(read);
-            emit ready();
-        };
-    });
+            return [this, read = std::move(read)] {
+                known_.insert(read);
+                emit ready();
+            };
+        });
 }
 
 void ResultPercents::cancel() { reading_->cancel(); }
