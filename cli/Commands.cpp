@@ -16,6 +16,10 @@ const QString kLessonFilters = QStringLiteral(
     "--subject физика находит «Физика», --lesson \"законы ньютона\" — «Законы\n"
     "Ньютона». Отчёт называет их так, как они написаны в результатах.\n");
 
+const QString kReaders = QStringLiteral(
+    "\n--readers N: сколько файлов читать одновременно, от 1 до 64 (по умолчанию 16):\n"
+    "сетевая папка отвечает на много запросов сразу. 1 — файлы по одному.\n");
+
 const QString kNothingFound =
     QStringLiteral("\nЕсли фильтры не пропускают ни одного результата, в поток ошибок выводится\n"
                    "\"Ничего не найдено\", больше ничего не выводится и файл --output не пишется\n"
@@ -44,7 +48,7 @@ const QList<Command>& commands() {
              "dalventa scan ПАПКА [--class КЛАСС] [--letter ЛИТЕРА] [--subject ПРЕДМЕТ]\n"
              "        [--student УЧЕНИК] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
              "        [--sort student|student-desc|date|date-desc] [--format csv|json]\n"
-             "        [--output ФАЙЛ] [--no-cache]\n\n"
+             "        [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
              "Просматривает папку с результатами и вложенные папки, как программа просмотра\n"
              "результатов, и выводит отобранные результаты. \"Все\" или отсутствующий фильтр\n"
              "пропускает всё; --from и --to ограничивают даты с начала первого дня до конца\n"
@@ -53,7 +57,8 @@ const QList<Command>& commands() {
              "Заголовки прочитанных файлов хранятся в кэше пользователя, и следующий просмотр\n"
              "той же папки открывает только новые и изменённые файлы; --no-cache читает все\n"
              "файлы заново и кэш не трогает.\n") +
-             kTextFilters + kNothingFound + kOutputFile.arg(QStringLiteral("csv")) + kMachineCsv,
+             kTextFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("csv")) +
+             kMachineCsv,
          runScan},
         {"show", "один результат целиком",
          QStringLiteral(
@@ -68,7 +73,7 @@ const QList<Command>& commands() {
              "        [--student УЧЕНИК] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
              "        [--class-file ФАЙЛ.cls] [--order file|name]\n"
              "        [--attempts all|first|last|best]\n"
-             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache]\n\n"
+             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
              "Составляет журнал по результатам, которые отбирают фильтры (как в scan):\n"
              "ученики по алфавиту, уроки по дате первого результата, в каждой клетке оценки\n"
              "ученика за урок от ранних к поздним, средний балл ученика и урока; под ними\n"
@@ -101,14 +106,15 @@ const QList<Command>& commands() {
              "counting — выбор --attempts; null — нет оценок или нет списка класса.\n"
              "csv и xlsx — таблица, как лист \"Журнал\" программы просмотра.\n"
              "Книга xlsx пишется только в файл.\n") +
-             kTextFilters + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
+             kTextFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
+             kMachineCsv,
          runJournal},
         {"stats", "статистика урока: оценки, надёжность теста и анализ вопросов",
          QStringLiteral(
              "dalventa stats ПАПКА --subject ПРЕДМЕТ --theme РАЗДЕЛ --lesson ТЕМА_УРОКА\n"
              "        [--class КЛАСС] [--letter ЛИТЕРА] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
              "        [--attempts all|first|last|best] [--responses]\n"
-             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache]\n\n"
+             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
              "Читает целиком результаты урока, которые проходят фильтры, и выводит: число\n"
              "результатов, сколько каких оценок, средний балл, средний процент баллов, его\n"
              "медиану и стандартное отклонение, надёжность теста (альфа Кронбаха по вопросам,\n"
@@ -141,13 +147,14 @@ const QList<Command>& commands() {
              "Результат, который не удалось прочитать, называется в потоке ошибок и в\n"
              "unreadable, статистика выводится без него; если не удалось прочитать ни\n"
              "одного, код возврата 1. Неизвестное значение --attempts — код возврата 2.\n") +
-             kTextFilters + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
+             kTextFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
+             kMachineCsv,
          runStats},
         {"pupil", "карточка ученика: его результаты за год, средние и тренд",
          QStringLiteral(
              "dalventa pupil ПАПКА --class КЛАСС --letter ЛИТЕРА --name УЧЕНИК\n"
              "        [--subject ПРЕДМЕТ] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
-             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache]\n\n"
+             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
              "Карточка ученика для разговора с родителями: его результаты, которые проходят\n"
              "фильтры, от ранних к поздним (в одну и ту же минуту — по пути файла), каждый\n"
              "прочитан целиком; процент баллов результата (баллы верных ответов от баллов\n"
@@ -165,14 +172,14 @@ const QList<Command>& commands() {
              "Результат, который не удалось прочитать, называется в потоке ошибок и в\n"
              "unreadable, карточка составляется без него; если не удалось прочитать ни\n"
              "одного, код возврата 1.\n") +
-             kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
+             kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
          runPupil},
         {"compare", "сравнение классов по уроку: оценки, успеваемость, качество, вопросы",
          QStringLiteral(
              "dalventa compare ПАПКА --subject ПРЕДМЕТ --theme РАЗДЕЛ --lesson ТЕМА_УРОКА\n"
              "        [--class КЛАСС] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
              "        [--attempts all|first|last|best]\n"
-             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache]\n\n"
+             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
              "Читает целиком результаты урока, которые проходят фильтры, и по каждому\n"
              "классу (номер и литера; по номеру как числу, затем по литере) и по всем\n"
              "вместе выводит: число результатов, средний балл, средний процент баллов,\n"
@@ -187,7 +194,8 @@ const QList<Command>& commands() {
              "таблицы \"Сравнение классов\" и \"Вопросы по классам\". Книга xlsx пишется\n"
              "только в файл. Результат, который не удалось прочитать, называется в потоке\n"
              "ошибок и в unreadable; если не удалось прочитать ни одного, код возврата 1.\n") +
-             kLessonFilters + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
+             kLessonFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
+             kMachineCsv,
          runCompare},
         {"class-check", "проверка файла списка класса",
          QStringLiteral(

@@ -59,9 +59,11 @@ std::optional<PupilCard::Pupil> typedPupil(const Arguments& args) {
 } // namespace
 
 int runPupil(const QStringList& words) {
-    const Arguments args(words,
-                         {"class", "letter", "name", "subject", "from", "to", "format", "output"},
-                         {"no-cache"});
+    const Arguments args(
+        words,
+        QStringList{"class", "letter", "name", "subject", "from", "to", "format", "output"} +
+            ScanFilters::scanOptionNames(),
+        {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const std::optional<PupilCard::Pupil> pupil = typedPupil(args);
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);

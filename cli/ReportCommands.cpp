@@ -292,7 +292,7 @@ std::function<std::optional<double>(int)> percentsFrom(const TWorkFilesList& cat
 
 int runJournal(const QStringList& words) {
     const Arguments args(words,
-                         ScanFilters::optionNames() +
+                         ScanFilters::optionNames() + ScanFilters::scanOptionNames() +
                              QStringList{"format", "output", "class-file", "attempts", "order"},
                          {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
@@ -334,8 +334,9 @@ int runJournal(const QStringList& words) {
 
 int runStats(const QStringList& words) {
     const Arguments args(words,
-                         {"class", "letter", "subject", "theme", "lesson", "from", "to", "attempts",
-                          "format", "output"},
+                         QStringList{"class", "letter", "subject", "theme", "lesson", "from", "to",
+                                     "attempts", "format", "output"} +
+                             ScanFilters::scanOptionNames(),
                          {"no-cache", "responses"});
     const QString folder = args.positional(0, "каталог с результатами");
     const LessonName lesson = lessonNameOf(args);
@@ -380,10 +381,11 @@ int runStats(const QStringList& words) {
 }
 
 int runCompare(const QStringList& words) {
-    const Arguments args(
-        words,
-        {"class", "subject", "theme", "lesson", "from", "to", "attempts", "format", "output"},
-        {"no-cache"});
+    const Arguments args(words,
+                         QStringList{"class", "subject", "theme", "lesson", "from", "to",
+                                     "attempts", "format", "output"} +
+                             ScanFilters::scanOptionNames(),
+                         {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const LessonName lesson = lessonNameOf(args);
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);

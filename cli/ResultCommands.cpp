@@ -118,8 +118,10 @@ QString resultCsv(const TRezultListsKind& result) {
 } // namespace
 
 int runScan(const QStringList& words) {
-    const Arguments args(
-        words, ScanFilters::optionNames() + QStringList{"sort", "format", "output"}, {"no-cache"});
+    const Arguments args(words,
+                         ScanFilters::optionNames() + ScanFilters::scanOptionNames() +
+                             QStringList{"sort", "format", "output"},
+                         {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
     const QString order = args.option(QStringLiteral("sort"), QStringLiteral("student"));

@@ -4,6 +4,7 @@
 #include "cli/Arguments.h"
 #include "cli/TextOutput.h"
 #include "common/DateTimeValue.h"
+#include "common/ReadersInOrder.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -43,10 +44,27 @@ std::pair<double, double> dateRange(const Arguments& args) {
                : std::numeric_limits<double>::max()};
 }
 
+int readersOf(const Arguments& args) {
+    if (!args.has(QStringLiteral("readers")))
+        return Readers::kDefault;
+    bool isNumber = false;
+    const int readers = args.option(QStringLiteral("readers")).toInt(&isNumber);
+    if (!isNumber || readers < 1 || readers > Readers::kMost)
+        throw UsageError(QStringLiteral("--readers: нужно число от 1 до %1, а не «%2»")
+                             .arg(Readers::kMost)
+                             .arg(args.option(QStringLiteral("readers"))));
+    return readers;
+}
+
 } // namespace
 
 const QStringList& ScanFilters::optionNames() {
     static const QStringList names = {"class", "letter", "subject", "student", "from", "to"};
+    return names;
+}
+
+const QStringList& ScanFilters::scanOptionNames() {
+    static const QStringList names = {"readers"};
     return names;
 }
 
@@ -119,6 +137,7 @@ int ScanFilters::nothingFound(const QString& what) {
 
 int ScanFilters::scanWhole(const Arguments& args, const QString& folder,
                            TWorkFilesListKind& catalogue, const QString& notDone) {
+    Readers::setCount(readersOf(args));
     const bool whole = args.has(QStringLiteral("no-cache")) ? catalogue.SearchRSLByPath(folder)
                                                             : scanThroughCache(catalogue, folder);
     // The scan has told that the folder is missing.

@@ -17,6 +17,8 @@ namespace ScanFilters {
 
 // The filters' option names, for the commands' Arguments.
 const QStringList& optionNames();
+// The options of the scan itself: --readers.
+const QStringList& scanOptionNames();
 
 // A text as the filters compare it.
 QString folded(const QString& text);
@@ -59,7 +61,9 @@ constexpr int kNothingFound = 3;
 int nothingFound(const QString& what = {});
 
 // Scans the folder and its subfolders into catalogue, through the header
-// cache unless --no-cache is given. 0 when every folder and result was read;
+// cache unless --no-cache is given, reading as many files at once as
+// --readers says (the results read whole after it too); UsageError for a
+// count that is no number from 1 to Readers::kMost. 0 when every folder and result was read;
 // else the exit code, the reason told on the error stream, ending with what
 // was not done: a part of the folder is never passed off as the whole.
 int scanWhole(const Arguments& args, const QString& folder, TWorkFilesListKind& catalogue,

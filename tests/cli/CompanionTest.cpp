@@ -537,6 +537,27 @@ TEST_F(Companion, ScanThroughTheCacheGivesTheSameList) {
     EXPECT_EQ(dalventa(scan + QStringList{"--no-cache"}).out, cold.out);
 }
 
+// Files read one by one or sixteen at once give the same list and
+// statistics; a count of readers that is no number from 1 to 64 is a slip.
+TEST_F(Companion, ReadersChangeHowFastNotWhat) {
+    const QStringList scan = {"scan", results, "--format", "json", "--no-cache"};
+    const QStringList stats = {"stats", results,    "--subject", "Физика",   "--theme",
+                               "",      "--lesson", "",          "--format", "json"};
+    for (const QStringList& words : {scan, stats}) {
+        const Outcome one = dalventa(words + QStringList{"--readers", "1"});
+        ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+        EXPECT_EQ(dalventa(words + QStringList{"--readers", "16"}).out, one.out);
+        EXPECT_EQ(dalventa(words).out, one.out);
+    }
+    for (const char* readers : {"0", "65", "много", ""}) {
+        const Outcome run = dalventa({"scan", results, "--readers", readers});
+        EXPECT_EQ(run.exitCode, 2) << readers;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("--readers: нужно число от 1 до 64")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
 // Options take their value after a blank or after "=", in any order.
 TEST_F(Companion, OptionsTakeTheirValueEitherWay) {
     const QStringList spaced = scanStudents({"--sort", "date", "--class", "9"});

@@ -52,6 +52,7 @@ const QString kAttemptsKey = QStringLiteral("Attempts");
 const QString kJournalSection = QStringLiteral("Journal");
 const QString kOrderKey = QStringLiteral("Order");
 const QString kClassListsSection = QStringLiteral("JournalClassLists");
+const QString kReadersKey = QStringLiteral("Readers");
 const QString kOrderByName = QStringLiteral("name");
 
 // The first result file among the dropped things, or nothing.
@@ -361,6 +362,9 @@ void TFormMain::LoadMyParam(const QString& fn) {
         WindowPlacement{10, 10, 500, 500}.readInto(this, ini);
         MyRecOptions.MyPathForResult = ini.readString(QStringLiteral("MyRecOptions"),
                                                       QStringLiteral("MyPathForResult"), QString());
+        Readers::setCount(
+            ini.readInteger(QStringLiteral("MyRecOptions"), kReadersKey, Readers::kDefault));
+        MyRecOptions.readers = Readers::count(); // kept within its bounds
         // A name the viewer does not know leaves all attempts counted.
         const Attempts counting =
             AttemptChoice::parse(ini.readString(kStatsSection, kAttemptsKey, {}))
@@ -393,6 +397,7 @@ void TFormMain::SaveMyParam(const QString& fn) {
         WindowPlacement::write(this, ini);
         ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
                         MyRecOptions.MyPathForResult);
+        ini.writeInteger(QStringLiteral("MyRecOptions"), kReadersKey, MyRecOptions.readers);
         ini.writeString(kStatsSection, kAttemptsKey, AttemptChoice::name(statsPage_->attempts()));
         ini.writeString(kJournalSection, kAttemptsKey,
                         AttemptChoice::name(journalPage_->attempts()));

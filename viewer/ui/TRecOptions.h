@@ -1,8 +1,13 @@
 #pragma once
 
+#include "common/ReadersInOrder.h"
+
 #include <QString>
 
 // The viewer's settings that the settings dialog edits.
 struct TRecOptions {
     QString MyPathForResult; // the results folder; empty while none is chosen
+    // How many result files are read at once; set in the settings file
+    // alone, as few ever need another count than the default.
+    int readers = Readers::kDefault;
 };
