@@ -12,6 +12,7 @@
 #include "bench/BenchTiming.h"
 #include "bench/ResultTreeGenerator.h"
 #include "catalogue/ScanOutcome.h"
+#include "common/FreedMemory.h"
 #include "viewer/ui/TFormMain.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ std::unique_ptr<TFormMain> startViewer(const QTemporaryDir& work, const QString&
 } // namespace
 
 int main(int argc, char* argv[]) {
+    shareOneHeap(); // as the viewer's own start does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir work;

@@ -11,3 +11,9 @@ void returnFreedMemory() {
     malloc_trim(0);
 #endif
 }
+
+void shareOneHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}

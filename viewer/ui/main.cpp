@@ -1,3 +1,4 @@
+#include "common/FreedMemory.h"
 #include "common/SettingsLocation.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormMain.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    shareOneHeap();
     QApplication app(argc, argv);
     ProgramStart program(QStringLiteral("Quorbin"), QStringLiteral("Дальвента"),
                          QStringLiteral("dalventa-quorbin"));
