@@ -248,53 +248,40 @@ __attribute__((destructor)) void finish() {
 
 } // namespace
 
+// The mode an open that may create a file passes after its flags, as mode;
+// va_start has to run in the variadic wrapper itself, hence a macro.
+#define MODE_AFTER(flags)                                                                          \
+    mode_t mode = 0;                                                                               \
+    if (needsMode(flags)) {                                                                        \
+        va_list args;                                                                              \
+        va_start(args, flags);                                                                     \
+        mode = va_arg(args, mode_t);                                                               \
+        va_end(args);                                                                              \
+    }
+
 extern "C" {
 
 int open(const char* path, int flags, ...) {
     static const auto real = nextOf(&::open, "open");
-    mode_t mode = 0;
-    if (needsMode(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    MODE_AFTER(flags);
     return openThere(Open, AT_FDCWD, path, [&] { return real(path, flags, mode); });
 }
 
 int open64(const char* path, int flags, ...) {
     static const auto real = nextOf(&::open64, "open64");
-    mode_t mode = 0;
-    if (needsMode(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    MODE_AFTER(flags);
     return openThere(Open64, AT_FDCWD, path, [&] { return real(path, flags, mode); });
 }
 
 int openat(int dirfd, const char* path, int flags, ...) {
     static const auto real = nextOf(&::openat, "openat");
-    mode_t mode = 0;
-    if (needsMode(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    MODE_AFTER(flags);
     return openThere(Openat, dirfd, path, [&] { return real(dirfd, path, flags, mode); });
 }
 
 int openat64(int dirfd, const char* path, int flags, ...) {
     static const auto real = nextOf(&::openat64, "openat64");
-    mode_t mode = 0;
-    if (needsMode(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    MODE_AFTER(flags);
     return openThere(Openat64, dirfd, path, [&] { return real(dirfd, path, flags, mode); });
 }
 
