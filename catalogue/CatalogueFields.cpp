@@ -18,7 +18,7 @@ constexpr Field kFields[] = {
     {"MySubject", [](const TWorkFilesRec& r) { return ansiToWide(r.MySubject); }},
     {"MyTheme", [](const TWorkFilesRec& r) { return ansiToWide(r.MyTheme); }},
     {"MySubTheme", [](const TWorkFilesRec& r) { return ansiToWide(r.MySubTheme); }},
-    {"MyScript", [](const TWorkFilesRec& r) { return r.MyScript; }},
+    {"MyScript", [](const TWorkFilesRec& r) { return r.MyScript.text(); }},
     {"FIO", [](const TWorkFilesRec& r) { return ansiToWide(r.FIO); }},
     {"ResScore", [](const TWorkFilesRec& r) { return QString::number(r.ResScore); }},
     {"MyDateTime", [](const TWorkFilesRec& r) { return DateTimeValue::isoText(r.MyDateTime); }},

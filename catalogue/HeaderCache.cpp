@@ -64,10 +64,14 @@ private:
         out << placeOf(ansiPlaces_, ansi_, text);
     }
     void write(QDataStream& out, const QString& text) { out << placeOf(widePlaces_, wide_, text); }
+    void write(QDataStream& out, const SharedText& text) { write(out, text.text()); }
+    void write(QDataStream& out, const SharedWideText& text) { write(out, text.text()); }
 
     template <class T> static void read(QDataStream& in, T& value) { in >> value; }
     void read(QDataStream& in, AnsiString& text) const { text = fromTable(in, ansi_); }
     void read(QDataStream& in, QString& text) const { text = fromTable(in, wide_); }
+    void read(QDataStream& in, SharedText& text) const { text = fromTable(in, ansi_); }
+    void read(QDataStream& in, SharedWideText& text) const { text = fromTable(in, wide_); }
 
     template <class Text>
     static quint32 placeOf(QHash<Text, quint32>& places, QList<Text>& table, const Text& text) {

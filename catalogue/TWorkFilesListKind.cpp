@@ -27,23 +27,6 @@ double headerDateTime(const AnsiString& text) {
     return parsed ? *parsed : DateTimeValue::now();
 }
 
-// A school's results repeat a few texts over and over (class, letter,
-// subject, section, lesson, version, and each student many times): the
-// records share one copy of each instead of holding their own.
-class SharedTexts {
-public:
-    void share(TWorkFilesRec& r) {
-        for (AnsiString* text :
-             {&r.MyClass, &r.MyClassLitera, &r.MySubject, &r.MyTheme, &r.MySubTheme, &r.FIO})
-            *text = *ansi_.insert(*text);
-        r.MyScript = *wide_.insert(r.MyScript);
-    }
-
-private:
-    QSet<AnsiString> ansi_;
-    QSet<QString> wide_;
-};
-
 // What a reader found of one file.
 struct HeaderRead {
     std::optional<HeaderCache::Stamp> stamp;
@@ -92,7 +75,6 @@ bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgre
 
 bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress,
                                         HeaderCache* cache) {
-    SharedTexts shared;
     reserveMore(paths.size());
     QSet<QString> listed;
     if (cache)
@@ -120,10 +102,9 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
             return;
         listed.insert(path);
         if (!header.record) {
-            AddTWorkFilesRec(*cache->lookup(path, *header.stamp)); // texts shared by the cache
+            AddTWorkFilesRec(*cache->lookup(path, *header.stamp));
             return;
         }
-        shared.share(*header.record);
         if (header.stamp)
             cache->put(*header.record, *header.stamp);
         AddTWorkFilesRec(std::move(*header.record));

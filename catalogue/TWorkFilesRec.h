@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/AnsiCodePage.h"
+#include "common/SharedText.h"
 
 #include <QString>
 
@@ -8,14 +8,15 @@
 
 // The summary of one result file: what the viewer lists, filters and sorts
 // by without opening the file again.
+// Its texts are shared ones: a school's catalogue holds each once.
 struct TWorkFilesRec {
-    AnsiString MyClass;
-    AnsiString MyClassLitera;
-    AnsiString MySubject;
-    AnsiString MyTheme;
-    AnsiString MySubTheme;
-    QString MyScript;
-    AnsiString FIO;
+    SharedText MyClass;
+    SharedText MyClassLitera;
+    SharedText MySubject;
+    SharedText MyTheme;
+    SharedText MySubTheme;
+    SharedWideText MyScript;
+    SharedText FIO;
     qint32 ResScore = 0;
     double MyDateTime = 0; // days since 30 December 1899
     QString FN;            // full path of the result file

@@ -3,6 +3,7 @@
 #include "common/AnsiCodePage.h"
 #include "common/GridFill.h"
 #include "common/Messages.h"
+#include "common/SharedText.h"
 
 #include <QString>
 
@@ -186,4 +187,6 @@ private:
 
     template <class T> static T sortKey(const T& value) { return value; }
     static QString sortKey(const AnsiString& ansi) { return ansiToWide(ansi); }
+    static QString sortKey(const SharedText& ansi) { return ansiToWide(ansi.text()); }
+    static QString sortKey(const SharedWideText& wide) { return wide.text(); }
 };
