@@ -7,6 +7,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -34,9 +35,11 @@ void setCount(int readers);
 // before each item is taken; false stops: no read starts any more, those
 // under way are waited for, and false is returned. An exception read(i)
 // throws is thrown from here when item i's turn comes, as one reader would.
-// read must be safe to call from several threads at once.
+// read must be safe to call from several threads at once, and show no
+// message: a reader's would bypass what the caller keeps of its thread's.
+// most, when given, bounds the readers below the count.
 template <typename Read, typename GoOn, typename Take>
-bool readInOrder(qsizetype count, Read read, GoOn goOn, Take take);
+bool readInOrder(qsizetype count, Read read, GoOn goOn, Take take, int most = Readers::count());
 
 namespace ReadersDetail {
 
@@ -120,9 +123,9 @@ private:
 } // namespace ReadersDetail
 
 template <typename Read, typename GoOn, typename Take>
-bool readInOrder(qsizetype count, Read read, GoOn goOn, Take take) {
+bool readInOrder(qsizetype count, Read read, GoOn goOn, Take take, int most) {
     using Result = std::invoke_result_t<Read&, qsizetype>;
-    const int readers = int(std::min<qsizetype>(Readers::count(), count));
+    const int readers = int(std::min<qsizetype>(most, count));
     if (readers <= 1) {
         for (qsizetype i = 0; i < count; ++i) {
             if (!goOn())
@@ -143,8 +146,15 @@ bool readInOrder(qsizetype count, Read read, GoOn goOn, Take take) {
         }
     } joined{pipeline, threads};
     threads.reserve(size_t(readers));
-    for (int r = 0; r < readers; ++r)
-        threads.emplace_back([&pipeline, &read] { pipeline.serve(read); });
+    try {
+        for (int r = 0; r < readers; ++r)
+            threads.emplace_back([&pipeline, &read] { pipeline.serve(read); });
+    } catch (const std::system_error&) {
+        // The system gives no more threads: those started read; with none,
+        // the calling thread reads alone.
+        if (threads.empty())
+            return readInOrder(count, read, goOn, take, 1);
+    }
     for (qsizetype i = 0; i < count; ++i) {
         if (!goOn())
             return false;

@@ -94,48 +94,69 @@ TEST(ReadersInOrder, ReadsWithAsManyThreadsAsTheCountSays) {
     EXPECT_EQ(steps, (std::vector<QString>{"read 0", "take 0", "read 1", "take 1"}));
 }
 
-// A stop is heard before each item: nothing more is taken, and no read
-// runs on once the call returned.
+// A stop is heard before each item: nothing more is taken, and every read
+// begun has ended once the call returned.
 TEST(ReadersInOrder, StopsBeforeTheItemGoOnRefuses) {
     for (const int readers : {1, 4}) {
         SCOPED_TRACE(readers);
         const ReadersSet set(readers);
-        std::atomic<int> reads = 0;
+        std::atomic<int> begun = 0;
+        std::atomic<int> ended = 0;
         qsizetype taken = 0;
         const bool whole = readInOrder(
-            qsizetype(1000), [&](qsizetype i) { return ++reads, i; }, [&] { return taken < 10; },
-            [&](qsizetype, qsizetype) { ++taken; });
+            qsizetype(1000),
+            [&](qsizetype i) {
+                ++begun;
+                std::this_thread::yield();
+                ++ended;
+                return i;
+            },
+            [&] { return taken < 10; }, [&](qsizetype, qsizetype) { ++taken; });
         EXPECT_FALSE(whole);
         EXPECT_EQ(taken, 10);
-        const int readWhenStopped = reads.load();
-        EXPECT_LT(readWhenStopped, 1000); // not the whole list ahead of the stop
-        std::this_thread::yield();
-        EXPECT_EQ(reads.load(), readWhenStopped);
+        EXPECT_EQ(ended.load(), begun.load());
+        // No more than the window ahead of the stop was read.
+        EXPECT_LE(begun.load(), 10 + readers * 4 + readers);
     }
 }
 
 // What a read throws comes out when its item's turn comes, after the items
-// before it were taken, as with one reader.
-TEST(ReadersInOrder, ThrowsWhatAReadThrewAtItsTurn) {
-    for (const int readers : {1, 4}) {
-        SCOPED_TRACE(readers);
-        const ReadersSet set(readers);
-        std::vector<qsizetype> taken;
-        try {
-            readInOrder(
-                qsizetype(50),
-                [](qsizetype i) {
-                    if (i == 7)
-                        throw IoError(QStringLiteral("Не удалось прочитать файл 7"));
-                    return i;
-                },
-                [] { return true; }, [&](qsizetype i, qsizetype) { taken.push_back(i); });
-            ADD_FAILURE() << "no exception";
-        } catch (const IoError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("Не удалось прочитать файл 7"));
+// before it were taken, as with one reader; so does what taking an item or
+// asking to go on throws, the readers stopped and waited for.
+TEST(ReadersInOrder, ThrowsWhatAReadOrATakeThrewAtItsTurn) {
+    const auto failAt = [](qsizetype i, qsizetype at) {
+        if (i == at)
+            throw IoError(QStringLiteral("Не удалось прочитать файл %1").arg(at));
+    };
+    const struct {
+        const char* where;
+        bool inRead, inTake;
+    } cases[] = {{"read", true, false}, {"take", false, true}};
+    for (const auto& c : cases)
+        for (const int readers : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << c.where << ", " << readers << " readers");
+            const ReadersSet set(readers);
+            std::vector<qsizetype> taken;
+            try {
+                readInOrder(
+                    qsizetype(50),
+                    [&](qsizetype i) {
+                        if (c.inRead)
+                            failAt(i, 7);
+                        return i;
+                    },
+                    [] { return true; },
+                    [&](qsizetype i, qsizetype) {
+                        if (c.inTake)
+                            failAt(i, 7);
+                        taken.push_back(i);
+                    });
+                ADD_FAILURE() << "no exception";
+            } catch (const IoError& error) {
+                EXPECT_EQ(error.message(), QStringLiteral("Не удалось прочитать файл 7"));
+            }
+            EXPECT_EQ(taken, (std::vector<qsizetype>{0, 1, 2, 3, 4, 5, 6}));
         }
-        EXPECT_EQ(taken, (std::vector<qsizetype>{0, 1, 2, 3, 4, 5, 6}));
-    }
 }
 
 TEST(ReadersInOrder, CountIsKeptWithinItsBounds) {
