@@ -226,7 +226,10 @@ void HeaderCache::settle() const {
     if (!pending_.valid())
         return;
     previous_ = pending_.get();
-    pending_ = {}; // the hash's only owner now, so that marking it copies nothing
+    pending_ = {};
+    // The hash's only owner now: marking an entry kept copies nothing, and
+    // writes nothing that the readers' holds() reads.
+    previous_.detach();
 }
 
 QHash<QString, HeaderCache::Entry>
@@ -328,6 +331,7 @@ QByteArray HeaderCache::savedPayload() const {
 }
 
 bool HeaderCache::holds(const QString& path, const Stamp& stamp) const {
+    Q_ASSERT(!pending_.valid()); // settled: nothing replaces the hash any more
     // Read-only: lookup changes no entry's stamp, nor what the hash holds.
     const auto found = previous_.constFind(path);
     return found != previous_.constEnd() && found->stamp == stamp;
@@ -347,12 +351,13 @@ const TWorkFilesRec* HeaderCache::lookup(const QString& path, const Stamp& stamp
     return &found->record;
 }
 
-void HeaderCache::put(const TWorkFilesRec& record, const Stamp& stamp) {
+void HeaderCache::put(const TWorkFilesRec& record, const Stamp& stamp, qint64 readAt) {
     const qint64 racy = scanStart_ - kTickNanoseconds;
     if (stamp.modified >= racy || stamp.changed >= racy) {
         ++misses_; // read again next time
-        // Judged now: a long scan of a share meets files written after it began.
-        if (mayStillBeWritten(stamp, clock_()))
+        // Judged when read: a long scan of a share meets files written after
+        // it began.
+        if (mayStillBeWritten(stamp, readAt))
             unsettled_.append(record.FN);
         return;
     }

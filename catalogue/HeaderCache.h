@@ -48,6 +48,12 @@ public:
     static QString fileFor(const QString& resultsFolder);
 
     HeaderCache() = default;
+    // Moved, never copied: readers ask holds() while the scan marks what it
+    // kept, which a copy sharing the entries would make a race.
+    HeaderCache(HeaderCache&&) = default;
+    HeaderCache& operator=(HeaderCache&&) = default;
+    HeaderCache(const HeaderCache&) = delete;
+    HeaderCache& operator=(const HeaderCache&) = delete;
     // What the cache file holds for the folder; empty when unusable. The
     // scan it serves reads the time from clock, from whatever thread it
     // runs on.
@@ -87,8 +93,11 @@ public:
     const TWorkFilesRec* lookup(const QString& path, const Stamp& stamp);
     // A file read anew, kept for the next scan, unless it changed so shortly
     // before this scan began that a change within the same tick of a coarse
-    // clock (a FAT or SMB share) could not show in its stamp.
-    void put(const TWorkFilesRec& record, const Stamp& stamp);
+    // clock (a FAT or SMB share) could not show in its stamp. Whether it may
+    // still have been being written is judged at readAt, when it was read.
+    void put(const TWorkFilesRec& record, const Stamp& stamp, qint64 readAt);
+    // The time by the cache's clock, which readers ask too.
+    qint64 now() const { return clock_(); }
 
     int previousCount() const;
     // The files read anew that may still have been being written when they

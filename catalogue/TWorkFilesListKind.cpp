@@ -31,6 +31,7 @@ double headerDateTime(const AnsiString& text) {
 struct HeaderRead {
     std::optional<HeaderCache::Stamp> stamp;
     std::optional<TWorkFilesRec> record; // none when the cache holds it unchanged
+    qint64 readAt = 0;                   // by the cache's clock
 };
 
 TWorkFilesRec recordFromHeader(TResultTableKind& header, const QString& path) {
@@ -82,13 +83,14 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
     // On the readers: the file's stamp, and its header unless the cache
     // holds it unchanged. Stamped before the read: a file changed meanwhile
     // is read again next time.
-    const auto read = [cache, &paths](qsizetype done) {
-        const QString& path = paths[done];
+    const auto read = [cache, &paths](qsizetype index) {
+        const QString& path = paths[index];
         HeaderRead header;
         header.stamp = cache ? HeaderCache::stampOf(path) : std::nullopt;
         if (!header.stamp || !cache->holds(path, *header.stamp)) {
             TResultTableKind file;
             header.record = recordFromHeader(file, path);
+            header.readAt = cache ? cache->now() : 0;
         }
         return header;
     };
@@ -106,7 +108,7 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
             return;
         }
         if (header.stamp)
-            cache->put(*header.record, *header.stamp);
+            cache->put(*header.record, *header.stamp, header.readAt);
         AddTWorkFilesRec(std::move(*header.record));
     };
     return readInOrder(paths.size(), read, goOn, take);
