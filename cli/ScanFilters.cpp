@@ -96,6 +96,8 @@ ReportScope ScanFilters::scopeOf(const Arguments& args, const TWorkFilesRec& pas
 }
 
 ScanFilters::Filters ScanFilters::Filters::of(const Arguments& args) {
+    // Told with the other slips, before a file is read.
+    Readers::setCount(readersOf(args));
     static const QString all = folded(QStringLiteral("Все"));
     const auto text = [&](const char* name) {
         const QString value = folded(args.option(QLatin1String(name)));
@@ -137,7 +139,6 @@ int ScanFilters::nothingFound(const QString& what) {
 
 int ScanFilters::scanWhole(const Arguments& args, const QString& folder,
                            TWorkFilesListKind& catalogue, const QString& notDone) {
-    Readers::setCount(readersOf(args));
     const bool whole = args.has(QStringLiteral("no-cache")) ? catalogue.SearchRSLByPath(folder)
                                                             : scanThroughCache(catalogue, folder);
     // The scan has told that the folder is missing.

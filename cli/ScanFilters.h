@@ -36,7 +36,9 @@ struct Filters {
     double to = 0;
 
     // UsageError for a date not written as ДД.ММ.ГГГГ, or one the calendar
-    // does not have.
+    // does not have. Sets how many files the command reads at once from
+    // --readers too: UsageError for a count that is no number from 1 to
+    // Readers::kMost.
     static Filters of(const Arguments& args);
 
     bool passes(const TWorkFilesRec& r) const;
@@ -62,8 +64,7 @@ int nothingFound(const QString& what = {});
 
 // Scans the folder and its subfolders into catalogue, through the header
 // cache unless --no-cache is given, reading as many files at once as
-// --readers says (the results read whole after it too); UsageError for a
-// count that is no number from 1 to Readers::kMost. 0 when every folder and result was read;
+// --readers said (see Filters::of). 0 when every folder and result was read;
 // else the exit code, the reason told on the error stream, ending with what
 // was not done: a part of the folder is never passed off as the whole.
 int scanWhole(const Arguments& args, const QString& folder, TWorkFilesListKind& catalogue,

@@ -549,8 +549,11 @@ TEST_F(Companion, ReadersChangeHowFastNotWhat) {
         EXPECT_EQ(dalventa(words + QStringList{"--readers", "16"}).out, one.out);
         EXPECT_EQ(dalventa(words).out, one.out);
     }
+    // A slip told before any file is read: the class file named is missing.
+    const QString missing = dir.filePath(QStringLiteral("нет.cls"));
     for (const char* readers : {"0", "65", "много", ""}) {
-        const Outcome run = dalventa({"scan", results, "--readers", readers});
+        const Outcome run =
+            dalventa({"journal", results, "--class-file", missing, "--readers", readers});
         EXPECT_EQ(run.exitCode, 2) << readers;
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("--readers: нужно число от 1 до 64")))
             << run.err.toStdString();
