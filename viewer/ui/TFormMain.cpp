@@ -397,7 +397,9 @@ void TFormMain::SaveMyParam(const QString& fn) {
         WindowPlacement::write(this, ini);
         ini.writeString(QStringLiteral("MyRecOptions"), QStringLiteral("MyPathForResult"),
                         MyRecOptions.MyPathForResult);
-        ini.writeInteger(QStringLiteral("MyRecOptions"), kReadersKey, MyRecOptions.readers);
+        // Only a count of the teacher's own: the default may change.
+        if (MyRecOptions.readers != Readers::kDefault)
+            ini.writeInteger(QStringLiteral("MyRecOptions"), kReadersKey, MyRecOptions.readers);
         ini.writeString(kStatsSection, kAttemptsKey, AttemptChoice::name(statsPage_->attempts()));
         ini.writeString(kJournalSection, kAttemptsKey,
                         AttemptChoice::name(journalPage_->attempts()));

@@ -441,7 +441,7 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     form->close();
     const QStringList lines =
         QString::fromUtf8(readBytes(settings)).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 15);
+    ASSERT_EQ(lines.size(), 14);
     EXPECT_EQ(lines[0], QStringLiteral("[Form]"));
     EXPECT_EQ(lines[1], QStringLiteral("Top=%1").arg(form->y()));
     EXPECT_EQ(lines[2], QStringLiteral("Left=%1").arg(form->x()));
@@ -449,11 +449,10 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     EXPECT_EQ(lines[4], QStringLiteral("Height=600"));
     EXPECT_EQ(lines[5], QStringLiteral("[MyRecOptions]"));
     EXPECT_EQ(lines[6], QStringLiteral("MyPathForResult=") + results);
-    EXPECT_EQ(lines[7], QStringLiteral("Readers=16"));
-    EXPECT_EQ(lines[8], QStringLiteral("[LessonStats]"));
-    EXPECT_EQ(lines[9], QStringLiteral("Attempts=all"));
-    EXPECT_EQ(lines.mid(10, 3), (QStringList{"[Journal]", "Attempts=all", "Order=file"}));
-    EXPECT_EQ(lines.mid(13), (QStringList{"[ClassComparison]", "Attempts=last"}));
+    EXPECT_EQ(lines[7], QStringLiteral("[LessonStats]"));
+    EXPECT_EQ(lines[8], QStringLiteral("Attempts=all"));
+    EXPECT_EQ(lines.mid(9, 3), (QStringList{"[Journal]", "Attempts=all", "Order=file"}));
+    EXPECT_EQ(lines.mid(12), (QStringList{"[ClassComparison]", "Attempts=last"}));
 
     // What was written is read back, the Cyrillic folder included.
     start();
@@ -472,7 +471,7 @@ TEST_F(Quorbin, SettingsDefaults) {
 }
 
 // How many files are read at once comes from the settings file, within
-// 1 to 64, and is written back as read.
+// 1 to 64, and is written back when it is not the default.
 TEST_F(Quorbin, ReadersComeFromTheSettingsFile) {
     const struct {
         const char* written;
@@ -484,8 +483,9 @@ TEST_F(Quorbin, ReadersComeFromTheSettingsFile) {
         start();
         EXPECT_EQ(Readers::count(), c.readers) << c.written;
         form->close();
-        EXPECT_TRUE(QString::fromUtf8(readBytes(settings))
-                        .contains(QStringLiteral("\nReaders=%1\n").arg(c.readers)))
+        EXPECT_EQ(QString::fromUtf8(readBytes(settings))
+                      .contains(QStringLiteral("\nReaders=%1\n").arg(c.readers)),
+                  c.readers != Readers::kDefault)
             << c.written;
     }
     writeBytes(settings, "[MyRecOptions]\nMyPathForResult=" + results.toUtf8() + "\n");
