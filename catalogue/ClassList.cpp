@@ -68,7 +68,7 @@ QString ClassList::repeatedNote() const {
     QStringList names;
     for (const AnsiString& name : repeated)
         names.append(ansiToWide(name));
-    return QStringLiteral("В списке класса дважды: %1. Результаты учеников с одним именем "
+    return QStringLiteral("В списке класса повторяются: %1. Результаты учеников с одним именем "
                           "не различить, у них одна строка")
         .arg(names.join(QStringLiteral(", ")));
 }

@@ -55,7 +55,7 @@ QList<QVariantList> countedLines(const Journal& journal) {
     if (list && !list->file.isEmpty())
         lines.append({QStringLiteral("Список класса"), QFileInfo(list->file).fileName()});
     if (list && !list->repeated.empty()) {
-        QVariantList repeated{QStringLiteral("В списке дважды")};
+        QVariantList repeated{QStringLiteral("Повторяются в списке")};
         for (const AnsiString& name : list->repeated)
             repeated.append(ansiToWide(name));
         lines.append(repeated);

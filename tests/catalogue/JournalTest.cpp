@@ -302,9 +302,10 @@ TEST(ClassList, ReadsOnlyAWholeClassFile) {
     // not at all.
     EXPECT_EQ(list.names, (std::vector<AnsiString>{a(u"Иванов Пётр"), a(u"Орлова Ия")}));
     EXPECT_EQ(list.repeated, std::vector<AnsiString>{a(u"Иванов Пётр")});
-    EXPECT_EQ(list.repeatedNote(),
-              QStringLiteral("В списке класса дважды: Иванов Пётр. Результаты учеников с одним "
-                             "именем не различить, у них одна строка"));
+    EXPECT_EQ(
+        list.repeatedNote(),
+        QStringLiteral("В списке класса повторяются: Иванов Пётр. Результаты учеников с одним "
+                       "именем не различить, у них одна строка"));
     EXPECT_EQ(list.className(), QStringLiteral("9А"));
     EXPECT_TRUE(list.isOfClass("9", a(u"а")));
     EXPECT_FALSE(list.isOfClass("9", a(u"Б")));

@@ -156,7 +156,7 @@ TEST_F(JournalCommand, WarnsOfANameTheClassFileGivesTwice) {
 
     const Outcome run = dalventa({"journal", results, "--class-file", classFile});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("В списке класса дважды: Иванов Пётр")))
+    EXPECT_TRUE(run.err.contains(QStringLiteral("В списке класса повторяются: Иванов Пётр")))
         << run.err.toStdString();
     EXPECT_EQ(run.json()["classList"]["repeated"], QJsonArray{QStringLiteral("Иванов Пётр")});
     const QJsonArray students = run.json()["students"].toArray();
@@ -168,7 +168,7 @@ TEST_F(JournalCommand, WarnsOfANameTheClassFileGivesTwice) {
 
     const Outcome csv =
         dalventa({"journal", results, "--class-file", classFile, "--format", "csv"});
-    EXPECT_TRUE(csv.csv().contains(QStringList{"В списке дважды", "Иванов Пётр"}));
+    EXPECT_TRUE(csv.csv().contains(QStringList{"Повторяются в списке", "Иванов Пётр"}));
 }
 
 // A class file that cannot be used is a file problem (1), a class that

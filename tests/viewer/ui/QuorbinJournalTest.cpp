@@ -277,9 +277,10 @@ TEST_F(QuorbinClassList, SaysOfANameTheListGivesTwice) {
     showClassNineA();
     dialogs.answers = {classFile};
     QTest::mouseClick(ui<QPushButton>("SBClassList"), Qt::LeftButton);
-    EXPECT_EQ(label(), QStringLiteral("Класс 9А: список 9А.cls. В списке класса дважды: Иванов "
-                                      "Пётр. Результаты учеников с одним именем не различить, у "
-                                      "них одна строка"));
+    EXPECT_EQ(label(),
+              QStringLiteral("Класс 9А: список 9А.cls. В списке класса повторяются: Иванов "
+                             "Пётр. Результаты учеников с одним именем не различить, у "
+                             "них одна строка"));
     EXPECT_EQ(rowHeaders().count(QStringLiteral("Иванов Пётр")), 1);
 }
 
