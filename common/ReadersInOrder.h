@@ -14,9 +14,11 @@
 
 // How many files a scan or a reading of whole results reads at once. A
 // network share answers many requests together, so the wait is the longest
-// round trip of a batch rather than the sum of them all; a local disk is no
-// slower for it. One reads the files one after another on the calling
-// thread. The programs set it from their settings and options.
+// round trip of a batch rather than the sum of them all. On a local disk,
+// where a file the header cache holds costs only a look at it, handing it
+// to a reader costs more: a warm rescan of a local folder is about a fifth
+// slower than with one. One reads the files one after another on the
+// calling thread. The programs set it from their settings and options.
 namespace Readers {
 
 constexpr int kDefault = 16;
