@@ -279,6 +279,8 @@ void TFormMain::ActionOptionsExecute() {
                          QDialog::Accepted)
         return;
     options_->GetRecOptions(MyRecOptions);
+    // Kept at once: a crash or a power cut must not lose the teacher's choice.
+    SaveMyParam(settingsFile_);
     // Another folder is read at once; a scan of the old one is stopped and
     // the new one read when it has ended.
     if (MyRecOptions.MyPathForResult != service_->folder())

@@ -51,7 +51,8 @@ class TFormMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // settingsFile is read now and written when the window closes.
+    // settingsFile is read now, and written when the settings are confirmed
+    // and when the window closes.
     explicit TFormMain(const QString& settingsFile, QWidget* parent = nullptr);
     ~TFormMain() override;
 

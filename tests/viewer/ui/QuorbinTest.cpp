@@ -404,6 +404,7 @@ TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
         ui<QAction>("ActionOptions")->trigger();
     }
     EXPECT_EQ(form->recOptions().MyPathForResult, results);
+    const QByteArray before = readBytes(settings);
     messages.answers = {true}; // kept all the same
     {
         const ModalDriver driver(typeAndPress(QStringLiteral("/no/such/folder"), true));
@@ -412,6 +413,9 @@ TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
     EXPECT_EQ(messages.asked,
               QStringList{QStringLiteral("Папка не найдена; сохранить всё равно?")});
     EXPECT_EQ(form->recOptions().MyPathForResult, QStringLiteral("/no/such/folder"));
+    // Written on OK, not only when the window closes.
+    EXPECT_NE(readBytes(settings), before);
+    EXPECT_TRUE(readBytes(settings).contains("\nMyPathForResult=/no/such/folder\n"));
     // Read at once: the scan says that the folder is not there.
     waitForScan();
     EXPECT_EQ(students(), QStringList());
