@@ -55,8 +55,12 @@ QString IniFile::readString(const QString& section, const QString& key,
 }
 
 qint32 IniFile::readInteger(const QString& section, const QString& key, qint32 defaultValue) const {
+    return integer(section, key).value_or(defaultValue);
+}
+
+std::optional<qint32> IniFile::integer(const QString& section, const QString& key) const {
     const QString* value = find(section, key);
-    return value ? tryParseInt32(QStringView(*value)).value_or(defaultValue) : defaultValue;
+    return value ? tryParseInt32(QStringView(*value)) : std::nullopt;
 }
 
 QStringList IniFile::keys(const QString& section) const {

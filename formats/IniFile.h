@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The settings file of a program: sections of "key=value" lines, in UTF-8.
 // Sections and keys are written in the order they are first set, and found
 // again without regard to letter case, as on the programs' home platform.
@@ -17,6 +19,8 @@ public:
                        const QString& defaultValue) const;
     // The default also when the value does not read as an integer.
     qint32 readInteger(const QString& section, const QString& key, qint32 defaultValue) const;
+    // Nothing when the key is missing or its value is no integer.
+    std::optional<qint32> integer(const QString& section, const QString& key) const;
     // The keys of a section, in the file's order; none for a missing one.
     QStringList keys(const QString& section) const;
 

@@ -19,6 +19,16 @@ void WindowPlacement::readInto(QWidget* window, const IniFile& ini) const {
                    ini.readInteger(kSection, QStringLiteral("Height"), height));
 }
 
+void WindowPlacement::readOver(QWidget* window, const IniFile& ini) {
+    const std::optional<qint32> y = ini.integer(kSection, QStringLiteral("Top"));
+    const std::optional<qint32> x = ini.integer(kSection, QStringLiteral("Left"));
+    // Without either, the window goes where the desktop puts a new one.
+    if (x || y)
+        window->move(x.value_or(window->x()), y.value_or(window->y()));
+    window->resize(ini.integer(kSection, QStringLiteral("Width")).value_or(window->width()),
+                   ini.integer(kSection, QStringLiteral("Height")).value_or(window->height()));
+}
+
 void WindowPlacement::write(const QWidget* window, IniFile& ini) {
     ini.writeInteger(kSection, QStringLiteral("Top"), window->y());
     ini.writeInteger(kSection, QStringLiteral("Left"), window->x());

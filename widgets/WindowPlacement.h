@@ -13,5 +13,8 @@ struct WindowPlacement {
 
     // Each key that is missing or no integer takes this placement's value.
     void readInto(QWidget* window, const IniFile& ini) const;
+    // Each key that is missing or no integer leaves the window's own value,
+    // so a file that holds only some keys keeps the rest of a first start.
+    static void readOver(QWidget* window, const IniFile& ini);
     static void write(const QWidget* window, IniFile& ini);
 };

@@ -361,7 +361,7 @@ void TFormMain::SBDelFileClick() {
 
 void TFormMain::LoadMyParam(const QString& fn) {
     SettingsFile::load("LoadMyParam", fn, [this](const IniFile& ini) {
-        WindowPlacement{10, 10, 500, 500}.readInto(this, ini);
+        WindowPlacement::readOver(this, ini);
         MyRecOptions.MyPathForResult = ini.readString(QStringLiteral("MyRecOptions"),
                                                       QStringLiteral("MyPathForResult"), QString());
         Readers::setCount(

@@ -464,14 +464,29 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     EXPECT_EQ(form->size(), QSize(900, 600));
 }
 
+// A file that holds only some keys, as an administrator pre-sets the
+// folder for every teacher: the others keep what a first start has.
 TEST_F(Quorbin, SettingsDefaults) {
-    writeBytes(settings, "[MyRecOptions]\nMyPathForResult=" + results.toUtf8() + "\n");
-    start();
-    EXPECT_EQ(form->size(), QSize(500, 500));
-    writeBytes(settings, "[Form]\nWidth=abc\nHeight=100\n");
-    start();
-    EXPECT_EQ(form->width(), 500);
-    EXPECT_EQ(form->height(), form->minimumHeight());
+    start(); // no file: a first start
+    const QSize firstStart = form->size();
+    const QPoint firstPlace = form->pos();
+    ASSERT_GT(firstStart.width(), 500);
+    form.reset();
+    QFile::remove(settings);
+    const struct {
+        QByteArray written;
+        QSize size;
+    } cases[] = {
+        {"[MyRecOptions]\nMyPathForResult=" + results.toUtf8() + "\n", firstStart},
+        {"[Form]\nWidth=abc\nHeight=100\n", {firstStart.width(), 473}}, // the minimum height
+        {"[Form]\nWidth=640\n", {640, firstStart.height()}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(settings, c.written);
+        start();
+        EXPECT_EQ(form->size(), c.size) << c.written.constData();
+        EXPECT_EQ(form->pos(), firstPlace) << c.written.constData();
+    }
 }
 
 // How many files are read at once comes from the settings file, within
