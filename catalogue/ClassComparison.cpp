@@ -1,5 +1,6 @@
 #include "catalogue/ClassComparison.h"
 
+#include "catalogue/ClassNumberOrder.h"
 #include "common/Rounding.h"
 
 #include <algorithm>
@@ -7,12 +8,10 @@
 
 namespace {
 
-// Classes by number as a number ("8" before "10"), a number that is none
-// after the rest, then by letter.
+// Classes by number as a school counts them, then by letter.
 auto classOrder(const AnsiString& number, const AnsiString& letter) {
-    bool isNumber = false;
-    const int value = ansiToWide(number).trimmed().toInt(&isNumber);
-    return std::make_tuple(!isNumber, isNumber ? value : 0, ansiToWide(number), ansiToWide(letter));
+    const QString wide = ansiToWide(number);
+    return std::tuple_cat(classNumberOrder(wide), std::make_tuple(wide, ansiToWide(letter)));
 }
 
 using QuestionKey = std::pair<qint32, QString>;

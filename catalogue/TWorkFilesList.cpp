@@ -1,5 +1,6 @@
 #include "catalogue/TWorkFilesList.h"
 
+#include "catalogue/ClassNumberOrder.h"
 #include "common/Messages.h"
 #include "common/TextCollation.h"
 
@@ -78,13 +79,16 @@ template <auto Field> QStringList TWorkFilesList::distinctValues() const {
     return distinctSortedCaseInsensitive(values);
 }
 
-template <auto Field> void TWorkFilesList::toFilterCB(ChoiceList* cb, const char* operation) const {
+template <auto Field>
+void TWorkFilesList::toFilterCB(ChoiceList* cb, const char* operation,
+                                QStringList (*reorder)(QStringList)) const {
     if (reportMissingChoiceList(cb, operation))
         return;
     cb->clear();
     cb->setSorted(false);
     cb->add(QStringLiteral("Все"));
-    for (const QString& value : distinctValues<Field>())
+    const QStringList values = distinctValues<Field>();
+    for (const QString& value : reorder ? reorder(values) : values)
         cb->add(value);
     cb->setSelectedIndex(0);
 }
@@ -100,7 +104,8 @@ template <auto Field> void TWorkFilesList::toCB(ChoiceList* cb, const char* oper
 }
 
 void TWorkFilesList::MyClassToFilterCB(ChoiceList* cb) const {
-    toFilterCB<&TWorkFilesRec::MyClass>(cb, "MyClassToFilterCB");
+    // "8, 9, 10", not "10, 8, 9".
+    toFilterCB<&TWorkFilesRec::MyClass>(cb, "MyClassToFilterCB", inClassNumberOrder);
 }
 
 void TWorkFilesList::MyClassLiteraToFilterCB(ChoiceList* cb) const {

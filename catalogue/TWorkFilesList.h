@@ -74,7 +74,8 @@ public:
     int GetNumByFN(const QString& val) const { return numBy<&TWorkFilesRec::FN>(val); }
 
     // "Все" first and selected, then the field's distinct values: of values
-    // that differ only in letter case the first one met, in alphabetical order.
+    // that differ only in letter case the first one met, in alphabetical order
+    // (classes by number).
     void MyClassToFilterCB(ChoiceList* cb) const;
     void MyClassLiteraToFilterCB(ChoiceList* cb) const;
     void MySubjectToFilterCB(ChoiceList* cb) const;
@@ -137,7 +138,10 @@ private:
     complexFilter(const AnsiString& MyClass, const AnsiString& MyClassLitera,
                   const AnsiString& MySubject, const AnsiString& FIO, double MyDateTime1,
                   double MyDateTime2, bool allDates);
-    template <auto Field> void toFilterCB(ChoiceList* cb, const char* operation) const;
+    // The values in alphabetical order, or as reorder gives them.
+    template <auto Field>
+    void toFilterCB(ChoiceList* cb, const char* operation,
+                    QStringList (*reorder)(QStringList) = nullptr) const;
     template <auto Field> void toCB(ChoiceList* cb, const char* operation) const;
     template <auto Field> QStringList distinctValues() const;
     template <auto Field>

@@ -77,7 +77,7 @@ TEST(TWorkFilesList, FilterListHoldsAllThenDistinctValuesInOrder) {
     const TWorkFilesListKind list = catalogueOf({{u"5"}, {u"5"}, {u"7"}, {u""}});
     ChoiceList cb;
     list.MyClassToFilterCB(&cb);
-    EXPECT_EQ(cb.items(), names({"Все", "", "5", "7"}));
+    EXPECT_EQ(cb.items(), names({"Все", "5", "7", ""}));
     EXPECT_EQ(cb.selectedIndex(), 0);
 
     TWorkFilesList dest;
@@ -87,6 +87,15 @@ TEST(TWorkFilesList, FilterListHoldsAllThenDistinctValuesInOrder) {
     EXPECT_EQ(dest.Count(), 4);
     list.SelectByMyClass(AnsiString(), &dest);
     EXPECT_EQ(fileNames(dest), names({"3.rsl"}));
+}
+
+// Classes as a school counts them; what is no number after the numbers.
+TEST(TWorkFilesList, ClassFilterListIsInNumberOrder) {
+    const TWorkFilesListKind list =
+        catalogueOf({{u"10"}, {u"8"}, {u"Кружок"}, {u"9"}, {u"11"}, {u"10"}, {u"Гости"}});
+    ChoiceList cb;
+    list.MyClassToFilterCB(&cb);
+    EXPECT_EQ(cb.items(), names({"Все", "8", "9", "10", "11", "Гости", "Кружок"}));
 }
 
 TEST(TWorkFilesList, NamesThatDifferInCaseGiveOneItemTheFirstMet) {

@@ -72,7 +72,7 @@ TEST_F(Quorbin, StartsWithTheListAndTheFirstResultShown) {
     startWithResults();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
     EXPECT_EQ(students(), (QStringList{"Агеева Анна", "Иванов Кирилл", "Петров Глеб"}));
-    EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyClass")), (QStringList{"Все", "10", "9"}));
+    EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyClass")), (QStringList{"Все", "9", "10"}));
     EXPECT_EQ(items(ui<QComboBox>("ComboBoxMyLitera")), (QStringList{"Все", "А", "Б"}));
     EXPECT_EQ(items(ui<QComboBox>("ComboBoxFilterBySubject")),
               (QStringList{"Все", "Физика", "Химия"}));
