@@ -12,6 +12,10 @@
 
 namespace {
 
+// As often as PulseAudio hands a microphone's sound over (Qt asks it for
+// fragments of 50 ms): the position then trails the clock by no more.
+constexpr int kRecordingPollMilliseconds = 50;
+
 QAudioFormat audioFormat(const WaveFormat& wave) {
     QAudioFormat format;
     format.setSampleRate(int(wave.samplesPerSecond));
@@ -23,7 +27,10 @@ QAudioFormat audioFormat(const WaveFormat& wave) {
 } // namespace
 
 SoundDevice::SoundDevice(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    recordingPoll_.setInterval(kRecordingPollMilliseconds);
+    connect(&recordingPoll_, &QTimer::timeout, this, &SoundDevice::takeRecorded);
+}
 
 SoundDevice::~SoundDevice() { close(); }
 
@@ -131,12 +138,18 @@ void SoundDevice::startRecording() {
         throw IoError(QStringLiteral("Не найдено устройство записи звука (микрофон)"));
     source_ = std::make_unique<QAudioSource>(input, audioFormat(sound_.format));
     partialSample_.clear();
+    recordedAhead_.clear();
+    recordedBytes_ = 0;
     recording_ = source_->start();
     if (!recording_) {
         source_.reset();
         throw IoError(QStringLiteral("Не удалось начать запись звука"));
     }
-    connect(recording_, &QIODevice::readyRead, this, &SoundDevice::takeRecorded);
+    // The source's readyRead comes only once per fragment of its stream,
+    // which a source of fixed latency makes seconds long: it is read on a
+    // short poll instead.
+    recordingClock_.start();
+    recordingPoll_.start();
     setMode(Mode::Recording);
 }
 
@@ -147,17 +160,31 @@ void SoundDevice::takeRecorded() {
     QByteArray data = std::exchange(partialSample_, {}) + recording_->readAll();
     partialSample_ = data.sliced(wholeSamples(data.size()));
     data.truncate(wholeSamples(data.size()));
+    recordedAhead_ += data;
+    // A source may hand over sound ahead of the clock (PulseAudio's test tone
+    // gives two seconds at once, and the stream's processedUSecs runs as far
+    // ahead), so the recording's own clock bounds what counts as recorded.
+    const qint64 due = millisecondsToBytes(recordingClock_.elapsed()) - recordedBytes_;
+    const qsizetype kept = qsizetype(std::clamp<qint64>(due, 0, recordedAhead_.size()));
+    keepRecorded(recordedAhead_.first(kept));
+    recordedAhead_.remove(0, kept);
+}
+
+void SoundDevice::keepRecorded(const QByteArray& data) {
     const qsizetype replaced =
         std::min<qsizetype>(data.size(), sound_.samples.size() - positionBytes_);
     sound_.samples.replace(positionBytes_, std::max<qsizetype>(replaced, 0), data);
     positionBytes_ += data.size();
+    recordedBytes_ += data.size();
 }
 
 void SoundDevice::stopRecording() {
     if (!source_)
         return;
     takeRecorded();
-    recording_->disconnect(this);
+    // What is still ahead belongs to moments after Stop.
+    recordedAhead_.clear();
+    recordingPoll_.stop();
     source_->stop();
     source_.reset();
     recording_ = nullptr;

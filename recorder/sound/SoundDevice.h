@@ -2,7 +2,9 @@
 
 #include "formats/WaveFile.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -42,7 +44,9 @@ public:
     // second request while playing changes nothing.
     void play();
     // Records from the input at the position, replacing what was there and
-    // lengthening the sound. A second request while recording changes nothing.
+    // lengthening the sound. It keeps no more than the time it has recorded,
+    // however far ahead the input hands its sound over. A second request
+    // while recording changes nothing.
     void startRecording();
     void stop();
 
@@ -68,7 +72,10 @@ private:
     enum class Disposal { Now, Later };
     void stopPlayback(Disposal disposal = Disposal::Now);
     void stopRecording();
+    // Takes what the source has handed over and keeps as much of it as the
+    // clock says has been recorded.
     void takeRecorded();
+    void keepRecorded(const QByteArray& data);
     // Positions and the bytes handed to the sink or taken from the source
     // are whole samples, so a 16-bit sample is never split across two.
     qint64 wholeSamples(qint64 bytes) const;
@@ -87,6 +94,11 @@ private:
     qint64 playStart_ = 0;
     std::unique_ptr<QAudioSource> source_;
     QIODevice* recording_ = nullptr;
+    QTimer recordingPoll_;
+    QElapsedTimer recordingClock_;
+    qint64 recordedBytes_ = 0;
+    // Handed over by the source before its time; it waits for the clock.
+    QByteArray recordedAhead_;
     QByteArray partialSample_;
 };
 

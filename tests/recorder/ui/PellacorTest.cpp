@@ -10,6 +10,7 @@
 #include "widgets/Colours.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -138,12 +140,12 @@ TEST_F(Pellacor, RecordsTheSineAndSavesAWholeWaveFile) {
     EXPECT_EQ(number(info, QStringLiteral("Channels\\s*:\\s*(\\d+)")), 1) << info.toStdString();
     EXPECT_EQ(number(info, QStringLiteral("Sample Rate\\s*:\\s*(\\d+)")), 44100);
     EXPECT_EQ(number(info, QStringLiteral("Precision\\s*:\\s*(\\d+)-bit")), 16);
-    // The test server's sine source hands over its sound in blocks of two
-    // seconds, so a recording of a second holds one to two and a half.
+    // About a second; how closely it follows the clock is held to account
+    // by ARecordingLastsAsLongAsRecordIsHeld.
     const double seconds =
         soxOutput(QStringLiteral("soxi"), {QStringLiteral("-D"), path}).toDouble();
     EXPECT_GE(seconds, 0.9);
-    EXPECT_LE(seconds, 2.6);
+    EXPECT_LE(seconds, 1.5);
 
     const QString stat =
         soxOutput(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
@@ -369,5 +371,45 @@ TEST_F(Pellacor, TheTimeIsInMinutesAndSeconds) {
             [&] { return ui<QLabel>("LabelTime")->text() == QString::fromUtf8(c.shown); }, 1000))
             << ui<QLabel>("LabelTime")->text().toStdString();
         ui<QTimer>("TimerMonitMP")->stop();
+    }
+}
+
+// The sound kept lasts as long as Record was held, and the time beside the
+// bar counts it second by second, never ahead of it. The test server's tone
+// hands over two seconds at once, ahead of the clock: sound handed over is not
+// yet sound recorded.
+TEST_F(Pellacor, ARecordingLastsAsLongAsRecordIsHeld) {
+    auto* time = ui<QLabel>("LabelTime");
+    for (const int milliseconds : {3000, 7200}) {
+        SCOPED_TRACE(milliseconds);
+        const QString path = dir.filePath(QStringLiteral("%1.wav").arg(milliseconds));
+        newSound(path);
+        QElapsedTimer held;
+        std::vector<std::pair<qint64, qint64>> shown; // milliseconds held, seconds shown
+        QTimer sampling;
+        QObject::connect(&sampling, &QTimer::timeout, [&] {
+            if (const auto seconds = secondsShown(time->text()))
+                shown.emplace_back(held.elapsed(), seconds->first);
+        });
+        held.start();
+        press(SoundDevice::Record);
+        sampling.start(20);
+        QTest::qWait(milliseconds);
+        sampling.stop();
+        const double heldSeconds = double(held.elapsed()) / 1000;
+        press(SoundDevice::Stop);
+        QTest::mouseClick(ui<QToolButton>("SBSaveSound"), Qt::LeftButton);
+
+        const WaveSound saved = WaveFile::read(path);
+        EXPECT_NEAR(double(saved.samples.size()) / saved.format.bytesPerSecond(), heldSeconds, 0.1);
+        // One second after another, each shown only once it has gone by.
+        qint64 last = 0;
+        for (const auto& [at, seconds] : shown) {
+            ASSERT_LE(seconds * 1000, at) << "ahead of the time recorded";
+            ASSERT_TRUE(seconds == last || seconds == last + 1)
+                << last << " then " << seconds << " at " << at << " ms";
+            last = seconds;
+        }
+        EXPECT_GE(last, milliseconds / 1000 - 1) << "the time fell behind";
     }
 }
