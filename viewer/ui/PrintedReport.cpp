@@ -202,7 +202,7 @@ QList<const PrintedReport::Table*> printedTables(const PrintedReport& report) {
     return tables;
 }
 
-// The picture nine tenths as wide as the page: htmlWidth is the page's width
+// The picture up to nine tenths as wide as the page: htmlWidth is the page's width
 // in the units of the HTML, the pixels of a screen.
 QString reportHtml(const PrintedReport& report, const QList<QList<qreal>>& shares,
                    const QList<int>& breaks, qreal htmlWidth) {
@@ -215,12 +215,16 @@ QString reportHtml(const PrintedReport& report, const QList<QList<qreal>>& share
         html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
                                "<td width=\"50%\">%1</td><td width=\"50%\">%2</td></tr></table>")
                     .arg(linesHtml(report.lines), linesHtml(report.besides));
-    if (!report.picture.isNull())
+    if (!report.picture.isNull()) {
+        // A chart squeezed on screen comes out tall: no taller than a third
+        // of a page, so that it stays on one page with the lines above it.
+        const QSizeF printed = QSizeF(report.picture.size())
+                                   .scaled(htmlWidth * 0.9, htmlWidth * 0.45, Qt::KeepAspectRatio);
         html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                     .arg(kPictureName)
-                    .arg(int(htmlWidth * 0.9))
-                    .arg(int(htmlWidth * 0.9 * report.picture.height() /
-                             std::max(1, report.picture.width())));
+                    .arg(int(printed.width()))
+                    .arg(int(printed.height()));
+    }
     int firstRow = 0;
     const QList<const PrintedReport::Table*> tables = printedTables(report);
     for (qsizetype t = 0; t < tables.size(); ++t) {

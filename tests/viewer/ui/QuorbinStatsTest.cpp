@@ -395,6 +395,7 @@ TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChartAndTheAnswers) {
     images.start(QStringLiteral("pdfimages"),
                  {QStringLiteral("-list"), dir.filePath(QStringLiteral("результат.pdf"))});
     ASSERT_TRUE(images.waitForFinished(20000));
-    EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).trimmed().count(u'\n'), 2)
-        << "a header of two lines and one picture";
+    const QByteArray listed = images.readAllStandardOutput();
+    EXPECT_EQ(QString::fromUtf8(listed).trimmed().count(u'\n'), 2)
+        << "a header of two lines and one picture" << listed.toStdString();
 }
