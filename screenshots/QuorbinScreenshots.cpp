@@ -51,8 +51,8 @@ void shoot(const Screenshot::Folders& folders) {
     auto* splitter = form.findChild<QSplitter*>(QStringLiteral("Splitter1"));
     const QList<int> panes = splitter->sizes();
     const QSize size = form.size();
-    form.resize(1320, size.height());
-    splitter->setSizes({900, 420});
+    form.resize(1600, size.height());
+    splitter->setSizes({880, 720});
     for (int click = 0; click < 2; ++click)
         emit list->horizontalHeader()->sectionClicked(6);
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-list.png")));

@@ -98,8 +98,8 @@ void GridView::setRowKeepingPlace(int row) {
 }
 
 void GridView::fitColumns() {
-    // The grid's widths, but never narrower than the longest word of the
-    // header, so every header can be read.
+    // The grid's widths or the cells', but never narrower than the longest
+    // word of the header, so every header can be read.
     const QFontMetrics metrics(horizontalHeader()->font());
     const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
     int headerHeight = metrics.height();
@@ -108,7 +108,7 @@ void GridView::fitColumns() {
         const QString header = model_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
         for (const QString& word : header.split(u' ', Qt::SkipEmptyParts))
             widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
-        const int width = std::max(model_->colWidth(model_->gridCol(col)), widestWord + padding);
+        const int width = std::max(columnWidthWanted(col), widestWord + padding);
         setColumnWidth(col, width);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - padding, 1000),
                                                    Qt::TextWordWrap | Qt::AlignCenter, header);
@@ -117,6 +117,13 @@ void GridView::fitColumns() {
     horizontalHeader()->setFixedHeight(headerHeight + padding);
     if (model_->fixedCols() > 0)
         verticalHeader()->setFixedWidth(model_->colWidth(0));
+}
+
+int GridView::columnWidthWanted(int col) const {
+    if (widestFitted_ == 0)
+        return model_->colWidth(model_->gridCol(col));
+    // The view measures the rows in view and a sample of the others.
+    return std::min(sizeHintForColumn(col), widestFitted_);
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {

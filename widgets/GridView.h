@@ -20,6 +20,9 @@ public:
     // keeps its number while that row still exists; else the last row is
     // selected.
     void refresh();
+    // From now on, a refresh fits each column to its header and its cells,
+    // none wider than widest pixels, instead of the grid's own widths.
+    void fitColumnsToContents(int widest) { widestFitted_ = widest; }
     // Selects the row and scrolls it to where the selected row stood on
     // screen before the model's last reset, so that a list that changes
     // under the user keeps still with them.
@@ -51,12 +54,14 @@ protected:
 private:
     void showRow();
     void fitColumns();
+    int columnWidthWanted(int col) const;
     void rememberLayout();
     void showReset();
     void paintCorner(QWidget* corner);
 
     GridModel* model_ = nullptr;
     QWidget* corner_ = nullptr;
+    int widestFitted_ = 0; // 0: the grid's own widths
     int row_ = 1;
     int column_ = 0;     // in the model's columns
     QList<int> widths_;  // before the model's last reset

@@ -32,7 +32,10 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -54,6 +57,8 @@ const QString kOrderKey = QStringLiteral("Order");
 const QString kClassListsSection = QStringLiteral("JournalClassLists");
 const QString kReadersKey = QStringLiteral("Readers");
 const QString kOrderByName = QStringLiteral("name");
+// Beside the pages' tabs: the frame's edge and the tab bar's indent.
+constexpr int kTabsFrame = 8;
 
 // The first result file among the dropped things, or nothing.
 QString droppedResultFile(const QMimeData* data) {
@@ -151,6 +156,7 @@ void TFormMain::scanEnded(const QStringList& messages, bool stopped) {
                 .arg(catalogue().Count()));
     fillFilterLists();
     SGFiles->refresh(); // columns fitted to the list read anew
+    giveTheListItsRoom();
     showSelectedResult();
     // After the list, so that no message box waits over the old one.
     for (const QString& message : messages)
@@ -316,6 +322,23 @@ void TFormMain::showListState() {
                                ? QStringLiteral("В папке результатов нет файлов *.rsl")
                                : QStringLiteral("Нет результатов, подходящих под фильтры"));
     ListEmptyNote->setVisible(shown().rowCount() == 0);
+}
+
+void TFormMain::giveTheListItsRoom() {
+    if (listRoomGiven_ || shown().rowCount() == 0)
+        return;
+    listRoomGiven_ = true;
+    // The columns, the row numbers, the scroll bar, and the page around them.
+    const int columns = SGFiles->verticalHeader()->width() + SGFiles->horizontalHeader()->length() +
+                        SGFiles->verticalScrollBar()->sizeHint().width() +
+                        2 * SGFiles->frameWidth();
+    const int wanted =
+        columns + PageControlLeft->width() - PageControlLeft->currentWidget()->width();
+    const int both = Splitter1->sizes().value(0) + Splitter1->sizes().value(1);
+    // Every tab of the pages beside it stays in view.
+    const int pages = PageControlMain->tabBar()->sizeHint().width() + kTabsFrame;
+    const int list = std::min({wanted, both / 2, both - pages});
+    Splitter1->setSizes({list, both - list});
 }
 
 void TFormMain::SBAllDatesClick() {

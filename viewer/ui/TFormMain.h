@@ -29,6 +29,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 class QToolButton;
@@ -151,6 +152,9 @@ private:
     void sortByHeader(int column);
     // The sort on the header, and why an empty list is empty.
     void showListState();
+    // Once the list first has rows: as wide as its columns, up to half the
+    // window; later the teacher's own dragging stands.
+    void giveTheListItsRoom();
     void SBSortAllBydateClick() { sortShown({SortKey::MyDateTime, Order::Up}); }
     void SBSortFilesByDTClick() { sortShown({SortKey::MyDateTime, Order::Down}); }
     void SBSortByTerminalDwnClick() { sortShown({SortKey::FIO, Order::Up}); }
@@ -198,6 +202,7 @@ private:
     StatusPanels* StatusBar1;
     QProgressBar* ScanProgress;
     QPushButton* SBStopScan;
+    QSplitter* Splitter1;
     QTabWidget* PageControlLeft;
     QToolButton* SBReshowAll;
     QToolButton* SBSortAllBydate;
@@ -231,6 +236,7 @@ private:
     QString settingsFile_;
     bool FAllDates = true;
     bool started_ = false;
+    bool listRoomGiven_ = false;
     TAboutDLG* about_ = nullptr;
     TMyOptionsDialog* options_ = nullptr;
     TFormShowStudentErrors* answer_ = nullptr;

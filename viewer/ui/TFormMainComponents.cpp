@@ -97,19 +97,19 @@ void TFormMain::createComponents() {
     setWindowIcon(SvgPicture::icon(ProgramPictures::kQuorbin));
     setAcceptDrops(true);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("Splitter1"));
-    splitter->addWidget(createLeftPage());
-    splitter->addWidget(createRightPage());
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({width() / 3, width() - width() / 3}); // the list takes a third
+    Splitter1 = named(new QSplitter(Qt::Horizontal, this), "Splitter1");
+    Splitter1->addWidget(createLeftPage());
+    Splitter1->addWidget(createRightPage());
+    Splitter1->setStretchFactor(1, 1);
+    // A third until the list has rows to measure.
+    Splitter1->setSizes({width() / 3, width() - width() / 3});
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createRibbon());
-    layout->addWidget(splitter, 1);
+    layout->addWidget(Splitter1, 1);
     setCentralWidget(central);
     createStatusBar();
 }
@@ -171,6 +171,8 @@ QWidget* TFormMain::createLeftPage() {
     filesModel_ = new ResultListModel(shown(), SGFiles);
     SGFiles->setGridModel(filesModel_);
     ViewerParts::styleResultGrid(SGFiles, "SGFiles");
+    // Room for a long lesson's title; a longer one is cut, its tool-tip whole.
+    SGFiles->fitColumnsToContents(240);
     SGFiles->horizontalHeader()->setSectionsClickable(true);
     SGFiles->horizontalHeader()->setSortIndicatorShown(true);
     SGFiles->setTabKeyNavigation(false); // Tab leaves the read-only list for the filters

@@ -11,6 +11,8 @@
 #include <QHelpEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolTip>
 
 namespace {
@@ -150,4 +152,38 @@ TEST_F(QuorbinList, TheFirstStartOpensLargeWhereTheScreenAllows) {
     const QList<int> panes = ui<QSplitter>("Splitter1")->sizes();
     ASSERT_EQ(panes.size(), 2);
     EXPECT_NEAR(double(panes[0]) / (panes[0] + panes[1]), 1.0 / 3, 0.05);
+}
+
+// Once read, the list's columns fit their texts and the list takes the room
+// they need, up to half the window and as far as the pages' tabs allow: the
+// class and the date in view where there is room, the longest name never cut.
+TEST_F(QuorbinList, TheListIsAsWideAsItsColumnsUpToHalfTheWindow) {
+    const QString demo = QStringLiteral(DALVENTA_DEMO "/results");
+    for (const int width : {1800, 1000}) {
+        writeBytes(settings, QStringLiteral("[Form]\nWidth=%1\nHeight=700\n[MyRecOptions]\n"
+                                            "MyPathForResult=%2\n")
+                                 .arg(width)
+                                 .arg(demo)
+                                 .toUtf8());
+        start();
+        ASSERT_GT(form->catalogue().Count(), 100);
+        int longestName = 0;
+        for (const TWorkFilesRec& r : form->catalogue().aTWorkFilesRec())
+            longestName =
+                std::max(longestName, list()->fontMetrics().horizontalAdvance(ansiToWide(r.FIO)));
+        EXPECT_GT(list()->columnWidth(0), longestName) << width;
+
+        const QList<int> panes = ui<QSplitter>("Splitter1")->sizes();
+        const auto* pages = ui<QTabWidget>("PageControlMain");
+        EXPECT_LE(pages->tabBar()->sizeHint().width(), pages->width()) << width;
+        const int dateEnd = list()->columnViewportPosition(kDate) + list()->columnWidth(kDate);
+        if (width == 1800) {
+            EXPECT_LT(panes[0], panes[1]);
+            EXPECT_LE(dateEnd, list()->viewport()->width());
+        } else {
+            // Narrower than its columns: the room the tabs leave.
+            EXPECT_GT(dateEnd, list()->viewport()->width());
+            EXPECT_GT(panes[0], (panes[0] + panes[1]) / 3);
+        }
+    }
 }
