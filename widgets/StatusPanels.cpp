@@ -24,8 +24,15 @@ bool StatusPanels::eventFilter(QObject* watched, QEvent* event) {
     // The hint goes to the first panel; the status bar keeps its other panels
     // instead of showing the hint across them.
     if (event->type() == QEvent::StatusTip) {
-        hint_->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        hint_->setText(tip.isEmpty() ? note_ : tip);
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void StatusPanels::setNote(const QString& note) {
+    note_ = note;
+    hint_->setText(note);
+    hint_->setToolTip(note);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QLabel;
 class QMainWindow;
@@ -16,10 +17,16 @@ public:
     QLabel* hint() const { return hint_; }
     QLabel* version() const { return version_; }
 
+    // A note that the first panel shows whenever no hint is over it, until
+    // another note replaces it; empty text takes it away. The panel's
+    // tool-tip holds it whole, for when the panel is too narrow.
+    void setNote(const QString& note);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* hint_;
     QLabel* version_;
+    QString note_;
 };

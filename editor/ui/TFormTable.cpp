@@ -2,11 +2,14 @@
 
 #include "common/FileExists.h"
 #include "common/Messages.h"
+#include "editor/ui/NoPasswordNote.h"
+#include "editor/ui/OfferedFileName.h"
 #include "editor/ui/TAboutDLG.h"
 #include "formats/IniFile.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/RibbonBar.h"
 #include "widgets/SettingsFile.h"
+#include "widgets/StatusPanels.h"
 #include "widgets/StringGridView.h"
 #include "widgets/WindowPlacement.h"
 
@@ -18,7 +21,6 @@
 
 namespace {
 
-const QString kNoName = QStringLiteral("noname.cls");
 const QString kFilter = QStringLiteral("Файлы списков учников|*.cls|Все файлы|*.*");
 const QString kSuffix = QStringLiteral(".cls");
 
@@ -40,7 +42,7 @@ TFormTable::~TFormTable() {
 }
 
 void TFormTable::FormCreate() {
-    curFN = kNoName;
+    curFN = kNoFileName;
     setTitle(QStringLiteral("Рольвейн"));
     LoadMyParam(settingsFile_);
     LoadMyFilesNames(recentFile_);
@@ -58,6 +60,9 @@ void TFormTable::setTitle(const QString& title) {
 void TFormTable::setFlagEdit(bool edited) {
     boFlagEdit_ = edited;
     setWindowModified(edited);
+    // A note tells of the file last saved: an edit or another list makes it
+    // stale.
+    StatusBar1->setNote({});
 }
 
 void TFormTable::showFileInTitle() {
@@ -83,7 +88,8 @@ void TFormTable::ActionFileNewExecute() {
                            "В редакторе есть не сохранённая инфромация. Создание нового "
                            "файла уничтожит эту информацию. Продолжить создание файла?")))
         return;
-    curFN = kNoName;
+    curFN = kNoFileName;
+    classChosen_ = false;
     MyClassTable.Clear();
     showTable();
     MyClassTable.MyClass = "1";
@@ -133,15 +139,25 @@ void TFormTable::RecentItemClick(const QString& fileName, int index) {
 }
 
 void TFormTable::ActionFileSaveExecute() {
-    if (curFN != kNoName && fileExists(curFN)) {
+    if (curFN != kNoFileName && fileExists(curFN)) {
         MyClassTable.SaveToFile(curFN);
-        setFlagEdit(false);
+        markSaved();
         return;
     }
-    saveAs(curFN);
+    saveAs(offeredName(SaveCommand::Save));
 }
 
-void TFormTable::ActionFileSaveAsExecute() { saveAs(QString()); }
+void TFormTable::ActionFileSaveAsExecute() { saveAs(offeredName(SaveCommand::SaveAs)); }
+
+QString TFormTable::offeredName(SaveCommand command) const {
+    return offeredFileName(command, curFN, classChosen_, MyClassTable.MyClass,
+                           MyClassTable.MyClassLitera);
+}
+
+void TFormTable::markSaved() {
+    setFlagEdit(false);
+    StatusBar1->setNote(noPasswordNote(MyClassTable));
+}
 
 void TFormTable::saveAs(const QString& presetName) {
     const QString fn = FileDialogs::saveFileName(this, presetName, kFilter, kSuffix);
@@ -153,7 +169,7 @@ void TFormTable::saveAs(const QString& presetName) {
     showFileInTitle();
     MyFilesNames.add(curFN);
     showRecentFiles();
-    setFlagEdit(false);
+    markSaved();
 }
 
 void TFormTable::ActionAddRecordExecute() {
@@ -222,11 +238,13 @@ void TFormTable::RibbonFormTableHelpButtonClick() {
 
 void TFormTable::CBMyClassChange() {
     MyClassTable.MyClass = wideToAnsi(CBMyClass->currentText());
+    classChosen_ = true;
     setFlagEdit(true);
 }
 
 void TFormTable::CBMyClassLiteraChange() {
     MyClassTable.MyClassLitera = wideToAnsi(CBMyClassLitera->currentText());
+    classChosen_ = true;
     setFlagEdit(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ui/OfferedFileName.h"
 #include "formats/RecentFilesList.h"
 #include "formats/TMyClassTableKind.h"
 
@@ -91,6 +92,8 @@ private:
     void showTable();
     void showClassAndLetter(const QString& myClass, const QString& letter);
     void saveAs(const QString& presetName);
+    QString offeredName(SaveCommand command) const;
+    void markSaved();
     int currentStudent() const;
     void editNameOf(int student);
     void swapStudents(int first, int second);
@@ -101,6 +104,8 @@ private:
     TMyClassTableKind MyClassTable;
     RecentFilesList MyFilesNames;
     bool boFlagEdit_ = false;
+    // The teacher set the class or letter of this list since start or New.
+    bool classChosen_ = false;
     QString settingsFile_;
     QString recentFile_;
     TAboutDLG* about_ = nullptr;

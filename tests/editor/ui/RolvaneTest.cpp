@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -56,12 +57,20 @@ protected:
         QTest::qWait(20);
     }
 
-    QString classFile(const QString& name, std::initializer_list<const char*> students) {
+    // A pupil of a class file: a name alone, or with a password.
+    struct Pupil {
+        Pupil(const char* name, const char* password = "")
+            : name(QString::fromUtf8(name))
+            , password(QString::fromUtf8(password)) {}
+        QString name;
+        QString password;
+    };
+
+    QString classFile(const QString& name, std::initializer_list<Pupil> students) {
         const QString path = dir.filePath(name);
         QStringList lines = {"cls", "9", "Б", QString::number(students.size())};
-        for (const char* student : students)
-            lines << QString::fromUtf8(student) << ""
-                  << ""
+        for (const Pupil& student : students)
+            lines << student.name << student.password << ""
                   << ""
                   << ""
                   << ""
@@ -76,6 +85,10 @@ protected:
 
     // The title as the title bar shows it, unsaved changes marked.
     QString title() const { return form->windowHandle()->title(); }
+
+    // The first panel of the status bar, and the second.
+    QString statusNote() const { return ui<QLabel>("StatusHint")->text(); }
+    QString statusVersion() const { return ui<QLabel>("StatusVersion")->text(); }
 
     void open(const QString& path) {
         dialogs.answers = {path};
@@ -208,6 +221,76 @@ TEST_F(Rolvane, SavingAtOnceAsksForANameAndWritesAnEmptyClass) {
 
     ui<QAction>("ActionFileSave")->trigger(); // a file now: no dialog
     EXPECT_EQ(dialogs.askedStarts.size(), 1);
+}
+
+// Until the teacher sets the class or letter, a new list is offered
+// "noname.cls"; then its class and letter, in both commands, until New.
+TEST_F(Rolvane, TheSaveDialogOffersTheClassAndLetterChosen) {
+    start();
+    ui<QAction>("ActionFileSaveAs")->trigger();
+    ui<QComboBox>("CBMyClass")->setCurrentIndex(6);       // the user picks "7"
+    ui<QComboBox>("CBMyClassLitera")->setCurrentIndex(1); // and "Б"
+    ui<QAction>("ActionFileSave")->trigger();
+    const QString target = dir.filePath(QStringLiteral("7Б.cls"));
+    dialogs.answers = {target};
+    ui<QAction>("ActionFileSaveAs")->trigger();
+    EXPECT_EQ(dialogs.askedStarts, (QStringList{"noname.cls", "7Б.cls", "7Б.cls"}));
+    EXPECT_EQ(readBytes(target), ansiLines({"cls", "7", "Б", "0", "4"}));
+
+    ui<QAction>("ActionFileNew")->trigger();
+    ui<QAction>("ActionFileSave")->trigger();
+    EXPECT_EQ(dialogs.askedStarts.last(), QStringLiteral("noname.cls"));
+}
+
+// After a save the status bar names the pupils who log in without a
+// password; the file is written as always, the version panel stays.
+TEST_F(Rolvane, ASaveNamesThePupilsWithoutAPassword) {
+    const struct {
+        const char* what;
+        std::initializer_list<Pupil> pupils;
+        QString note;
+    } cases[] = {
+        {"every pupil has one", {{"Аня", "a1"}, {"Боря", "b2"}}, ""},
+        {"two without", {{"Аня", "a1"}, {"Боря"}, {""}}, "Без пароля: Боря, ученик №3"},
+    };
+    for (const auto& c : cases) {
+        const QString path = classFile(QStringLiteral("9b.cls"), c.pupils);
+        const QByteArray whole = readBytes(path);
+        start();
+        open(path);
+        ui<QAction>("ActionFileSave")->trigger();
+        EXPECT_EQ(statusNote(), c.note) << c.what;
+        EXPECT_EQ(readBytes(path), whole) << c.what;
+        EXPECT_EQ(statusVersion(), QStringLiteral("Версия 1.0.0.7 от 17.11.2020"));
+        EXPECT_TRUE(messages.shown.isEmpty() && messages.asked.isEmpty()) << c.what;
+    }
+}
+
+// The note stays while hints come and go over it, and goes with the next
+// change of the list.
+TEST_F(Rolvane, TheNoteStaysUntilTheListChanges) {
+    start();
+    ui<QAction>("ActionAddRecord")->trigger();
+    const QString target = dir.filePath(QStringLiteral("new.cls"));
+    dialogs.answers = {target};
+    ui<QAction>("ActionFileSaveAs")->trigger();
+    const QString note = QStringLiteral("Без пароля: ученик №1");
+    EXPECT_EQ(statusNote(), note);
+    EXPECT_EQ(readBytes(target),
+              ansiLines({"cls", "1", "А", "1", "", "", "", "", "", "", "0", "11"}));
+
+    ui<QAction>("ActionFileNew")->showStatusText(form.get()); // the mouse on a button
+    EXPECT_EQ(statusNote(), QStringLiteral("Новый"));
+    QStatusTipEvent mouseGone{QString()};
+    QApplication::sendEvent(form.get(), &mouseGone);
+    EXPECT_EQ(statusNote(), note);
+
+    ui<QAction>("ActionAddRecord")->trigger();
+    EXPECT_EQ(statusNote(), QString());
+    ui<QAction>("ActionFileSave")->trigger();
+    EXPECT_EQ(statusNote(), QStringLiteral("Без пароля: ученик №1, ученик №2"));
+    ui<QAction>("ActionFileNew")->trigger();
+    EXPECT_EQ(statusNote(), QString());
 }
 
 TEST_F(Rolvane, OpenThenSaveRewritesTheSameFile) {
