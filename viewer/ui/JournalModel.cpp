@@ -3,6 +3,7 @@
 #include "common/IoError.h"
 #include "reports/SchoolFigureTexts.h"
 #include "service/ResultPercents.h"
+#include "viewer/ui/MarkLook.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,22 +17,6 @@ const QString kCountHeader = QStringLiteral("Результатов");
 
 QString decimals(const std::optional<double>& value, int places) {
     return value ? QString::number(*value, 'f', places) : QString();
-}
-
-// Half-transparent, so that the cell's text reads on a light theme and on a
-// dark one alike.
-QVariant tintOfMark(int mark) {
-    constexpr int kAlpha = 90;
-    switch (mark) {
-    case 5:
-        return QColor(46, 157, 46, kAlpha);
-    case 4:
-        return QColor(120, 190, 60, kAlpha);
-    case 3:
-        return QColor(230, 170, 30, kAlpha);
-    default:
-        return mark < 3 ? QVariant(QColor(210, 50, 50, kAlpha)) : QVariant();
-    }
 }
 
 // The class and letter of the first row when every row has them; none
@@ -197,8 +182,9 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole: {
         if (!markCell)
             return {};
-        const QList<int> marks = journal_.marks(row, column);
-        return marks.isEmpty() ? QVariant() : tintOfMark(marks.last());
+        const std::optional<int> mark = MarkLook::tintingMark(journal_.marks(row, column));
+        const std::optional<QColor> tint = mark ? MarkLook::tint(*mark) : std::nullopt;
+        return tint ? QVariant(*tint) : QVariant();
     }
     case Qt::ForegroundRole:
         // "нет" is a fact about the pupil, not a mark: it stays in the

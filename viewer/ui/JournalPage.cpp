@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "viewer/ui/JournalModel.h"
+#include "viewer/ui/MarkLook.h"
 #include "widgets/EventGuard.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/Named.h"
@@ -67,6 +68,9 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
         "или лучшую (с большим процентом баллов)"));
     LabelJournalWaiting = named(new QLabel(this), "LabelJournalWaiting");
     LabelJournalWaiting->hide();
+    JournalLegend = named(new QLabel(this), "JournalLegend");
+    JournalLegend->setTextFormat(Qt::RichText);
+    JournalLegend->setWordWrap(true);
 
     // Two rows, so that the page is no wider than the list beside it needs.
     auto* listBar = new QHBoxLayout;
@@ -85,6 +89,7 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
     layout->addLayout(choiceBar);
     layout->addWidget(LabelJournalWaiting);
     layout->addWidget(JournalTable, 1);
+    layout->addWidget(JournalLegend);
 
     connect(SBClassList, &QPushButton::clicked, this,
             [this] { guarded([this] { SBClassListClick(); }); });
@@ -93,10 +98,11 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
     connect(ComboBoxJournalOrder, &QComboBox::activated, this,
             [this] { guarded([this] { model_->setOrder(order()); }); });
     connect(ComboBoxJournalAttempts, &QComboBox::activated, this,
-            [this] { guarded([this] { model_->setAttempts(attempts()); }); });
+            [this] { guarded([this] { setAttempts(attempts()); }); });
     connect(model_, &QAbstractItemModel::modelReset, this, &JournalPage::showClassList);
     connect(model_, &JournalModel::percentsProgress, this, &JournalPage::showWaiting);
     showClassList();
+    showLegend();
 }
 
 Attempts JournalPage::attempts() const {
@@ -106,6 +112,16 @@ Attempts JournalPage::attempts() const {
 void JournalPage::setAttempts(Attempts attempts) {
     ComboBoxJournalAttempts->setCurrentIndex(ComboBoxJournalAttempts->findData(int(attempts)));
     model_->setAttempts(attempts);
+    showLegend();
+}
+
+void JournalPage::showLegend() {
+    JournalLegend->setText(MarkLook::legendHtml(attempts(), palette().color(QPalette::Base)));
+}
+
+void JournalPage::setFolderBeingRead(bool reading) {
+    folderBeingRead_ = reading;
+    showClassList();
 }
 
 ClassList::Order JournalPage::order() const {
@@ -166,9 +182,10 @@ void JournalPage::showClassList() {
     SBClassList->setEnabled(!className.isEmpty());
     SBClassListOff->setEnabled(!file.isEmpty());
     ComboBoxJournalOrder->setEnabled(!file.isEmpty());
-    LabelJournalWaiting->setVisible(model_->waiting());
+    LabelJournalWaiting->setVisible(folderBeingRead_ || model_->waiting());
     LabelJournalWaiting->setText(
-        QStringLiteral("Читаются результаты, чтобы выбрать лучшие попытки…"));
+        folderBeingRead_ ? QStringLiteral("Идёт чтение папки…")
+                         : QStringLiteral("Читаются результаты, чтобы выбрать лучшие попытки…"));
     if (className.isEmpty())
         LabelClassList->setText(
             QStringLiteral("Выберите в фильтрах класс и литеру, чтобы показать список класса"));
@@ -184,6 +201,8 @@ void JournalPage::showClassList() {
 }
 
 void JournalPage::showWaiting(int done, int total) {
+    if (folderBeingRead_)
+        return;
     LabelJournalWaiting->setText(
         QStringLiteral("Читаются результаты, чтобы выбрать лучшие попытки: %1 из %2")
             .arg(done)

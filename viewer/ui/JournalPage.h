@@ -34,6 +34,9 @@ public:
     // The class list file of each class ("8В").
     const QMap<QString, QString>& classListFiles() const { return classListFiles_; }
     void setClassListFiles(const QMap<QString, QString>& files);
+    // While the results folder is read, the page says so in place of a
+    // journal.
+    void setFolderBeingRead(bool reading);
 
 private:
     // The file remembered for the class, whatever the case it is named in.
@@ -42,6 +45,7 @@ private:
     void SBClassListOffClick();
     void showClassList();
     void showWaiting(int done, int total);
+    void showLegend();
 
     ShownCatalogue& shown_;
     JournalModel* model_;
@@ -51,6 +55,8 @@ private:
     QComboBox* ComboBoxJournalOrder;
     QComboBox* ComboBoxJournalAttempts;
     QLabel* LabelJournalWaiting;
+    QLabel* JournalLegend;
     QTableView* JournalTable;
     QMap<QString, QString> classListFiles_;
+    bool folderBeingRead_ = false;
 };

@@ -177,6 +177,7 @@ void TFormMain::showScanRunning(bool running) {
     ScanProgress->setVisible(running);
     SBStopScan->setVisible(running);
     SBStopScan->setEnabled(running);
+    journalPage_->setFolderBeingRead(running);
 }
 
 void TFormMain::fillFilterLists() {

@@ -1,5 +1,6 @@
 #include "viewer/ui/JournalModel.h"
 #include "tests/viewer/models/ModelCatalogue.h"
+#include "viewer/ui/MarkLook.h"
 
 #include "common/IoError.h"
 
@@ -105,4 +106,25 @@ TEST(JournalModel, ShowsTheClassListOfTheClassOnShow) {
     model.rebuild();
     EXPECT_EQ(model.classListProblem(), QStringLiteral("Файл списка класса 9А.cls не найден"));
     EXPECT_EQ(rowHeaders(model).first(), QStringLiteral("Иванов Кирилл"));
+}
+
+// Иванов's physics cell holds 3, then the retake's 5: it is tinted by the
+// mark the attempts chosen show, the latest of all when all are shown.
+TEST(JournalModel, ACellIsTintedByTheMarkItsAttemptsCount) {
+    ShownCatalogue shown;
+    shown.replace(modelCatalogue(), false);
+    JournalModel model(shown);
+    model.setFollowing(true);
+    const struct {
+        Attempts attempts;
+        QString text;
+        int tintingMark;
+    } cases[] = {{Attempts::All, "3 5", 5}, {Attempts::First, "3", 3}, {Attempts::Last, "5", 5}};
+    for (const auto& c : cases) {
+        model.setAttempts(c.attempts);
+        const QModelIndex ivanov = model.index(1, 0);
+        EXPECT_EQ(ivanov.data().toString(), c.text);
+        EXPECT_EQ(ivanov.data(Qt::BackgroundRole).value<QColor>(), *MarkLook::tint(c.tintingMark))
+            << c.text.toStdString();
+    }
 }

@@ -66,6 +66,31 @@ TEST_F(QuorbinJournal, StudentsAgainstLessonsFollowingTheFilters) {
         model->headerData(0, Qt::Horizontal).toString().startsWith(QStringLiteral("Тема урока\n")));
 }
 
+// While the folder is read the page says so, and its legend says what the
+// tints mean and which mark of a cell tints it under the attempts chosen.
+TEST_F(QuorbinJournal, SaysWhileTheFolderIsReadAndExplainsItsTints) {
+    writeMany(150, 1, path("many"));
+    startWithResults();
+    showJournal();
+    QLabel* waiting = ui<QLabel>("LabelJournalWaiting");
+    QTest::mouseClick(ui<QToolButton>("SBReshowAll"), Qt::LeftButton);
+    ASSERT_TRUE(form->isScanning());
+    EXPECT_TRUE(waiting->isVisible());
+    EXPECT_EQ(waiting->text(), QStringLiteral("Идёт чтение папки…"));
+    waitForScan();
+    EXPECT_FALSE(waiting->isVisible());
+
+    QLabel* legend = ui<QLabel>("JournalLegend");
+    EXPECT_TRUE(legend->isVisible());
+    const QColor tint = journal()->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>();
+    ASSERT_TRUE(tint.isValid());
+    for (const char* words :
+         {"Цвет клетки по оценке", "2 и ниже", "«нет»", "где оценок несколько, цвет по последней"})
+        EXPECT_TRUE(legend->text().contains(QString::fromUtf8(words))) << words;
+    choose(ui<QComboBox>("ComboBoxJournalAttempts"), QStringLiteral("Первая"));
+    EXPECT_TRUE(legend->text().contains(QStringLiteral("в клетке первая попытка, цвет по ней")));
+}
+
 TEST_F(QuorbinJournal, DoubleClickOpensTheLatestResultOfTheCell) {
     startWithResults();
     // A second, later physics result of Иванов.
