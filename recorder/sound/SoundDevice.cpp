@@ -145,6 +145,7 @@ void SoundDevice::startRecording() {
         source_.reset();
         throw IoError(QStringLiteral("Не удалось начать запись звука"));
     }
+    connect(source_.get(), &QAudioSource::stateChanged, this, &SoundDevice::sourceStateChanged);
     // The source's readyRead comes only once per fragment of its stream,
     // which a source of fixed latency makes seconds long: it is read on a
     // short poll instead.
@@ -178,16 +179,30 @@ void SoundDevice::keepRecorded(const QByteArray& data) {
     recordedBytes_ += data.size();
 }
 
-void SoundDevice::stopRecording() {
+void SoundDevice::stopRecording(Disposal disposal) {
     if (!source_)
         return;
     takeRecorded();
     // What is still ahead belongs to moments after Stop.
     recordedAhead_.clear();
     recordingPoll_.stop();
-    source_->stop();
-    source_.reset();
+    std::unique_ptr<QAudioSource> source = std::move(source_);
+    source->disconnect(this);
+    source->stop();
     recording_ = nullptr;
+    if (disposal == Disposal::Later)
+        source.release()->deleteLater();
+}
+
+void SoundDevice::sourceStateChanged(QAudio::State state) {
+    if (state != QAudio::StoppedState || !source_ || source_->error() == QAudio::NoError)
+        return;
+    // Inside the source's own signal: it goes once that is over.
+    stopRecording(Disposal::Later);
+    setMode(Mode::Stopped);
+    emit recordingBroke(QStringLiteral("Запись прервалась: устройство записи звука перестало "
+                                       "отвечать. Записанное до этого осталось, его можно "
+                                       "сохранить."));
 }
 
 void SoundDevice::stop() {

@@ -2,8 +2,10 @@
 
 #include "formats/WaveFile.h"
 
+#include <QAudio>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -64,6 +66,9 @@ public:
 signals:
     // The mode changed, also by itself when playback reached the end.
     void modeChanged();
+    // The input stopped by itself (its server or card went away): the
+    // recording ends with what was taken until then.
+    void recordingBroke(const QString& why);
 
 private:
     void requireOpen(const char* operation) const;
@@ -71,7 +76,8 @@ private:
     // Later: called inside the sink's own signal, where it must not die.
     enum class Disposal { Now, Later };
     void stopPlayback(Disposal disposal = Disposal::Now);
-    void stopRecording();
+    void stopRecording(Disposal disposal = Disposal::Now);
+    void sourceStateChanged(QAudio::State state);
     // Takes what the source has handed over and keeps as much of it as the
     // clock says has been recorded.
     void takeRecorded();
@@ -93,7 +99,8 @@ private:
     std::unique_ptr<QAudioSink> sink_;
     qint64 playStart_ = 0;
     std::unique_ptr<QAudioSource> source_;
-    QIODevice* recording_ = nullptr;
+    // The source's own device, which it deletes when its stream fails.
+    QPointer<QIODevice> recording_;
     QTimer recordingPoll_;
     QElapsedTimer recordingClock_;
     qint64 recordedBytes_ = 0;

@@ -154,6 +154,10 @@ void TFormMediaPlayer::createComponents() {
     connect(TimerMonitMP, &QTimer::timeout, this,
             [this] { guarded([this] { TimerMonitMPTimer(); }); });
     connect(&Device, &SoundDevice::modeChanged, this, &TFormMediaPlayer::showMode);
+    // Queued: the box waits outside the sound system's own signal.
+    connect(
+        &Device, &SoundDevice::recordingBroke, this,
+        [](const QString& why) { Messages::show(why); }, Qt::QueuedConnection);
     assignShortcuts();
 }
 

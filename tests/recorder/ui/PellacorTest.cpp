@@ -413,3 +413,22 @@ TEST_F(Pellacor, ARecordingLastsAsLongAsRecordIsHeld) {
         EXPECT_GE(last, milliseconds / 1000 - 1) << "the time fell behind";
     }
 }
+
+// The sound server going away mid-recording ends the recording with what
+// was taken, says so, and leaves it to be saved.
+TEST_F(Pellacor, ALostSoundServerEndsTheRecordingKeepingWhatWasTaken) {
+    const QString path = dir.filePath(QStringLiteral("прерванная.wav"));
+    newSound(path);
+    press(SoundDevice::Record);
+    QTest::qWait(1500);
+    SoundServer::stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.isEmpty(); }, 10000));
+    EXPECT_TRUE(messages.shown.first().startsWith(QStringLiteral("Запись прервалась")));
+    EXPECT_EQ(device().mode(), SoundDevice::Mode::Stopped);
+    QTest::mouseClick(ui<QToolButton>("SBSaveSound"), Qt::LeftButton);
+    const WaveSound saved = WaveFile::read(path);
+    const double seconds = double(saved.samples.size()) / saved.format.bytesPerSecond();
+    EXPECT_GE(seconds, 1.0);
+    EXPECT_LE(seconds, 1.7);
+    EXPECT_EQ(messages.shown.last(), QStringLiteral("Выполнено сохранение в файл ") + path);
+}
