@@ -7,6 +7,7 @@
 #include "service/ResultsService.h"
 #include "viewer/ui/ComparePage.h"
 #include "viewer/ui/JournalPage.h"
+#include "viewer/ui/ListRoom.h"
 #include "viewer/ui/ResultListModel.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/StatsPage.h"
@@ -333,13 +334,16 @@ void TFormMain::giveTheListItsRoom() {
     const int columns = SGFiles->verticalHeader()->width() + SGFiles->horizontalHeader()->length() +
                         SGFiles->verticalScrollBar()->sizeHint().width() +
                         2 * SGFiles->frameWidth();
-    const int wanted =
-        columns + PageControlLeft->width() - PageControlLeft->currentWidget()->width();
-    const int both = Splitter1->sizes().value(0) + Splitter1->sizes().value(1);
-    // Every tab of the pages beside it stays in view.
-    const int pages = PageControlMain->tabBar()->sizeHint().width() + kTabsFrame;
-    const int list = std::min({wanted, both / 2, both - pages});
-    Splitter1->setSizes({list, both - list});
+    const QList<int> sizes = Splitter1->sizes();
+    const ListRoom room{
+        .wanted = columns + PageControlLeft->width() - PageControlLeft->currentWidget()->width(),
+        .now = sizes.value(0),
+        .both = sizes.value(0) + sizes.value(1),
+        .pagesLeast = PageControlMain->tabBar()->sizeHint().width() + kTabsFrame,
+        .listLeast = PageControlLeft->minimumSizeHint().width(),
+    };
+    const int list = room.width();
+    Splitter1->setSizes({list, room.both - list});
 }
 
 void TFormMain::SBAllDatesClick() {

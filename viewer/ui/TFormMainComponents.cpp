@@ -101,6 +101,9 @@ void TFormMain::createComponents() {
     Splitter1->addWidget(createLeftPage());
     Splitter1->addWidget(createRightPage());
     Splitter1->setStretchFactor(1, 1);
+    Splitter1->setCollapsible(0, false);
+    // Once the teacher drags it, the list keeps the width they gave it.
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { listRoomGiven_ = true; });
     // A third until the list has rows to measure.
     Splitter1->setSizes({width() / 3, width() - width() / 3});
 

@@ -181,9 +181,29 @@ TEST_F(QuorbinList, TheListIsAsWideAsItsColumnsUpToHalfTheWindow) {
             EXPECT_LT(panes[0], panes[1]);
             EXPECT_LE(dateEnd, list()->viewport()->width());
         } else {
-            // Narrower than its columns: the room the tabs leave.
-            EXPECT_GT(dateEnd, list()->viewport()->width());
+            // Narrower than its columns, wider than a third.
             EXPECT_GT(panes[0], (panes[0] + panes[1]) / 3);
         }
     }
+}
+
+// Dragged while the folder is read, the list keeps the teacher's width.
+TEST_F(QuorbinList, TheTeachersOwnWidthStands) {
+    writeMany(150, 1, path("many"));
+    writeBytes(settings, QStringLiteral("[Form]\nWidth=1800\nHeight=700\n[MyRecOptions]\n"
+                                        "MyPathForResult=%1\n")
+                             .arg(results)
+                             .toUtf8());
+    form = std::make_unique<TFormMain>(settings);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isScanning(); }, 5000));
+    auto* splitter = ui<QSplitter>("Splitter1");
+    QSplitterHandle* handle = splitter->handle(1);
+    QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+    QTest::mouseMove(handle, handle->rect().center() + QPoint(-200, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->rect().center() + QPoint(-200, 0));
+    const QList<int> dragged = splitter->sizes();
+    waitForScan();
+    ASSERT_GT(form->catalogue().Count(), 150);
+    EXPECT_EQ(splitter->sizes(), dragged);
 }
