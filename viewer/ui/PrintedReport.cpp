@@ -202,10 +202,10 @@ QList<const PrintedReport::Table*> printedTables(const PrintedReport& report) {
     return tables;
 }
 
-// The picture up to nine tenths as wide as the page: htmlWidth is the page's width
+// The picture up to nine tenths as wide as the page: page is the page's size
 // in the units of the HTML, the pixels of a screen.
 QString reportHtml(const PrintedReport& report, const QList<QList<qreal>>& shares,
-                   const QList<int>& breaks, qreal htmlWidth) {
+                   const QList<int>& breaks, const QSizeF& page) {
     QString html =
         QStringLiteral("<html><body><h2>") + escaped(report.title) + QStringLiteral("</h2>");
     // Side by side in a table without a header, which no page break looks at.
@@ -218,8 +218,9 @@ QString reportHtml(const PrintedReport& report, const QList<QList<qreal>>& share
     if (!report.picture.isNull()) {
         // A chart squeezed on screen comes out tall: no taller than a third
         // of a page, so that it stays on one page with the lines above it.
-        const QSizeF printed = QSizeF(report.picture.size())
-                                   .scaled(htmlWidth * 0.9, htmlWidth * 0.45, Qt::KeepAspectRatio);
+        const QSizeF printed =
+            QSizeF(report.picture.size())
+                .scaled(page.width() * 0.9, page.height() / 3, Qt::KeepAspectRatio);
         html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                     .arg(kPictureName)
                     .arg(int(printed.width()))
@@ -411,13 +412,13 @@ void PrintedReport::print(QPagedPaintDevice* device) const {
         firstRow += int(printed->rows.size());
     }
     // The HTML's pixels are a screen's, which the device's layout scales.
-    const qreal htmlWidth = document.pageSize().width() * 96 / device->logicalDpiX();
+    const QSizeF htmlPage = document.pageSize() * 96 / device->logicalDpiX();
     // A row a page's end would cut starts a new part of the table on the
     // next page, headed again; the parts after it move with it. So does a
     // table whose heading would stay behind at a page's foot.
     QList<int> breaks;
     for (;;) {
-        document.setHtml(reportHtml(*this, shares, breaks, htmlWidth));
+        document.setHtml(reportHtml(*this, shares, breaks, htmlPage));
         document.setDocumentMargin(0); // the page's margin is margin
         const std::optional<int> row = firstRowToMove(document, breaks, headedStarts);
         if (!row)

@@ -15,6 +15,7 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace {
@@ -395,7 +396,19 @@ TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChartAndTheAnswers) {
     images.start(QStringLiteral("pdfimages"),
                  {QStringLiteral("-list"), dir.filePath(QStringLiteral("результат.pdf"))});
     ASSERT_TRUE(images.waitForFinished(20000));
-    const QByteArray listed = images.readAllStandardOutput();
-    EXPECT_EQ(QString::fromUtf8(listed).trimmed().count(u'\n'), 2)
-        << "a header of two lines and one picture" << listed.toStdString();
+    const QStringList listed =
+        QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(u'\n');
+    ASSERT_EQ(listed.size(), 3) << "a header of two lines and one picture"
+                                << listed.join(u'\n').toStdString();
+    // No taller than a third of the page, whatever room the window gave it.
+    const QStringList picture = listed[2].simplified().split(u' ');
+    const double inches = picture[4].toDouble() / picture[13].toDouble();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("результат.pdf"))});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    const QRegularExpressionMatch pageSize =
+        QRegularExpression(QStringLiteral("Page size:\\s+[\\d.]+ x ([\\d.]+) pts"))
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    ASSERT_TRUE(pageSize.hasMatch());
+    EXPECT_LE(inches, pageSize.captured(1).toDouble() / 72 / 3 + 0.05);
 }
