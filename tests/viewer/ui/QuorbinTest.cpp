@@ -470,6 +470,7 @@ TEST_F(Quorbin, SettingsDefaults) {
     start(); // no file: a first start
     const QSize firstStart = form->size();
     const QPoint firstPlace = form->pos();
+    const int leastHeight = form->minimumHeight();
     ASSERT_GT(firstStart.width(), 500);
     form.reset();
     QFile::remove(settings);
@@ -478,7 +479,7 @@ TEST_F(Quorbin, SettingsDefaults) {
         QSize size;
     } cases[] = {
         {"[MyRecOptions]\nMyPathForResult=" + results.toUtf8() + "\n", firstStart},
-        {"[Form]\nWidth=abc\nHeight=100\n", {firstStart.width(), 473}}, // the minimum height
+        {"[Form]\nWidth=abc\nHeight=100\n", {firstStart.width(), leastHeight}},
         {"[Form]\nWidth=640\n", {640, firstStart.height()}},
     };
     for (const auto& c : cases) {
