@@ -232,10 +232,11 @@ std::vector<int> TWorkFilesList::IndexesComplex(const AnsiString& MyClass,
 
 void TWorkFilesList::sortIndexesByClassNumber(std::vector<int>& indexes, Order order) const {
     // Each number read once: a school's catalogue is a hundred thousand rows.
-    std::vector<std::pair<int, int>> keys;
+    // A class that is no number goes after the numbers, as in the filter.
+    std::vector<std::pair<std::tuple<bool, int>, int>> keys;
     keys.reserve(indexes.size());
     for (const int index : indexes)
-        keys.emplace_back(ansiToWide(records[size_t(index)].MyClass).toInt(), index);
+        keys.emplace_back(classNumberOrder(ansiToWide(records[size_t(index)].MyClass)), index);
     std::stable_sort(keys.begin(), keys.end(), [order](const auto& a, const auto& b) {
         return order == Order::Up ? a.first < b.first : b.first < a.first;
     });

@@ -96,6 +96,13 @@ TEST(TWorkFilesList, ClassFilterListIsInNumberOrder) {
     ChoiceList cb;
     list.MyClassToFilterCB(&cb);
     EXPECT_EQ(cb.items(), names({"Все", "8", "9", "10", "11", "Гости", "Кружок"}));
+    // The list sorted by its class column goes the same way.
+    std::vector<int> rows{0, 1, 2, 3, 4, 5, 6};
+    list.SortIndexes(rows, TWorkFilesList::SortKey::Class, TWorkFilesList::Order::Up);
+    QStringList classes;
+    for (const int row : rows)
+        classes.append(ansiToWide(list.aTWorkFilesRec()[size_t(row)].MyClass));
+    EXPECT_EQ(classes, names({"8", "9", "10", "10", "11", "Гости", "Кружок"}));
 }
 
 TEST(TWorkFilesList, NamesThatDifferInCaseGiveOneItemTheFirstMet) {
