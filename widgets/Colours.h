@@ -14,6 +14,10 @@ inline const QColor kWrong{0xd2, 0x32, 0x32};
 // The red light of a recorder while it records.
 inline const QColor kRecording{0xd2, 0x32, 0x32};
 
+// The hue laid over the background at the share (0 to 1): a tint as it
+// shows, for where no transparency is drawn.
+QColor mixed(const QColor& background, const QColor& hue, double share);
+
 // The widget's text in the colour (QPalette::WindowText and Text).
 void setText(QWidget* widget, const QColor& colour);
 // The filled part of a bar (QPalette::Highlight).

@@ -1,23 +1,13 @@
 #include "viewer/ui/MarkLook.h"
 
 #include "catalogue/Journal.h"
+#include "widgets/Colours.h"
 
 #include <utility>
 
 namespace MarkLook {
 
 namespace {
-
-// A tint as it shows on the background, for a swatch in rich text, which
-// takes no transparency.
-QColor onBackground(const QColor& tint, const QColor& background) {
-    const double share = tint.alphaF();
-    const auto mix = [share](int under, int over) {
-        return int(under * (1 - share) + over * share + 0.5);
-    };
-    return QColor(mix(background.red(), tint.red()), mix(background.green(), tint.green()),
-                  mix(background.blue(), tint.blue()));
-}
 
 QString tintedBy(Attempts attempts) {
     switch (attempts) {
@@ -58,7 +48,8 @@ QString legendHtml(Attempts attempts, const QColor& background) {
     for (const auto& [mark, text] : {std::pair{5, "5"}, {4, "4"}, {3, "3"}, {2, "2 и ниже"}})
         swatches.append(
             QStringLiteral("<span style=\"background-color: %1\">&nbsp;%2&nbsp;</span>")
-                .arg(onBackground(*tint(mark), background).name(), QString::fromUtf8(text)));
+                .arg(Colours::mixed(background, *tint(mark), tint(mark)->alphaF()).name(),
+                     QString::fromUtf8(text)));
     return QStringLiteral("Цвет клетки по оценке: ") + swatches.join(u' ') +
            QStringLiteral("; %1. «%2»: у ученика из списка класса нет результата.")
                .arg(tintedBy(attempts), Journal::noResultText())

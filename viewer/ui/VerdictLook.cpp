@@ -1,5 +1,7 @@
 #include "viewer/ui/VerdictLook.h"
 
+#include "widgets/Colours.h"
+
 namespace VerdictLook {
 
 QColor tint(Verdict verdict, const QColor& background) {
@@ -25,10 +27,7 @@ QColor tint(Verdict verdict, const QColor& background) {
         break;
     }
     // A third of the hue: a tint, not a colour the eye must read through.
-    constexpr double kShare = 0.33;
-    const auto mix = [](int a, int b) { return int(a * (1 - kShare) + b * kShare + 0.5); };
-    return QColor(mix(background.red(), hue.red()), mix(background.green(), hue.green()),
-                  mix(background.blue(), hue.blue()));
+    return Colours::mixed(background, hue, 0.33);
 }
 
 QString meaning(Verdict verdict) {
