@@ -22,7 +22,7 @@ public:
     void refresh();
     // From now on, a refresh fits each column to its header and its cells,
     // none wider than widest pixels, instead of the grid's own widths.
-    void fitColumnsToContents(int widest) { widestFitted_ = widest; }
+    void setColumnsFittedToContents(int widest) { widestFitted_ = widest; }
     // Selects the row and scrolls it to where the selected row stood on
     // screen before the model's last reset, so that a list that changes
     // under the user keeps still with them.

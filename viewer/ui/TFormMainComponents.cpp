@@ -175,7 +175,7 @@ QWidget* TFormMain::createLeftPage() {
     SGFiles->setGridModel(filesModel_);
     ViewerParts::styleResultGrid(SGFiles, "SGFiles");
     // Room for a long lesson's title; a longer one is cut, its tool-tip whole.
-    SGFiles->fitColumnsToContents(240);
+    SGFiles->setColumnsFittedToContents(240);
     SGFiles->horizontalHeader()->setSectionsClickable(true);
     SGFiles->horizontalHeader()->setSortIndicatorShown(true);
     SGFiles->setTabKeyNavigation(false); // Tab leaves the read-only list for the filters
