@@ -45,11 +45,12 @@ std::optional<int> tintingMark(const QList<int>& shown) {
 
 QString legendHtml(Attempts attempts, const QColor& background) {
     QStringList swatches;
-    for (const auto& [mark, text] : {std::pair{5, "5"}, {4, "4"}, {3, "3"}, {2, "2 и ниже"}})
-        swatches.append(
-            QStringLiteral("<span style=\"background-color: %1\">&nbsp;%2&nbsp;</span>")
-                .arg(Colours::mixed(background, *tint(mark), tint(mark)->alphaF()).name(),
-                     QString::fromUtf8(text)));
+    for (const auto& [mark, text] : {std::pair{5, "5"}, {4, "4"}, {3, "3"}, {2, "2 и ниже"}}) {
+        const QColor hue = *tint(mark);
+        swatches.append(QStringLiteral("<span style=\"background-color: %1\">&nbsp;%2&nbsp;</span>")
+                            .arg(Colours::mixed(background, hue, hue.alphaF()).name(),
+                                 QString::fromUtf8(text)));
+    }
     return QStringLiteral("Цвет клетки по оценке: ") + swatches.join(u' ') +
            QStringLiteral("; %1. «%2»: у ученика из списка класса нет результата.")
                .arg(tintedBy(attempts), Journal::noResultText())
