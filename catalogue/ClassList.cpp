@@ -31,7 +31,7 @@ ClassList ClassList::of(const TMyClassTable& table) {
 }
 
 ClassList ClassList::read(const QString& path) {
-    const std::optional<QByteArray> bytes = readRegularFile(path);
+    const std::optional<QByteArray> bytes = readRegularFile(path, TMyClassTable::FileBound);
     if (!bytes)
         throw IoError(QStringLiteral("Файл списка класса %1 не найден").arg(path));
     switch (TMyClassTable::MonitBytes(*bytes, TMyClassTableKind::FileId)) {

@@ -26,5 +26,5 @@ struct ResultPoints {
 };
 
 // The result in the file, read whole; none when the file is missing, cannot
-// be read or holds no result.
+// be read, is larger than a result may be, or holds no result.
 std::optional<TRezultListsKind> readWholeResult(const QString& file);

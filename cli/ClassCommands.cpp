@@ -31,7 +31,8 @@ QString explanation(qint32 code) {
 }
 
 bool loadClass(const QString& fn, TMyClassTableKind& table) {
-    if (!LineReader::openWithId(fn, TMyClassTableKind::FileId, LineReader::Encoding::Ansi, 1)) {
+    if (!LineReader::openWithId(fn, TMyClassTableKind::FileId, LineReader::Encoding::Ansi,
+                                {.lines = 1, .bytes = kFirstLinesBytes})) {
         err(QStringLiteral("Файл %1 не найден или не является файлом списка класса\n").arg(fn));
         return false;
     }

@@ -19,7 +19,8 @@ int runLessonHeader(const QStringList& words) {
     if (args.option(QStringLiteral("format"), QStringLiteral("json")) != QStringLiteral("json"))
         throw UsageError(QStringLiteral("Заголовок урока выводится только в формате json"));
     const QString id = args.option(QStringLiteral("id"));
-    if (!LineReader::openWithId(fn, id, LineReader::Encoding::Utf8, 1)) {
+    if (!LineReader::openWithId(fn, id, LineReader::Encoding::Utf8,
+                                {.lines = 1, .bytes = kFirstLinesBytes})) {
         err(QStringLiteral("Файл %1 не найден или его первая строка не %2\n").arg(fn, id));
         return 1;
     }

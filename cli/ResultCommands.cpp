@@ -146,7 +146,8 @@ int runShow(const QStringList& words) {
     const Arguments args(words, {"format"}, {});
     const QString fn = args.positional(0, "файл результата");
     const QString outputFormat = format(args, QStringLiteral("json"));
-    if (!LineReader::openWithId(fn, TResultTableKind::FileId, LineReader::Encoding::Ansi, 1)) {
+    if (!LineReader::openWithId(fn, TResultTableKind::FileId, LineReader::Encoding::Ansi,
+                                {.lines = 1, .bytes = kFirstLinesBytes})) {
         err(QStringLiteral("Файл %1 не найден или не является файлом результатов\n").arg(fn));
         return 1;
     }

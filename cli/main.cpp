@@ -10,7 +10,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <functional>
+#include <new>
 
 using namespace TextOutput;
 
@@ -72,6 +74,14 @@ int runCommand(const Command& command, const QStringList& words) {
             return 2;
         } catch (const IoError& error) {
             err(error.message() + u'\n');
+            return 1;
+        } catch (const std::bad_alloc&) {
+            // Whatever a file asked for, the command fails as a failed read
+            // would, never by a signal.
+            err(QStringLiteral("Не хватило памяти\n"));
+            return 1;
+        } catch (const std::exception& error) {
+            err(QString::fromUtf8(error.what()) + u'\n');
             return 1;
         }
     });

@@ -13,8 +13,8 @@ LineReader::LineReader(QByteArray bytes)
 }
 
 std::optional<LineReader> LineReader::openWithId(const QString& path, QStringView fileId,
-                                                 Encoding encoding, qsizetype lineLimit) {
-    std::optional<QByteArray> bytes = readRegularFile(path, lineLimit);
+                                                 Encoding encoding, ReadBound bound) {
+    std::optional<QByteArray> bytes = readRegularFile(path, bound);
     if (!bytes)
         return std::nullopt;
     return withId(std::move(*bytes), fileId, encoding);

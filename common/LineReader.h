@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AnsiCodePage.h"
+#include "common/RegularFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,12 +22,12 @@ public:
 
     // The reader past line 1 when the file exists and its line 1 is exactly
     // fileId; nothing for a missing file or another id, which the loaders
-    // pass over in silence. The file is read at once and closed again, whole
-    // or, with a line limit, as far as that many lines; IoError when it is
-    // there but cannot be opened or read.
+    // pass over in silence. The file is read at once and closed again, as
+    // far as the bound says (readRegularFile); IoError when it is there but
+    // cannot be opened or read, FileTooLarge past the bound.
     static std::optional<LineReader> openWithId(const QString& path, QStringView fileId,
                                                 Encoding encoding = Encoding::Ansi,
-                                                qsizetype lineLimit = -1);
+                                                ReadBound bound = {});
     // The same over bytes already read.
     static std::optional<LineReader> withId(QByteArray bytes, QStringView fileId,
                                             Encoding encoding = Encoding::Ansi);

@@ -27,8 +27,8 @@ struct ReadRules {
     bool followLinks = true;
     bool ownedOnly = false; // by this process's user
     bool counted = true;    // by regularFilesOpened
-    qsizetype lineLimit = -1;
-    qsizetype byteLimit = -1;
+    ReadBound bound;
+    bool overBoundRaises = true; // else nothing is read
 };
 
 std::atomic<qint64> opened{0};
@@ -64,21 +64,46 @@ FileDescriptor openRegular(const QString& path, const ReadRules& rules, struct s
     return file;
 }
 
-// Without a limit one read takes a file of the size it had; a file that grew
-// meanwhile takes more rounds. With a line limit, small rounds until the
-// lines are in. Nothing once more than the byte limit is in.
+// A bound as people read it: "64 КБ", "64 МБ".
+QString sizeText(qsizetype bytes) {
+    constexpr qsizetype kKilobyte = 1024, kMegabyte = kKilobyte * kKilobyte;
+    if (bytes % kMegabyte == 0)
+        return QStringLiteral("%1 МБ").arg(bytes / kMegabyte);
+    if (bytes % kKilobyte == 0)
+        return QStringLiteral("%1 КБ").arg(bytes / kKilobyte);
+    return QStringLiteral("%1 байт").arg(bytes);
+}
+
+[[noreturn]] void raiseTooLarge(const QString& path, const ReadBound& bound) {
+    const QString what = bound.lines >= 0
+                             ? QStringLiteral("в его первых %1 нет и %2 строк")
+                                   .arg(sizeText(bound.bytes))
+                                   .arg(bound.lines)
+                             : QStringLiteral("он больше %1").arg(sizeText(bound.bytes));
+    throw FileTooLarge(QStringLiteral("Файл %1 не прочитан: %2").arg(path, what));
+}
+
+// Without a line bound one read takes a file of the size it had; a file
+// that grew meanwhile takes more rounds. With one, small rounds until the
+// lines are in. Never more than the byte bound is held.
 std::optional<QByteArray> readOpened(const FileDescriptor& file, qsizetype size,
                                      const ReadRules& rules, const QString& path) {
     constexpr qsizetype kHeadChunk = 4096;
-    const bool byLines = rules.lineLimit >= 0;
-    const bool bounded = rules.byteLimit >= 0;
-    if (bounded && size > rules.byteLimit)
+    const ReadBound& bound = rules.bound;
+    const bool byLines = bound.lines >= 0;
+    const bool bounded = bound.bytes >= 0;
+    const auto overBound = [&]() -> std::optional<QByteArray> {
+        if (rules.overBoundRaises)
+            raiseTooLarge(path, bound);
         return std::nullopt;
-    // One more than the bounded size, to see a file that grew past it.
-    const auto capped = [&](qsizetype wanted) {
-        return bounded ? std::min(wanted, rules.byteLimit + 1) : wanted;
     };
-    QByteArray bytes(byLines ? kHeadChunk : capped(size + 1), Qt::Uninitialized);
+    if (bounded && !byLines && size > bound.bytes)
+        return overBound();
+    // One more than the bound, to see a file that grew past it.
+    const auto capped = [&](qsizetype wanted) {
+        return bounded ? std::min(wanted, bound.bytes + 1) : wanted;
+    };
+    QByteArray bytes(capped(byLines ? kHeadChunk : size + 1), Qt::Uninitialized);
     qsizetype filled = 0;
     qsizetype lines = 0;
     for (;;) {
@@ -92,10 +117,10 @@ std::optional<QByteArray> readOpened(const FileDescriptor& file, qsizetype size,
         if (byLines)
             lines += QByteArrayView(bytes.constData() + filled, got).count('\n');
         filled += got;
-        if (bounded && filled > rules.byteLimit)
-            return std::nullopt;
-        if (got == 0 || (byLines && lines >= rules.lineLimit) ||
-            (!byLines && filled < bytes.size()))
+        const bool linesIn = byLines && lines >= bound.lines;
+        if (bounded && filled > bound.bytes && !linesIn)
+            return overBound();
+        if (got == 0 || linesIn || (!byLines && filled < bytes.size()))
             break;
         if (filled == bytes.size())
             bytes.resize(capped(bytes.size() * 2));
@@ -120,13 +145,16 @@ std::optional<QByteArray> readWith(const QString& path, const ReadRules& rules) 
 
 qint64 regularFilesOpened() { return opened.load(); }
 
-std::optional<QByteArray> readRegularFile(const QString& path, qsizetype lineLimit) {
-    return readWith(path, {.lineLimit = lineLimit});
+std::optional<QByteArray> readRegularFile(const QString& path, ReadBound bound) {
+    return readWith(path, {.bound = bound});
 }
 
 std::optional<QByteArray> readOwnRegularFile(const QString& path, qsizetype maxBytes) {
-    return readWith(
-        path, {.followLinks = false, .ownedOnly = true, .counted = false, .byteLimit = maxBytes});
+    return readWith(path, {.followLinks = false,
+                           .ownedOnly = true,
+                           .counted = false,
+                           .bound = {.bytes = maxBytes},
+                           .overBoundRaises = false});
 }
 
 void writeWholeFile(const QString& path, const QByteArray& bytes) {

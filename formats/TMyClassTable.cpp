@@ -107,7 +107,7 @@ void TMyClassTable::SaveToFile(const QString& fn, QStringView fid) const {
 }
 
 qint32 TMyClassTable::MonitFile(const QString& fn, QStringView fid) {
-    const std::optional<QByteArray> bytes = readRegularFile(fn);
+    const std::optional<QByteArray> bytes = readRegularFile(fn, FileBound);
     return bytes ? MonitBytes(*bytes, fid) : kNoFile;
 }
 
@@ -129,7 +129,7 @@ qint32 TMyClassTable::MonitBytes(const QByteArray& bytes, QStringView fid) {
 
 void TMyClassTable::LoadFromFile(const QString& fn, QStringView fid) {
     Clear();
-    readAfterId(LineReader::openWithId(fn, fid));
+    readAfterId(LineReader::openWithId(fn, fid, LineReader::Encoding::Ansi, FileBound));
 }
 
 void TMyClassTable::LoadFromBytes(const QByteArray& bytes, QStringView fid) {
@@ -147,7 +147,8 @@ void TMyClassTable::readAfterId(std::optional<LineReader> in) {
 
 void TMyClassTable::LoadCFFromFile(const QString& fn, QStringView fid) {
     Clear();
-    readHeaderAfterId(LineReader::openWithId(fn, fid, LineReader::Encoding::Ansi, 3));
+    readHeaderAfterId(LineReader::openWithId(fn, fid, LineReader::Encoding::Ansi,
+                                             {.lines = 3, .bytes = kFirstLinesBytes}));
 }
 
 void TMyClassTable::LoadCFFromBytes(const QByteArray& bytes, QStringView fid) {

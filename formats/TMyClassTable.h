@@ -12,6 +12,9 @@
 // written to a class file.
 class TMyClassTable : public RecordList<TMyStudentRec> {
 public:
+    // A class of some dozens of pupils takes kilobytes; a file far larger is
+    // none of ours, and is not read into memory.
+    static constexpr ReadBound FileBound{.lines = -1, .bytes = 16 * 1024 * 1024};
     AnsiString MyClass;
     AnsiString MyClassLitera;
 

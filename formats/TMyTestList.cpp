@@ -27,7 +27,8 @@ void TMyTestList::Clear() {
 
 void TMyTestList::LoadCFFromFile(const QString& fn, QStringView fid) {
     Clear();
-    readHeader(LineReader::openWithId(fn, fid, LineReader::Encoding::Utf8, 14));
+    readHeader(LineReader::openWithId(fn, fid, LineReader::Encoding::Utf8,
+                                      {.lines = 14, .bytes = kFirstLinesBytes}));
 }
 
 void TMyTestList::LoadCFFromBytes(const QByteArray& bytes, QStringView fid) {

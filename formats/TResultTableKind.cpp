@@ -5,7 +5,7 @@
 void TResultTableKind::LoadCFFromFile(const QString& fn) {
     Clear();
     // The id and the 14 header lines: the rows are never read.
-    if (auto in = LineReader::openWithId(fn, FileId, LineReader::Encoding::Ansi, 15))
+    if (auto in = LineReader::openWithId(fn, FileId, LineReader::Encoding::Ansi, HeaderBound))
         ReadHeader(*in);
 }
 

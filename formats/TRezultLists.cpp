@@ -24,7 +24,8 @@ void TRezultLists::SaveToFile(const QString& fn, QStringView fid) const {
 
 void TRezultLists::LoadFromFile(const QString& fn, QStringView fid) {
     Clear();
-    readAfterId(LineReader::openWithId(fn, fid));
+    readAfterId(
+        LineReader::openWithId(fn, fid, LineReader::Encoding::Ansi, TResultTableKind::WholeBound));
 }
 
 bool TRezultLists::LoadFromBytes(const QByteArray& bytes, QStringView fid) {

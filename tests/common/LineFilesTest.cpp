@@ -232,3 +232,51 @@ TEST(RegularFile, APathSwappedForAPipeNeverBlocksTheRead) {
     stop = true;
     swapper.join();
 }
+
+// A read takes no more than its bound, whatever the file says of its size: a
+// sparse file of 100 GB, a first line without end. Past the bound it fails
+// naming the file; within it, it reads as ever.
+TEST(RegularFile, AReadStopsAtItsBoundAndSaysSo) {
+    QTemporaryDir dir;
+    const QString sparse = dir.filePath(QStringLiteral("sparse.rsl"));
+    writeBytes(sparse, "ft_rezlst\r\n8\r\n");
+    ASSERT_TRUE(QFile::resize(sparse, qint64(100) << 30));
+    const QString endless = dir.filePath(QStringLiteral("endless.rsl"));
+    writeBytes(endless, "ft_rezlst\r\n8\r\n" + QByteArray(1 << 20, 'A'));
+    const QString small = dir.filePath(QStringLiteral("small.rsl"));
+    writeBytes(small, "a\r\nb\r\nc\r\n");
+
+    const struct {
+        QString path;
+        ReadBound bound;
+        const char* reads; // null: FileTooLarge
+    } cases[] = {
+        {sparse, {.lines = -1, .bytes = 1 << 16}, nullptr},
+        {sparse, {.lines = 2, .bytes = 1 << 16}, "ft_rezlst\r\n8\r\n"},
+        {endless, {.lines = 3, .bytes = 1 << 16}, nullptr},
+        {endless, {.lines = -1, .bytes = 1 << 16}, nullptr},
+        {small, {.lines = 2, .bytes = 6}, "a\r\nb\r\n"},
+        {small, {.lines = 3, .bytes = 6}, nullptr},
+        {small, {.lines = -1, .bytes = 9}, "a\r\nb\r\nc\r\n"},
+        {small, {.lines = -1, .bytes = 8}, nullptr},
+    };
+    const qint64 before = bytesReadByThisProcess();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " lines " + std::to_string(c.bound.lines) + " bytes " +
+                     std::to_string(c.bound.bytes));
+        if (!c.reads) {
+            try {
+                readRegularFile(c.path, c.bound);
+                ADD_FAILURE() << "read past its bound";
+            } catch (const FileTooLarge& error) {
+                EXPECT_TRUE(error.message().contains(c.path));
+            }
+            continue;
+        }
+        const std::optional<QByteArray> bytes = readRegularFile(c.path, c.bound);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_TRUE(bytes->startsWith(c.reads));
+    }
+    // Not the 100 GB, nor the whole megabyte line each time.
+    EXPECT_LT(bytesReadByThisProcess() - before, 1 << 20);
+}
