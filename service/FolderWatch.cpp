@@ -38,7 +38,7 @@ FolderWatch::FolderWatch(LiveSchedule::Timing timing, QObject* parent)
     schedule_.setWatching(true, now());
     due_.setSingleShot(true);
     connect(&due_, &QTimer::timeout, this, &FolderWatch::readingDue);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+    connect(&watcher_, &FolderEvents::changed, this, [this] {
         schedule_.folderChanged(now());
         reschedule();
     });

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "service/FolderEvents.h"
 #include "service/LiveSchedule.h"
 
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QStringList>
@@ -40,7 +40,7 @@ private:
     void reschedule();
     qint64 now() const { return clock_.elapsed(); }
 
-    QFileSystemWatcher watcher_;
+    FolderEvents watcher_;
     QElapsedTimer clock_;
     QTimer due_;
     QFutureWatcher<QStringList> listing_;

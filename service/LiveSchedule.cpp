@@ -8,13 +8,20 @@ void LiveSchedule::setWatching(bool on, qint64 now) {
     if (!on)
         return;
     changeDue_ = now + timing_.settleMs;
+    firstChange_ = now;
     pollDue_ = now + timing_.pollMs;
 }
 
 void LiveSchedule::folderChanged(qint64 now) {
-    // Many files arriving at once make one reading, once they have settled.
-    if (watching_)
-        changeDue_ = now + timing_.settleMs;
+    // Many files arriving at once make one reading, once they have settled;
+    // but a folder written without a pause (a class at work, each write
+    // reported) is read no later than two settle times after the first report.
+    if (!watching_)
+        return;
+    const qint64 latest = changeDue_ ? firstChange_ + 2 * timing_.settleMs : now + timing_.settleMs;
+    if (!changeDue_)
+        firstChange_ = now;
+    changeDue_ = std::min(now + timing_.settleMs, latest);
 }
 
 void LiveSchedule::readingStarted() {

@@ -58,5 +58,6 @@ private:
     int running_ = 0;
     qint64 pollDue_ = 0;
     std::optional<qint64> changeDue_;
+    qint64 firstChange_ = 0; // reported since the last reading began
     std::optional<qint64> settleDue_;
 };
