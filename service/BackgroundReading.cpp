@@ -52,19 +52,35 @@ void BackgroundReading::start(Work work) {
     // The worker has its own work and the flag; the reading waits for it
     // before it goes.
     watcher_->setFuture(QtConcurrent::run([this, work = std::move(work), generation = generation_] {
-        return work([this, generation](int done, int total) {
-            constexpr int kShowEvery = 16; // files; the bar needs no more
-            if (done % kShowEvery == 0 || done == total)
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, generation, done, total] {
-                        if (generation == generation_)
-                            emit progress(done, total);
-                    },
-                    Qt::QueuedConnection);
-            return !stop_.load();
-        });
+        return run(work, generation);
     }));
+}
+
+std::function<void()> BackgroundReading::run(const Work& work, int generation) {
+    const Progress progressTold = [this, generation](int done, int total) {
+        constexpr int kShowEvery = 16; // files; the bar needs no more
+        if (done % kShowEvery == 0 || done == total)
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, done, total] {
+                    if (generation == generation_)
+                        emit progress(done, total);
+                },
+                Qt::QueuedConnection);
+        return !stop_.load();
+    };
+    const auto failure = [this](const QString& message) -> std::function<void()> {
+        return [this, message] { emit failed(message); };
+    };
+    try {
+        return work(progressTold);
+    } catch (const std::bad_alloc&) {
+        return failure(QStringLiteral("не хватило памяти"));
+    } catch (const std::exception& error) {
+        return failure(QString::fromUtf8(error.what()));
+    } catch (...) {
+        return failure(QStringLiteral("непредвиденная ошибка"));
+    }
 }
 
 void BackgroundReading::workerEnded() {

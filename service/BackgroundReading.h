@@ -12,7 +12,8 @@ template <typename T> class QFutureWatcher;
 // A new reading or a cancel makes the one under way old: it is stopped,
 // and its progress and figures are dropped, however late they come. A
 // reading asked for while another ends waits for it; a stop reaches it
-// there too.
+// there too. Whatever the work throws ends the reading as failed, with its
+// message; it never reaches the window's thread.
 class BackgroundReading : public QObject {
     Q_OBJECT
 
@@ -52,9 +53,12 @@ public:
 signals:
     void progress(int done, int total);
     void stopped();
+    void failed(const QString& message);
 
 private:
     void start(Work work);
+    // The work done on the worker, whatever it throws caught.
+    std::function<void()> run(const Work& work, int generation);
     void workerEnded();
 
     QFutureWatcher<std::function<void()>>* watcher_;

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 class StatsReading : public ::testing::Test {
@@ -62,4 +66,32 @@ TEST_F(StatsReading, AChoiceMadeWhileReadingIsTheOneCounted) {
     ASSERT_TRUE(ended());
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.first().first().value<LessonStats>().counting, Attempts::Last);
+}
+
+// Whatever a reading throws ends it as failed, with its message, on the
+// window's thread; nothing reaches the event loop.
+TEST(BackgroundReadingFailure, AThrowingReadingEndsAsFailedWithItsMessage) {
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        QString message;
+    } cases[] = {
+        {"an error", [] { throw std::runtime_error("Файл r.rsl не прочитан"); },
+         QStringLiteral("Файл r.rsl не прочитан")},
+        {"no memory", [] { throw std::bad_alloc(); }, QStringLiteral("не хватило памяти")},
+        {"anything", [] { throw 7; }, QStringLiteral("непредвиденная ошибка")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackgroundReading reading;
+        QSignalSpy failed(&reading, &BackgroundReading::failed);
+        QSignalSpy stopped(&reading, &BackgroundReading::stopped);
+        reading.read([fail = c.fail](const BackgroundReading::Progress&) -> std::function<void()> {
+            fail();
+            return {};
+        });
+        ASSERT_TRUE(failed.wait(10000));
+        EXPECT_EQ(failed.first().first().toString(), c.message);
+        EXPECT_TRUE(stopped.isEmpty());
+    }
 }

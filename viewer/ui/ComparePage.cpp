@@ -239,6 +239,14 @@ void ComparePage::showProgress(int done, int total) {
     CompareProgress->setValue(done);
 }
 
+void ComparePage::showFailed(const QString& message) {
+    CompareProgress->hide();
+    SBStopCompare->hide();
+    clear(QStringLiteral("Результаты не удалось прочитать: %1. Выберите результат в списке снова, "
+                         "чтобы прочитать урок заново.")
+              .arg(message));
+}
+
 void ComparePage::showStopped() {
     CompareProgress->hide();
     SBStopCompare->hide();

@@ -32,6 +32,8 @@ public:
     void showNone();
     void showReading(const LessonName& lesson);
     void showProgress(int done, int total);
+    // The reading failed: nothing to show but why.
+    void showFailed(const QString& message);
     void showStopped();
     void showComparison(ClassComparison comparison, const LessonName& lesson);
 

@@ -145,6 +145,15 @@ void PupilPage::showProgress(int done, int total) {
     PupilProgress->setValue(done);
 }
 
+void PupilPage::showFailed(const QString& message) {
+    PupilProgress->hide();
+    SBStopPupil->hide();
+    clearSummary(
+        QStringLiteral("Результаты не удалось прочитать: %1. Выберите результат в списке снова, "
+                       "чтобы прочитать карточку заново.")
+            .arg(message));
+}
+
 void PupilPage::showStopped() {
     PupilProgress->hide();
     SBStopPupil->hide();

@@ -34,6 +34,8 @@ public:
     void showReading(const PupilCard::Pupil& pupil);
     void showProgress(int done, int total);
     // The reading was stopped before its end: nothing to show.
+    // The reading failed: nothing to show but why.
+    void showFailed(const QString& message);
     void showStopped();
     void showCard(PupilCard card, const PupilCard::Pupil& pupil);
 

@@ -243,6 +243,15 @@ void StatsPage::showProgress(int done, int total) {
     StatsProgress->setValue(done);
 }
 
+void StatsPage::showFailed(const QString& message) {
+    StatsProgress->hide();
+    SBStopStats->hide();
+    clearSummary(
+        QStringLiteral("Результаты не удалось прочитать: %1. Выберите результат в списке снова, "
+                       "чтобы прочитать урок заново.")
+            .arg(message));
+}
+
 void StatsPage::showStopped() {
     StatsProgress->hide();
     SBStopStats->hide();

@@ -38,6 +38,8 @@ public:
     void showReading(const LessonName& lesson);
     void showProgress(int done, int total);
     // The reading was stopped before its end: nothing to show.
+    // The reading failed: nothing to show but why.
+    void showFailed(const QString& message);
     void showStopped();
     void showStats(LessonStats stats, const LessonName& lesson);
 
