@@ -27,7 +27,10 @@ bool isTrash(const QString& name) {
 struct FolderEntry {
     QString name;
     bool isFolder = false;
-    bool isFile = false;
+    // Anything else there, links followed: a file, or a pipe or device put
+    // in its place, which the scan names as no result rather than passing
+    // over in silence.
+    bool isOther = false;
 };
 
 fs::path nativePath(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
@@ -63,7 +66,7 @@ Listing listFolder(const QString& path, std::vector<FolderEntry>& entries) {
         FolderEntry entry;
         entry.name = QFile::decodeName(it->path().filename().native().c_str());
         entry.isFolder = it->is_directory(typeError);
-        entry.isFile = it->is_regular_file(typeError);
+        entry.isOther = !entry.isFolder && it->exists(typeError);
         entries.push_back(std::move(entry));
     }
     sortByName(entries);
@@ -158,7 +161,7 @@ bool AllFilesInDirToSL(const QString& path, const QString& ext, QStringList* lis
     std::vector<FolderEntry> entries;
     const Listing listing = listFolder(path, entries);
     for (const FolderEntry& entry : entries)
-        if ((entry.isFile || entry.isFolder) && hasExtension(entry.name, ext))
+        if ((entry.isOther || entry.isFolder) && hasExtension(entry.name, ext))
             list->append(joined(path, entry.name));
     if (listing == Listing::BrokeOff)
         Messages::show(listingProblemMessage(QStringLiteral("AllFilesInDirToSL"), path));

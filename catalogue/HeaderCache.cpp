@@ -19,7 +19,7 @@
 namespace {
 
 constexpr quint32 kMagic = 0x444c5643; // "DLVC"
-constexpr quint32 kVersion = 4;
+constexpr quint32 kVersion = 5;
 // A coarse file clock's tick: FAT keeps times to 2 s.
 constexpr qint64 kTickNanoseconds = 2'000'000'000;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
@@ -163,10 +163,12 @@ void removeForgotten(const QFileInfo& saved) {
 
 } // namespace
 
-std::optional<HeaderCache::Stamp> HeaderCache::stampOf(const QString& path) {
+std::optional<HeaderCache::Stamp> HeaderCache::stampOf(const QString& path, bool* special) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
+    if (special)
+        *special = !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
     const auto nanoseconds = [](const timespec& t) {
         return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
     };
@@ -294,6 +296,10 @@ int HeaderCache::previousCount() const {
 
 bool HeaderCache::save(const QString& cacheFile) const {
     const QByteArray payload = savedPayload();
+    // One a load would not read is not written: it would cost the next
+    // scans their cache, and the disk its room.
+    if (payload.size() + QCryptographicHash::hashLength(kDigest) > kMaxBytes)
+        return false;
     // Pupils' names and marks, on a computer others may use too.
     const bool saved =
         makePrivateFolder(QFileInfo(cacheFile).path()) &&
@@ -352,9 +358,17 @@ const TWorkFilesRec* HeaderCache::lookup(const QString& path, const Stamp& stamp
 }
 
 void HeaderCache::put(const TWorkFilesRec& record, const Stamp& stamp, qint64 readAt) {
+    settle();
+    const auto previous = previous_.find(record.FN);
+    if (previous != previous_.end() && !(previous->stamp == stamp))
+        restamped_.append(record.FN);
     const qint64 racy = scanStart_ - kTickNanoseconds;
     if (stamp.modified >= racy || stamp.changed >= racy) {
         ++misses_; // read again next time
+        if (previous != previous_.end() && !previous->kept) {
+            previous->kept = true;
+            ++keptCount_;
+        }
         // Judged when read: a long scan of a share meets files written after
         // it began.
         if (mayStillBeWritten(stamp, readAt))

@@ -34,7 +34,9 @@ public:
         quint64 inode = 0;   // not the device: a share gets another at every mount
         bool operator==(const Stamp&) const = default;
     };
-    static std::optional<Stamp> stampOf(const QString& path);
+    // None when nothing is there. special, when given, says whether what is
+    // there is a pipe, a device or a socket: no file a reader may open.
+    static std::optional<Stamp> stampOf(const QString& path, bool* special = nullptr);
     // The wall clock in nanoseconds since the epoch, as stamps count.
     static qint64 nowNanoseconds();
     using Clock = std::function<qint64()>;
@@ -69,7 +71,8 @@ public:
     // Written whole through a temporary file in a folder of the user's, which
     // only the user may read, and renamed over whatever stood at cacheFile (a
     // link there is replaced, not written through); false when it could not
-    // be, and then what stood there stays.
+    // be, or would be larger than a load reads, and then what stood there
+    // stays.
     bool save(const QString& cacheFile) const;
     // A scan that found nothing to write still used the cache file: it is
     // not one forgotten.
@@ -95,6 +98,8 @@ public:
     // before this scan began that a change within the same tick of a coarse
     // clock (a FAT or SMB share) could not show in its stamp. Whether it may
     // still have been being written is judged at readAt, when it was read.
+    // What the last scan kept of such a file stays, so that the next scan
+    // still sees it rewritten.
     void put(const TWorkFilesRec& record, const Stamp& stamp, qint64 readAt);
     // The time by the cache's clock, which readers ask too.
     qint64 now() const { return clock_(); }
@@ -103,6 +108,9 @@ public:
     // The files read anew that may still have been being written when they
     // were stamped, in the order they were read.
     const QStringList& unsettled() const { return unsettled_; }
+    // The files read anew that the last scan kept with another stamp: a
+    // result rewritten in place, perhaps with the same header.
+    const QStringList& restamped() const { return restamped_; }
 
 private:
     struct Entry {
@@ -127,6 +135,7 @@ private:
     qsizetype keptCount_ = 0;
     int misses_ = 0;
     QStringList unsettled_;
+    QStringList restamped_;
     Clock clock_;
     qint64 scanStart_ = 0; // nanoseconds since the epoch
 };

@@ -13,6 +13,8 @@ namespace {
 struct ScanNotes {
     bool stopped = false; // by the progress function
     QStringList unsettled;
+    QStringList restamped;
+    TWorkFilesListKind::LeftOut* leftOut = nullptr; // none: told as messages
 };
 
 bool scan(TWorkFilesListKind& catalogue, const QString& folder,
@@ -27,8 +29,9 @@ bool scan(TWorkFilesListKind& catalogue, const QString& folder,
     // tells those still being written.
     const QString cacheFile = HeaderCache::fileFor(folder);
     HeaderCache cache = HeaderCache::loadBeside(cacheFile, folder, clock);
-    const bool whole = catalogue.SearchRSLByPath(folder, watched, &cache);
+    const bool whole = catalogue.SearchRSLByPath(folder, watched, &cache, notes.leftOut);
     notes.unsettled = cache.unsettled();
+    notes.restamped = cache.restamped();
     // A stopped scan kept only part of the folder; the last cache knows more.
     if (notes.stopped || cacheFile.isEmpty())
         return whole;
@@ -49,8 +52,10 @@ bool scan(TWorkFilesListKind& catalogue, const QString& folder,
 } // namespace
 
 bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
-                      const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later) {
+                      const TWorkFilesListKind::ScanProgress& progress, CacheToSave* later,
+                      TWorkFilesListKind::LeftOut* leftOut) {
     ScanNotes notes;
+    notes.leftOut = leftOut;
     return scan(catalogue, folder, progress, later, HeaderCache::nowNanoseconds, notes);
 }
 
@@ -60,9 +65,11 @@ ScanOutcome scanKeepingMessages(const QString& folder,
     const Messages::KeptOnThisThread kept;
     ScanOutcome outcome;
     ScanNotes notes;
+    notes.leftOut = &outcome.leftOut;
     outcome.whole = scan(outcome.catalogue, folder, progress, &outcome.cacheToSave, clock, notes);
     outcome.stopped = notes.stopped;
     outcome.unsettled = std::move(notes.unsettled);
+    outcome.restamped = std::move(notes.restamped);
     outcome.messages = kept.messages();
     return outcome;
 }

@@ -22,10 +22,11 @@ struct CacheToSave {
 // scan without the cache gives, in the same order. After a scan that did
 // not reach every file, the cache keeps what it knew of the files not
 // reached (the catalogue has only what was read).
-// Without a later, the cache is written before the call returns.
+// Without a later, the cache is written before the call returns; without a
+// leftOut, unreadable files are told as messages.
 bool scanThroughCache(TWorkFilesListKind& catalogue, const QString& folder,
                       const TWorkFilesListKind::ScanProgress& progress = {},
-                      CacheToSave* later = nullptr);
+                      CacheToSave* later = nullptr, TWorkFilesListKind::LeftOut* leftOut = nullptr);
 
 // A scan made where no message may be shown, on a worker thread: the
 // catalogue read, and the messages the scan would have shown, in their
@@ -38,6 +39,11 @@ struct ScanOutcome {
     // Files read that may still have been being written when the scan began
     // (HeaderCache::mayStillBeWritten): what they held may be cut.
     QStringList unsettled;
+    // Left out: files no reader may take, each named in a message of why,
+    // and results whose testing station is still writing them.
+    TWorkFilesListKind::LeftOut leftOut;
+    // Files read anew that the last reading knew with another stamp.
+    QStringList restamped;
     CacheToSave cacheToSave;
 };
 

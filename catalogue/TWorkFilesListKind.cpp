@@ -5,7 +5,8 @@
 #include "common/DateTimeValue.h"
 #include "common/Messages.h"
 #include "common/ReadersInOrder.h"
-#include "formats/TResultTableKind.h"
+#include "common/RegularFile.h"
+#include "formats/TRezultListsKind.h"
 
 #include <QSet>
 
@@ -29,31 +30,92 @@ double headerDateTime(const AnsiString& text) {
 
 // What a reader found of one file.
 struct HeaderRead {
+    enum class Found { Record, Cached, Writing, Unreadable };
+    Found found = Found::Record;
     std::optional<HeaderCache::Stamp> stamp;
-    std::optional<TWorkFilesRec> record; // none when the cache holds it unchanged
+    std::optional<TWorkFilesRec> record; // when Found::Record
+    QString unreadable;                  // why, when Found::Unreadable
     qint64 readAt = 0;                   // by the cache's clock
 };
 
-TWorkFilesRec recordFromHeader(TResultTableKind& header, const QString& path) {
-    header.LoadCFFromFile(path);
+AnsiString cut(const AnsiString& text) { return text.left(TWorkFilesListKind::FieldBytes); }
+
+TWorkFilesRec recordFromHeader(const TResultTableKind& header, const QString& path) {
     TWorkFilesRec record;
-    record.MyClass = header.MyClass;
-    record.MyClassLitera = header.MyClassLitera;
-    record.MySubject = header.MySubject;
-    record.MyTheme = header.MyTheme;
-    record.MySubTheme = header.MySubTheme;
-    record.FIO = header.FIO;
+    record.MyClass = cut(header.MyClass);
+    record.MyClassLitera = cut(header.MyClassLitera);
+    record.MySubject = cut(header.MySubject);
+    record.MyTheme = cut(header.MyTheme);
+    record.MySubTheme = cut(header.MySubTheme);
+    record.FIO = cut(header.FIO);
     record.ResScore = header.ResScore;
-    record.MyScript = ansiToWide(header.MyScript);
+    record.MyScript = ansiToWide(cut(header.MyScript));
     record.MyDateTime = headerDateTime(header.MyTestDateTime);
     record.FN = path;
     return record;
 }
 
+// By the modification time, which every write moves: a file copied with
+// its old time kept gets that time once its bytes are all there.
+bool changedRecently(const HeaderCache::Stamp& stamp, qint64 nowNs) {
+    return stamp.modified >= nowNs - TWorkFilesListKind::RecentNanoseconds;
+}
+
+// The header of a result changed lately comes from the whole file, which
+// must hold every block; of one settled long ago, from its first lines.
+// False when the file is not whole yet.
+bool readHeader(TResultTableKind& header, const QString& path, bool recent) {
+    if (!recent) {
+        header.LoadCFFromFile(path);
+        return true;
+    }
+    const std::optional<QByteArray> bytes = readRegularFile(path, TResultTableKind::WholeBound);
+    if (bytes && !TRezultListsKind::HoldsEveryBlock(*bytes))
+        return false;
+    header.LoadCFFromBytes(bytes.value_or(QByteArray()));
+    return true;
+}
+
+// Done by a reader: the file's stamp, and its header unless the cache holds
+// it unchanged. Stamped before the read: a file changed meanwhile is read
+// again next time.
+HeaderRead readFile(const QString& path, HeaderCache* cache) {
+    using Found = HeaderRead::Found;
+    HeaderRead read;
+    bool special = false;
+    read.stamp = HeaderCache::stampOf(path, &special);
+    if (special) {
+        read.found = Found::Unreadable;
+        read.unreadable =
+            QStringLiteral("Файл %1 не прочитан: это не обычный файл, а канал или устройство")
+                .arg(path);
+        return read;
+    }
+    if (cache && read.stamp && cache->holds(path, *read.stamp)) {
+        read.found = Found::Cached;
+        return read;
+    }
+    const qint64 now = cache ? cache->now() : HeaderCache::nowNanoseconds();
+    TResultTableKind header;
+    try {
+        if (!readHeader(header, path, read.stamp && changedRecently(*read.stamp, now))) {
+            read.found = Found::Writing;
+            return read;
+        }
+    } catch (const FileTooLarge& tooLarge) {
+        read.found = Found::Unreadable;
+        read.unreadable = tooLarge.message();
+        return read;
+    }
+    read.record = recordFromHeader(header, path);
+    read.readAt = cache ? cache->now() : 0;
+    return read;
+}
+
 } // namespace
 
 bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgress& progress,
-                                         HeaderCache* cache) {
+                                         HeaderCache* cache, LeftOut* leftOut) {
     Clear();
     const QString ext = QStringLiteral(".rsl");
     const auto goOn = [&progress] { return !progress || progress(0, 0); };
@@ -64,36 +126,27 @@ bool TWorkFilesListKind::SearchRSLByPath(const QString& mypath, const ScanProgre
     whole &= AllFilesInDirToSL(mypath, ext, &paths);
     if (paths.isEmpty())
         return whole;
+    LeftOut ownLeftOut;
     try {
-        whole &= addFromHeaders(paths, progress, cache);
+        whole &= addFromHeaders(paths, progress, cache, leftOut ? *leftOut : ownLeftOut);
     } catch (const std::exception&) {
         Messages::show(
             listingProblemMessage(QStringLiteral("TWorkFilesListKind.SearchRSLByPath"), mypath));
         return false;
     }
+    for (const QString& message : ownLeftOut.unreadable)
+        Messages::show(message);
     return whole;
 }
 
 bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProgress& progress,
-                                        HeaderCache* cache) {
+                                        HeaderCache* cache, LeftOut& leftOut) {
+    using Found = HeaderRead::Found;
     reserveMore(paths.size());
     QSet<QString> listed;
     if (cache)
         cache->settle(); // asked by the readers from here on
-    // On the readers: the file's stamp, and its header unless the cache
-    // holds it unchanged. Stamped before the read: a file changed meanwhile
-    // is read again next time.
-    const auto read = [cache, &paths](qsizetype index) {
-        const QString& path = paths[index];
-        HeaderRead header;
-        header.stamp = cache ? HeaderCache::stampOf(path) : std::nullopt;
-        if (!header.stamp || !cache->holds(path, *header.stamp)) {
-            TResultTableKind file;
-            header.record = recordFromHeader(file, path);
-            header.readAt = cache ? cache->now() : 0;
-        }
-        return header;
-    };
+    const auto read = [cache, &paths](qsizetype index) { return readFile(paths[index], cache); };
     qsizetype done = 0;
     // Asked before every file: on a slow share one file may take a while.
     const auto goOn = [&] { return !progress || progress(int(done), int(paths.size())); };
@@ -103,13 +156,22 @@ bool TWorkFilesListKind::addFromHeaders(const QStringList& paths, const ScanProg
         if (listed.contains(path))
             return;
         listed.insert(path);
-        if (!header.record) {
+        switch (header.found) {
+        case Found::Unreadable:
+            leftOut.unreadable.append(header.unreadable);
+            return;
+        case Found::Writing:
+            leftOut.writing.append(path);
+            return;
+        case Found::Cached:
             AddTWorkFilesRec(*cache->lookup(path, *header.stamp));
             return;
+        case Found::Record:
+            if (cache && header.stamp)
+                cache->put(*header.record, *header.stamp, header.readAt);
+            AddTWorkFilesRec(std::move(*header.record));
+            return;
         }
-        if (header.stamp)
-            cache->put(*header.record, *header.stamp, header.readAt);
-        AddTWorkFilesRec(std::move(*header.record));
     };
     return readInOrder(paths.size(), read, goOn, take);
 }

@@ -3,6 +3,8 @@
 #include "catalogue/TWorkFilesList.h"
 #include "common/StringGrid.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class HeaderCache;
@@ -18,6 +20,16 @@ public:
     // scan there.
     using ScanProgress = std::function<bool(int done, int total)>;
 
+    // What a scan left out, besides the folders it could not list.
+    struct LeftOut {
+        // Files that cannot be results of ours (a pipe, a device, a file
+        // over a read's bound), each named in a message of why.
+        QStringList unreadable;
+        // Results changed within the last minutes whose blocks are not all
+        // there yet: a testing station is still writing them.
+        QStringList writing;
+    };
+
     // Rebuilds the catalogue from the headers of the result files in every
     // folder below mypath, then of those directly in it. A file that is no
     // result still gets a record, dated with the time of the scan. Problems
@@ -26,8 +38,19 @@ public:
     // when the catalogue may lack some (a problem, or a stop), so that a
     // caller that must not pass off a part as the whole can tell.
     // With a cache, a file it holds with the same stamp is not opened.
+    // A result changed within the last minutes is listed only once it holds
+    // every block its header counts; one settled long ago by its header
+    // alone. Files left out are told in leftOut, or without it each
+    // unreadable one in a message.
     bool SearchRSLByPath(const QString& mypath, const ScanProgress& progress = {},
-                         HeaderCache* cache = nullptr);
+                         HeaderCache* cache = nullptr, LeftOut* leftOut = nullptr);
+
+    // A result whose file was modified this recently may still be being
+    // written, however long a testing station pauses between its parts.
+    static constexpr qint64 RecentNanoseconds = 5 * 60 * qint64(1'000'000'000);
+    // The catalogue keeps no more of a header's text than this: a name or
+    // title of a real result is far shorter.
+    static constexpr qsizetype FieldBytes = 4096;
 
     // The viewer's list of results: student, lesson, mark, subject, section.
     void ToSGMain(StringGrid& sg) const;
@@ -42,5 +65,6 @@ public:
 
 private:
     // False when stopped.
-    bool addFromHeaders(const QStringList& paths, const ScanProgress& progress, HeaderCache* cache);
+    bool addFromHeaders(const QStringList& paths, const ScanProgress& progress, HeaderCache* cache,
+                        LeftOut& leftOut);
 };

@@ -139,8 +139,16 @@ int ScanFilters::nothingFound(const QString& what) {
 
 int ScanFilters::scanWhole(const Arguments& args, const QString& folder,
                            TWorkFilesListKind& catalogue, const QString& notDone) {
-    const bool whole = args.has(QStringLiteral("no-cache")) ? catalogue.SearchRSLByPath(folder)
-                                                            : scanThroughCache(catalogue, folder);
+    TWorkFilesListKind::LeftOut leftOut;
+    const bool whole = args.has(QStringLiteral("no-cache"))
+                           ? catalogue.SearchRSLByPath(folder, {}, nullptr, &leftOut)
+                           : scanThroughCache(catalogue, folder, {}, nullptr, &leftOut);
+    for (const QString& message : leftOut.unreadable)
+        err(message + QLatin1Char('\n'));
+    for (const QString& file : leftOut.writing)
+        err(QStringLiteral("Файл %1 ещё записывается: в список он войдёт, когда запись "
+                           "закончится\n")
+                .arg(file));
     // The scan has told that the folder is missing.
     if (!QFileInfo(folder).isDir())
         return 2;

@@ -21,6 +21,11 @@ public:
         return TRezultLists::LoadFromBytes(bytes, TResultTableKind::FileId);
     }
 
+    // Whether the bytes of a result file hold every line that its counts say
+    // follow, each ended: the header, the question blocks and the answer
+    // blocks. A file that is being written does not yet. One of another id
+    // is no result: it waits for nothing.
+    static bool HoldsEveryBlock(QByteArrayView bytes);
     // Reads lines 2 to 15 into the header; rows and answers stay empty.
     void LoadCFFromFile(const QString& fn);
     void LoadCFFromBytes(const QByteArray& bytes);

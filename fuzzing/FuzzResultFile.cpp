@@ -1,4 +1,5 @@
-// The whole result read and both header-only reads of a result file.
+// The whole result read, both header-only reads of a result file, and the
+// check that a result being written holds every block.
 
 #include "formats/TRezultListsKind.h"
 #include "fuzzing/FuzzInput.h"
@@ -12,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     result.LoadCFFromBytes(bytes);
     TResultTableKind table;
     table.LoadCFFromBytes(bytes);
+    TRezultListsKind::HoldsEveryBlock(bytes);
     return 0;
 }

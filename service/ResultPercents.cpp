@@ -43,3 +43,10 @@ void ResultPercents::read(const QList<Wanted>& results) {
 }
 
 void ResultPercents::cancel() { reading_->cancel(); }
+
+bool ResultPercents::forget(const QStringList& files) {
+    bool forgot = false;
+    for (const QString& file : files)
+        forgot |= known_.remove(file) > 0;
+    return forgot;
+}

@@ -35,6 +35,9 @@ public:
     void read(const QList<Wanted>& results);
     // No reading is wanted any more.
     void cancel();
+    // The files changed: what was read of them is no longer known. True when
+    // something was.
+    bool forget(const QStringList& files);
 
 signals:
     void progress(int done, int total);

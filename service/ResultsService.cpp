@@ -15,6 +15,20 @@
 using Ended = LiveSchedule::Ended;
 using Reading = LiveSchedule::Reading;
 
+namespace {
+
+// One message for all the files a reading could not take, however many.
+QString unreadableMessage(const QStringList& reasons) {
+    constexpr qsizetype kNamed = 10;
+    QString message = QStringLiteral("Не все файлы папки оказались результатами:\n") +
+                      reasons.first(std::min(kNamed, reasons.size())).join(QLatin1Char('\n'));
+    if (reasons.size() > kNamed)
+        message += QStringLiteral("\nи ещё файлов: %1").arg(reasons.size() - kNamed);
+    return message;
+}
+
+} // namespace
+
 ResultsService::ResultsService(QObject* parent)
     : ResultsService(Options{}, parent) {}
 
@@ -49,6 +63,23 @@ ResultsService::ResultsService(Options options, QObject* parent)
     connect(pupil_, &BackgroundReading::stopped, this, [this] {
         pupilFollowed_.stopped = true;
         emit pupilStopped();
+    });
+    connectFailures();
+}
+
+void ResultsService::connectFailures() {
+    // Asked again, a failed reading is read anew, as a stopped one is.
+    connect(stats_, &BackgroundReading::failed, this, [this](const QString& message) {
+        statsFollowed_.stopped = true;
+        emit statsFailed(message);
+    });
+    connect(compare_, &BackgroundReading::failed, this, [this](const QString& message) {
+        comparisonFollowed_.stopped = true;
+        emit comparisonFailed(message);
+    });
+    connect(pupil_, &BackgroundReading::failed, this, [this](const QString& message) {
+        pupilFollowed_.stopped = true;
+        emit pupilFailed(message);
     });
 }
 
@@ -95,9 +126,10 @@ void ResultsService::wholeReadingEnded() {
     ScanJob::Result result = scan_->take();
     ScanOutcome& outcome = result.outcome;
     const bool byTeacher = outcome.stopped && !nextFolder_ && !shuttingDown_;
-    watch_->readingEnded(Reading::Whole, byTeacher                     ? Ended::StoppedByTeacher
-                                         : outcome.unsettled.isEmpty() ? Ended::Read
-                                                                       : Ended::FilesSettling);
+    const bool settling = !outcome.unsettled.isEmpty() || !outcome.leftOut.writing.isEmpty();
+    watch_->readingEnded(Reading::Whole, byTeacher  ? Ended::StoppedByTeacher
+                                         : settling ? Ended::FilesSettling
+                                                    : Ended::Read);
     if (shuttingDown_) {
         emit shutDownDone();
         return;
@@ -120,6 +152,9 @@ void ResultsService::wholeReadingEnded() {
     }
     LiveRules::leaveOut(outcome.catalogue, deletedSince(scanNumber_));
     notRemoved_.clear(); // shown again, as the folder holds them
+    QStringList messages = outcome.messages;
+    if (!outcome.leftOut.unreadable.isEmpty())
+        messages.append(unreadableMessage(outcome.leftOut.unreadable));
     shownFolder_ = folder_;
     whole_ = outcome.whole;
     shown_.replace(std::move(outcome.catalogue), false);
@@ -128,7 +163,8 @@ void ResultsService::wholeReadingEnded() {
     // quietly; F5 reads the folder again.
     watch_->watch(outcome.stopped ? QString() : shownFolder_);
     forgetDeletions();
-    emit scanEnded(outcome.messages, outcome.stopped);
+    tellFiles(outcome);
+    emit scanEnded(messages, outcome.stopped);
     returnFreedMemory();
 }
 
@@ -189,7 +225,8 @@ void ResultsService::adopt(Pending pending) {
         watch_->watch(shownFolder_); // new folders, perhaps
         emit liveUpdated(arrived_, moved);
     }
-    const bool settling = !outcome.unsettled.isEmpty() ||
+    tellFiles(outcome);
+    const bool settling = !outcome.unsettled.isEmpty() || !outcome.leftOut.writing.isEmpty() ||
                           checkShownFile(pending.result) == LiveRules::ShownFile::Settling;
     liveDone(settling ? Ended::FilesSettling : Ended::Read);
 }
@@ -198,6 +235,9 @@ LiveRules::ShownFile ResultsService::checkShownFile(const ScanJob::Result& resul
     // Another result was shown meanwhile: its stamp is its own.
     if (result.watchedFile.isEmpty() || result.watchedFile != shownFile_)
         return LiveRules::ShownFile::Unchanged;
+    // Rewritten, and not whole yet: shown once it is.
+    if (result.outcome.leftOut.writing.contains(shownFile_))
+        return LiveRules::ShownFile::Settling;
     const LiveRules::ShownFile verdict =
         LiveRules::judgeShownFile(shownStamp_, result.watchedStamp, now());
     if (verdict == LiveRules::ShownFile::ReadAgain) {
@@ -205,6 +245,21 @@ LiveRules::ShownFile ResultsService::checkShownFile(const ScanJob::Result& resul
         emit shownFileChanged();
     }
     return verdict;
+}
+
+void ResultsService::tellFiles(const ScanOutcome& outcome) {
+    emit stillWriting(outcome.leftOut.writing);
+    if (outcome.restamped.isEmpty())
+        return;
+    forgetFollowed(QSet<QString>(outcome.restamped.begin(), outcome.restamped.end()));
+    emit filesRewritten(outcome.restamped);
+}
+
+void ResultsService::forgetFollowed(const QSet<QString>& rewritten) {
+    for (Followed* followed : {&statsFollowed_, &comparisonFollowed_, &pupilFollowed_})
+        if (std::any_of(followed->files.cbegin(), followed->files.cend(),
+                        [&](const QString& file) { return rewritten.contains(file); }))
+            followed->files.clear();
 }
 
 void ResultsService::dropLive() {

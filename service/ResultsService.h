@@ -108,22 +108,33 @@ signals:
     // The list changed in place. arrived: results new since the list was
     // last read whole; selectionMoved: another result is selected.
     void liveUpdated(int arrived, bool selectionMoved);
+    // After every reading: the results left out because their testing
+    // stations are still writing them (none: every result is whole).
+    void stillWriting(const QStringList& files);
+    // Results read again that changed in place, perhaps with the same
+    // header: what was worked out from them is to be worked out anew. The
+    // pages of figures that follow any of them read again at their next
+    // follow.
+    void filesRewritten(const QStringList& files);
     void shownFileChanged();
     void statsNone();
     void statsReading(const LessonName& lesson);
     void statsProgress(int done, int total);
     void statsReady(const LessonStats& stats, const LessonName& lesson);
     void statsStopped();
+    void statsFailed(const QString& message);
     void comparisonNone();
     void comparisonReading(const LessonName& lesson);
     void comparisonProgress(int done, int total);
     void comparisonReady(const ClassComparison& comparison, const LessonName& lesson);
     void comparisonStopped();
+    void comparisonFailed(const QString& message);
     void pupilNone();
     void pupilReading(const PupilCard::Pupil& pupil);
     void pupilProgress(int done, int total);
     void pupilReady(const PupilCard& card, const PupilCard::Pupil& pupil);
     void pupilStopped();
+    void pupilFailed(const QString& message);
     void shutDownDone();
 
 private:
@@ -142,6 +153,10 @@ private:
     void dropLive();
     void liveDone(LiveSchedule::Ended how);
     void saveCacheLater(CacheToSave toSave);
+    // Tells what a reading left out and found rewritten.
+    void tellFiles(const ScanOutcome& outcome);
+    // The pages' readings end as the teacher's stop would, and say why.
+    void connectFailures();
     QSet<QString> deletedSince(int reading) const;
     void forgetDeletions();
     qint64 now() const { return options_.clock(); }
@@ -185,6 +200,8 @@ private:
     // Makes the lesson's files the ones followed; false when they are
     // already.
     bool follow(Followed& followed, const QStringList& files, bool readStoppedAgain);
+    // A page that follows any of the files reads again at its next follow.
+    void forgetFollowed(const QSet<QString>& rewritten);
 
     Followed statsFollowed_;
     BackgroundReading* compare_;

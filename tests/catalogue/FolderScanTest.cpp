@@ -43,6 +43,14 @@ protected:
 
     void folder(const QString& relative) { ASSERT_TRUE(QDir().mkpath(at(relative))); }
 
+    // Modified an hour ago: no station is writing it any more.
+    void settledLongAgo(const QString& relative) {
+        QFile file(at(relative));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    }
+
     void result(const QString& relative, const QString& fio = QStringLiteral("Ученик"),
                 const QByteArray& dateTime = "15.12.2026 9:05:00") {
         TRezultListsKind r;
@@ -128,6 +136,8 @@ TEST_F(ResultsFolder, RecordsForFilesThatAreNoResults) {
     result(QStringLiteral("good.rsl"), QStringLiteral("Ёлкина Анна"));
     writeBytes(at(QStringLiteral("other.rsl")), "cls\r\n9\r\n");
     writeBytes(at(QStringLiteral("empty.rsl")), QByteArray());
+    // Long since: a file still empty now may be being written.
+    settledLongAgo(QStringLiteral("empty.rsl"));
     folder(QStringLiteral("folder.rsl"));
     ASSERT_EQ(mkfifo(QFile::encodeName(at(QStringLiteral("pipe.rsl"))).constData(), 0600), 0);
 
@@ -164,6 +174,9 @@ TEST_F(ResultsFolder, RecordsForFilesThatAreNoResults) {
     EXPECT_EQ(good.FN, at(QStringLiteral("good.rsl")));
     EXPECT_EQ(good.MyDateTime,
               DateTimeValue::fromQDateTime(QDateTime(QDate(2026, 12, 15), QTime(9, 5))));
+    // A pipe is named, never opened.
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].contains(at(QStringLiteral("pipe.rsl"))));
 }
 
 TEST_F(ResultsFolder, DateThatDoesNotParseTakesTheScanTime) {
@@ -234,6 +247,8 @@ TEST_F(ResultsFolder, AHugeResultCostsTheScanOnlyItsHeader) {
         ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
         ASSERT_TRUE(huge.resize(200LL * 1024 * 1024)); // a sparse tail of 200 MiB
     }
+    settledLongAgo(QStringLiteral("huge.rsl")); // a recent one is read whole, to see it is whole
+
     result(QStringLiteral("small.rsl"), QStringLiteral("Малый Файл"));
     const qint64 before = bytesReadByThisProcess();
     TWorkFilesListKind list;

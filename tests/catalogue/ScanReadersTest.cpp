@@ -117,7 +117,13 @@ protected:
                                  daysAgo(n % 40, QTime(8 + n % 6, n % 60)), 0, 2});
             }
         writeBytes(results + QStringLiteral("/7А/не результат.rsl"), "rsl?\r\nчто-то\r\n");
-        writeBytes(results + QStringLiteral("/7А/пустой.rsl"), {});
+        // Left empty long ago: one just made may still be being written.
+        const QString empty = results + QStringLiteral("/7А/пустой.rsl");
+        writeBytes(empty, {});
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                     QFileDevice::FileModificationTime));
     }
 
     QTemporaryDir dir;

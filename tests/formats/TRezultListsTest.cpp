@@ -386,3 +386,35 @@ TEST_F(ResultFile, SummaryGridShowsTheVerdictInWords) {
     EXPECT_EQ(sg.colCount(), 8);
     EXPECT_TRUE(sg.cell(1, 0).isEmpty());
 }
+
+// A result being written holds every block only once its last answer line
+// is ended; the trailer is not waited for. What is no result waits for
+// nothing.
+TEST(ResultBlocks, AResultHoldsEveryBlockOnlyOnceItsLastAnswerLineIsEnded) {
+    const QByteArray whole = joined(fixtureLines()); // 1 row, 2 answers, trailer
+    const qsizetype trailer = whole.lastIndexOf("47\r\n");
+    const QByteArray answersEnd = whole.left(trailer);
+    const Lines lines = fixtureLines();
+    // Two rows counted, one there, then the answers' count.
+    const QByteArray countsTooHigh =
+        joined(lines.first(15)) + "2\r\n" + joined(lines.mid(16, 14)) + "0\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool whole;
+    } cases[] = {
+        {"the whole file", whole, true},
+        {"without its trailer", answersEnd, true},
+        {"the last answer line not ended", answersEnd.chopped(2), false},
+        {"cut in a question block", joined(lines.first(21)), false},
+        {"the header alone", joined(lines.first(15)), false},
+        {"its id alone, not ended", "ft_rezlst", false},
+        {"nothing yet", "", false},
+        {"a count the rest does not fill", countsTooHigh, false},
+        {"a Ctrl-Z before its end", whole.left(200) + '\x1a' + whole.mid(200), false},
+        {"counts below zero", joined(lines.first(15)) + "-3\r\n-1\r\n", true},
+        {"another id", "cls\r\n", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TRezultListsKind::HoldsEveryBlock(c.bytes), c.whole) << c.name;
+}

@@ -4,6 +4,7 @@
 
 #include "service/ResultsService.h"
 
+#include "formats/TRezultListsKind.h"
 #include "service/FolderWatch.h"
 #include "service/ScanJob.h"
 #include "tests/support/LessonFixture.h"
@@ -300,19 +301,33 @@ TEST_F(Service, TheCardFollowsTheSelectedPupilOverTheList) {
     EXPECT_EQ(ready.last().last().value<PupilCard::Pupil>().MyClassLitera, wideToAnsi(u"А"));
 }
 
-// A result still being written is listed once it has settled, and the
-// result on show is read again when its file has changed and settled.
-TEST_F(Service, AResultStillBeingWrittenWaitsUntilItHasSettled) {
+// A result still being written is left out, and said to be, until its
+// last block is there, however long it has been quiet; and the result on
+// show is read again when its file has changed and settled.
+TEST_F(Service, AResultStillBeingWrittenWaitsUntilItIsWhole) {
     start();
     const QString e = path("9А/e.rsl");
     const QByteArray whole = resultBytes(u"Зайцев Олег");
+    QSignalSpy writing(service.get(), &ResultsService::stillWriting);
+    const auto saidWriting = [&] {
+        return !writing.isEmpty() && writing.last().first().toStringList() == QStringList{e};
+    };
     now = HeaderCache::nowNanoseconds(); // what is written now is fresh
     writeBytes(e, whole.first(whole.size() / 3));
     ASSERT_TRUE(readingsEnd(2));
     EXPECT_FALSE(listed(e));
+    EXPECT_TRUE(saidWriting());
 
-    now += 60 * kSecond;
+    now += 60 * kSecond; // quiet since, and still not whole
+    writeBytes(e, whole.first(whole.size() * 2 / 3));
+    ASSERT_TRUE(readingsEnd(2));
+    EXPECT_FALSE(listed(e));
+    EXPECT_TRUE(saidWriting());
+
+    writeBytes(e, whole);
     ASSERT_TRUE(QTest::qWaitFor([&] { return listed(e); }, kWaitMs));
+    EXPECT_TRUE(writing.last().first().toStringList().isEmpty());
+
     service->showing(e);
     QSignalSpy changed(service.get(), &ResultsService::shownFileChanged);
     now = HeaderCache::nowNanoseconds();
@@ -322,4 +337,33 @@ TEST_F(Service, AResultStillBeingWrittenWaitsUntilItHasSettled) {
 
     now += 60 * kSecond;
     EXPECT_TRUE(changed.wait(kWaitMs));
+}
+
+// A result rewritten in place with the same header (a station that saves
+// the answers again) is told as rewritten, and the pages that follow it read
+// again: the statistics show what the file holds now.
+TEST_F(Service, APageFollowsAResultRewrittenWithTheSameHeader) {
+    start();
+    const QString a = path("9А/a.rsl");
+    QSignalSpy ready(service.get(), &ResultsService::statsReady);
+    QSignalSpy rewritten(service.get(), &ResultsService::filesRewritten);
+    service->shown().select(service->shown().rowOf(a));
+    service->followSelectedLesson();
+    ASSERT_TRUE(ready.wait(kWaitMs));
+    const auto rightOf = [&] {
+        return ready.last().first().value<LessonStats>().questions.front().right;
+    };
+    const int rightBefore = rightOf();
+
+    // The same header; every answer of the file wrong now.
+    TRezultListsKind result;
+    result.LoadFromFile(a);
+    for (int row = 0; row < result.ResultTable.Count(); ++row)
+        result.ResultTable.SetVeryty(row, false);
+    rewriteInPlace(a, savedBytes([&](const QString& p) { result.SaveToFile(p); }));
+    ASSERT_TRUE(rewritten.wait(kWaitMs));
+    EXPECT_TRUE(rewritten.last().first().toStringList().contains(a));
+    service->followSelectedLesson(); // as the window does when told
+    ASSERT_TRUE(ready.wait(kWaitMs));
+    EXPECT_EQ(rightOf(), rightBefore - 1);
 }

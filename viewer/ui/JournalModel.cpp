@@ -93,6 +93,11 @@ void JournalModel::rebuild() {
         built_ = false;
 }
 
+void JournalModel::forgetPercents(const QStringList& files) {
+    if (percents_->forget(files) && options_.attempts == Attempts::Best)
+        rebuild();
+}
+
 void JournalModel::build() {
     beginResetModel();
     journal_ = make();

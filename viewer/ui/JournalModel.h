@@ -46,6 +46,9 @@ public:
     void setClassLists(ClassListOf lists) { classLists_ = std::move(lists); }
     // After the class lists changed.
     void rebuild();
+    // The results changed in place: their percents are read again when the
+    // best attempts need them.
+    void forgetPercents(const QStringList& files);
 
     // The class that every result on show is of ("8В"); empty when they
     // are of several or none.

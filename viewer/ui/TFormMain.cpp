@@ -172,6 +172,21 @@ void TFormMain::liveUpdated(int arrived, bool selectionMoved) {
         showSelectedResult(); // its result is gone: the first row's is shown
 }
 
+void TFormMain::showStillWriting(const QStringList& files) {
+    const QString note = QStringLiteral("Ещё записывается: ");
+    QLabel* hint = StatusBar1->hint();
+    if (files.isEmpty()) {
+        if (hint->text().startsWith(note))
+            hint->clear(); // written whole since
+        return;
+    }
+    QStringList names;
+    for (const QString& file : files)
+        names.append(QFileInfo(file).fileName());
+    hint->setText(note + names.join(QStringLiteral(", ")) +
+                  QStringLiteral(" — в списке появится, когда запись закончится"));
+}
+
 void TFormMain::showScanRunning(bool running) {
     setCatalogueCommandsEnabled(!running);
     ScanProgress->setRange(0, 0); // busy until the files are counted

@@ -92,6 +92,8 @@ private:
     void scanStarted();
     void scanEnded(const QStringList& messages, bool stopped);
     void liveUpdated(int arrived, bool selectionMoved);
+    // Results left out until their testing stations have written them whole.
+    void showStillWriting(const QStringList& files);
     void showScanRunning(bool running);
     void fillFilterLists();
 

@@ -328,6 +328,13 @@ void TFormMain::connectService() {
     connect(service_, &ResultsService::liveUpdated, this,
             [this](int arrived, bool moved) { guarded([&] { liveUpdated(arrived, moved); }); });
     connect(&shown(), &ShownCatalogue::changed, this, &TFormMain::listChanged);
+    connect(service_, &ResultsService::stillWriting, this, &TFormMain::showStillWriting);
+    connect(service_, &ResultsService::filesRewritten, this, [this](const QStringList& files) {
+        guarded([&] {
+            journalModel_->forgetPercents(files);
+            statsMayHaveChanged();
+        });
+    });
     connect(service_, &ResultsService::shownFileChanged, this,
             [this] { guarded([this] { openAndShow(curFN); }); });
     connect(service_, &ResultsService::shutDownDone, this, &QWidget::close);
@@ -350,6 +357,7 @@ void TFormMain::connectService() {
                 guarded([&] { statsPage_->showStats(stats, lesson); });
             });
     connect(service_, &ResultsService::statsStopped, statsPage_, &StatsPage::showStopped);
+    connect(service_, &ResultsService::statsFailed, statsPage_, &StatsPage::showFailed);
     connect(statsPage_, &StatsPage::stopRequested, service_, &ResultsService::stopStats);
 
     connect(service_, &ResultsService::pupilNone, pupilPage_, &PupilPage::showNone);
@@ -360,6 +368,7 @@ void TFormMain::connectService() {
                 guarded([&] { pupilPage_->showCard(card, pupil); });
             });
     connect(service_, &ResultsService::pupilStopped, pupilPage_, &PupilPage::showStopped);
+    connect(service_, &ResultsService::pupilFailed, pupilPage_, &PupilPage::showFailed);
     connect(pupilPage_, &PupilPage::stopRequested, service_, &ResultsService::stopPupil);
     connect(statsPage_, &StatsPage::attemptsChanged, this, [this](Attempts counting) {
         guarded([&] {
@@ -377,6 +386,7 @@ void TFormMain::connectService() {
                 guarded([&] { comparePage_->showComparison(comparison, lesson); });
             });
     connect(service_, &ResultsService::comparisonStopped, comparePage_, &ComparePage::showStopped);
+    connect(service_, &ResultsService::comparisonFailed, comparePage_, &ComparePage::showFailed);
     connect(comparePage_, &ComparePage::stopRequested, service_, &ResultsService::stopComparison);
     connect(comparePage_, &ComparePage::attemptsChanged, this, [this](Attempts counting) {
         guarded([&] {
