@@ -4,11 +4,13 @@
 #include "formats/TMyClassTableKind.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -409,6 +411,14 @@ QString ResultTreeGenerator::saveInTree(const QString& root, const TRezultListsK
     const QString path =
         QStringLiteral("%1/%2_%3.rsl").arg(folder, name).arg(number, 5, 10, QLatin1Char('0'));
     result.SaveToFile(path);
+    // Written when the test was: a school's results settled long ago, and a
+    // scan reads only their headers.
+    if (const std::optional<double> when =
+            DateTimeValue::parse(ansiToWide(result.MyTestDateTime()))) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(DateTimeValue::toQDateTime(*when), QFileDevice::FileModificationTime);
+    }
     return path;
 }
 
