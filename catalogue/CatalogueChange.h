@@ -7,7 +7,10 @@
 // of it changed.
 struct CatalogueChange {
     bool same = true;
-    int arrived = 0; // files the earlier catalogue did not have
+    // Files the earlier catalogue did not have, less those that are one of
+    // its files renamed or moved: a new path whose record, all but the path,
+    // is that of a path gone, each gone one standing for one new path.
+    int arrived = 0;
 
     static CatalogueChange between(const TWorkFilesList& before, const TWorkFilesList& after);
     // Adds to a catalogue read in part the records of before whose files it

@@ -23,8 +23,10 @@ struct TWorkFilesRec {
     qint32 iidw1 = -1;
     qint32 iidw2 = 0;
 
-    static auto dataFields(auto& r) {
+    // What the result's header gives: every field but the file's path.
+    static auto headerFields(auto& r) {
         return std::tie(r.MyClass, r.MyClassLitera, r.MySubject, r.MyTheme, r.MySubTheme,
-                        r.MyScript, r.FIO, r.ResScore, r.MyDateTime, r.FN);
+                        r.MyScript, r.FIO, r.ResScore, r.MyDateTime);
     }
+    static auto dataFields(auto& r) { return std::tuple_cat(headerFields(r), std::tie(r.FN)); }
 };
