@@ -1,5 +1,6 @@
 #include "catalogue/ClassList.h"
 
+#include "catalogue/FoldedText.h"
 #include "common/IoError.h"
 #include "common/RegularFile.h"
 #include "formats/TMyClassTableKind.h"
@@ -53,7 +54,7 @@ ClassList ClassList::read(const QString& path) {
 }
 
 QString ClassList::key(const AnsiString& text) {
-    return ansiToWide(text).simplified().toCaseFolded().replace(u'ё', u'е');
+    return FoldedText::of(ansiToWide(text).simplified());
 }
 
 bool ClassList::isOfClass(const AnsiString& myClass, const AnsiString& letter) const {

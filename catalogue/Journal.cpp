@@ -1,5 +1,7 @@
 #include "catalogue/Journal.h"
 
+#include "catalogue/FoldedText.h"
+#include "catalogue/LessonKey.h"
 #include "common/DateTimeValue.h"
 #include "common/Rounding.h"
 #include "common/TextCollation.h"
@@ -10,14 +12,13 @@
 
 namespace {
 
-// Three texts that tell a lesson or a student apart.
+// Three texts that tell a student apart.
 struct Triple {
     AnsiString a, b, c;
     bool operator==(const Triple&) const = default;
 };
 size_t qHash(const Triple& t, size_t seed = 0) { return qHashMulti(seed, t.a, t.b, t.c); }
 
-Triple lessonOf(const TWorkFilesRec& r) { return {r.MySubject, r.MyTheme, r.MySubTheme}; }
 Triple studentOf(const TWorkFilesRec& r) { return {r.MyClass, r.MyClassLitera, r.FIO}; }
 
 // Texts in order by the UTF-16 code units of their wide form, as the lists'
@@ -126,7 +127,7 @@ Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& rec
         }
 
     // Each lesson and student once, numbered as first met.
-    QHash<Triple, int> lessonNumbers;
+    QHash<LessonKey, int> lessonNumbers;
     QHash<Triple, int> studentNumbers;
     std::vector<int> kept;                    // the records of the journal's class
     std::vector<std::pair<int, int>> placeOf; // per record kept: student, lesson
@@ -136,11 +137,13 @@ Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& rec
         if (list && !list->isOfClass(r.MyClass, r.MyClassLitera))
             continue;
         kept.push_back(index);
-        const auto lesson = lessonNumbers.constFind(lessonOf(r));
+        const LessonKey lessonKey = LessonKey::of(r);
+        const auto lesson = lessonNumbers.constFind(lessonKey);
         int lessonNumber = lesson != lessonNumbers.constEnd() ? *lesson : -1;
         if (lessonNumber < 0) {
+            // Named as its first result spells it.
             lessonNumber = int(journal.lessons_.size());
-            lessonNumbers.insert(lessonOf(r), lessonNumber);
+            lessonNumbers.insert(lessonKey, lessonNumber);
             journal.lessons_.push_back({r.MySubject, r.MyTheme, r.MySubTheme, r.MyDateTime});
         }
         Lesson& l = journal.lessons_[size_t(lessonNumber)];
@@ -288,13 +291,16 @@ QString Journal::studentName(int student) const {
 
 QString Journal::lessonTitle(int lesson) const {
     const Lesson& l = lessons_[size_t(lesson)];
+    // Names read alike as lessons are told apart: folded.
+    const QString folded = FoldedText::of(ansiToWide(l.MySubTheme));
+    const QString subjectFolded = FoldedText::of(ansiToWide(l.MySubject));
     bool sameName = false;
     bool sameSubject = false;
     for (const Lesson& other : lessons_) {
-        if (&other == &l || other.MySubTheme != l.MySubTheme)
+        if (&other == &l || !FoldedText::matches(other.MySubTheme, folded))
             continue;
         sameName = true;
-        sameSubject = sameSubject || other.MySubject == l.MySubject;
+        sameSubject = sameSubject || FoldedText::matches(other.MySubject, subjectFolded);
     }
     const QString name = ansiToWide(l.MySubTheme);
     if (!sameName)

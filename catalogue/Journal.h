@@ -18,7 +18,9 @@
 //
 // Students are told apart by class, letter and name, and come in the
 // alphabetical order of the choice lists; lessons by subject, section and
-// lesson, in the order of their first result (ties by the three texts).
+// lesson however spelled (see LessonKey), named as their first record
+// spells them, in the order of their first result (ties by the three
+// texts).
 //
 // Joined to a class list, the journal is of the list's class: every pupil
 // of the list has a row, in the list's order or by name, results of other

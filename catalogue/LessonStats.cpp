@@ -1,5 +1,6 @@
 #include "catalogue/LessonStats.h"
 
+#include "catalogue/LessonKey.h"
 #include "catalogue/ResultPoints.h"
 #include "common/ReadersInOrder.h"
 #include "common/Rounding.h"
@@ -36,22 +37,34 @@ struct Taken {
 
 qint32 scoreOf(const Row& row) { return row.right ? row.weight : 0; }
 
-// n·Σxy − Σx·Σy: n² times a covariance, exact for whole scores, so that
-// "does not vary" is told without rounding.
+// n·Σxy − Σx·Σy: n² times a covariance. In double: weights up to the
+// file's 2^31 make squares no 64-bit integer holds. Whole scores keep it
+// exact while the sums stay below 2^53, as a school's do; whether x or y
+// varies at all is told exactly, from their first values.
 struct Sums {
-    qint64 n = 0, x = 0, y = 0, xx = 0, yy = 0, xy = 0;
+    double n = 0, x = 0, y = 0, xx = 0, yy = 0, xy = 0;
+    qint64 firstX = 0, firstY = 0;
+    bool xVaries = false, yVaries = false;
 
     void add(qint64 a, qint64 b) {
+        if (n == 0) {
+            firstX = a;
+            firstY = b;
+        }
+        xVaries = xVaries || a != firstX;
+        yVaries = yVaries || b != firstY;
+        const auto da = double(a);
+        const auto db = double(b);
         ++n;
-        x += a;
-        y += b;
-        xx += a * a;
-        yy += b * b;
-        xy += a * b;
+        x += da;
+        y += db;
+        xx += da * da;
+        yy += db * db;
+        xy += da * db;
     }
-    qint64 spreadX() const { return n * xx - x * x; }
-    qint64 spreadY() const { return n * yy - y * y; }
-    qint64 coSpread() const { return n * xy - x * y; }
+    double spreadX() const { return xVaries ? n * xx - x * x : 0; }
+    double spreadY() const { return yVaries ? n * yy - y * y : 0; }
+    double coSpread() const { return xVaries && yVaries ? n * xy - x * y : 0; }
 };
 
 // What is gathered of one answer to a question.
@@ -123,9 +136,7 @@ struct QuestionSums {
     std::optional<double> discrimination() const {
         if (rows() < 2 || sums.spreadX() <= 0 || sums.spreadY() <= 0)
             return std::nullopt;
-        return rounded(100.0 * double(sums.coSpread()) /
-                           std::sqrt(double(sums.spreadX()) * double(sums.spreadY())),
-                       1);
+        return rounded(100.0 * sums.coSpread() / std::sqrt(sums.spreadX() * sums.spreadY()), 1);
     }
 
     // The covariance of the rows' scores with their rest scores against the
@@ -143,7 +154,7 @@ struct QuestionSums {
             sorted.add(own[i], rest[i]);
         if (sorted.coSpread() <= 0)
             return std::nullopt;
-        return rounded(100.0 * double(sums.coSpread()) / double(sorted.coSpread()), 1);
+        return rounded(100.0 * sums.coSpread() / sorted.coSpread(), 1);
     }
 
     std::pair<double, double> wilson() const {
@@ -190,12 +201,14 @@ struct QuestionSums {
 
     // An answer never right, given by three or more, whose givers did
     // better on the rest than those who answered right: the key may be
-    // wrong. Compared unrounded, in whole numbers.
+    // wrong. Compared unrounded, cross-multiplied in double, exact while
+    // the products stay below 2^53.
     bool strongerGiveAWrongAnswer() const {
         if (right == 0)
             return false;
         for (const ResponseSums& a : answers)
-            if (a.right == 0 && a.count >= 3 && a.rest * right > restOfRight * a.count)
+            if (a.right == 0 && a.count >= 3 &&
+                double(a.rest) * right > double(restOfRight) * a.count)
                 return true;
         return false;
     }
@@ -337,22 +350,21 @@ public:
     }
 
 private:
-    std::optional<double> alphaOf(qint64 k, qint64 parts, const std::vector<qint64>& totals) const {
+    std::optional<double> alphaOf(qint64 k, double parts, const std::vector<qint64>& totals) const {
         if (k < 2 || results_ < 3)
             return std::nullopt;
         Sums sum;
         for (const qint64 total : totals)
             sum.add(total, 0);
-        if (sum.spreadX() == 0)
+        if (sum.spreadX() <= 0)
             return std::nullopt;
-        return rounded(double(k) / double(k - 1) * (1.0 - double(parts) / double(sum.spreadX())),
-                       3);
+        return rounded(double(k) / double(k - 1) * (1.0 - parts / sum.spreadX()), 3);
     }
 
     qint64 results_;
     std::vector<size_t> common_;
-    std::vector<qint64> spreads_; // n²·variance of each common question's score
-    qint64 parts_ = 0;
+    std::vector<double> spreads_; // n²·variance of each common question's score
+    double parts_ = 0;
     std::vector<qint64> totals_; // each result's sum over the common questions
     const std::vector<std::vector<std::optional<qint64>>>* scores_ = nullptr;
 };
@@ -397,13 +409,10 @@ LessonStats::Verdict LessonStats::verdictOf(int rows, int right,
 std::vector<int> LessonStats::lessonRecords(const TWorkFilesList& catalogue,
                                             const std::vector<int>& records, int of) {
     const auto& all = catalogue.aTWorkFilesRec();
-    const TWorkFilesRec& lesson = all[size_t(of)];
-    const auto key = [](const TWorkFilesRec& r) {
-        return std::tie(r.MySubject, r.MyTheme, r.MySubTheme);
-    };
+    const LessonKey lesson = LessonKey::of(all[size_t(of)]);
     std::vector<int> chosen;
     for (const int index : records)
-        if (key(all[size_t(index)]) == key(lesson))
+        if (lesson.matches(all[size_t(index)]))
             chosen.push_back(index);
     std::stable_sort(chosen.begin(), chosen.end(), [&](int a, int b) {
         const TWorkFilesRec& x = all[size_t(a)];
@@ -482,7 +491,8 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
     stats.medianPercent = median(percents);
     stats.sdPercent = sampleDeviation(percents);
     const Consistency consistency(scores, questions.size());
-    stats.alphaQuestions = consistency.questions();
+    if (!scores.empty())
+        stats.alphaQuestions = consistency.questions();
     stats.alpha = consistency.alpha();
     if (stats.alpha && stats.sdPercent)
         stats.sem = rounded(*stats.sdPercent * std::sqrt(1.0 - *stats.alpha), 1);

@@ -78,14 +78,17 @@ public:
     // Cronbach's, three decimals, over the counted results that have a
     // percent, as the deviation is, and the questions asked in every one.
     std::optional<double> alpha;
-    int alphaQuestions = 0;
+    // The questions alpha is over; none when no counted result has a
+    // percent, so that no result counted for it.
+    std::optional<int> alphaQuestions;
     std::optional<double> sem;       // standard error of a percent, one decimal
     std::vector<Question> questions; // by TestID, then text
     bool stopped = false;            // by the progress function: incomplete
 
     // The files of the records at the given catalogue indexes that are of the
-    // lesson of record `of` (subject, section and lesson), oldest first, ties
-    // by path: the order in which of() must read them.
+    // lesson of record `of` (subject, section and lesson, however spelled: see
+    // LessonKey), oldest first, ties by path: the order in which of() must
+    // read them.
     static QStringList lessonFiles(const TWorkFilesList& catalogue, const std::vector<int>& records,
                                    int of);
     // The same records as catalogue indexes.

@@ -2,7 +2,9 @@
 // results folder, printed or written as files for people.
 
 #include "catalogue/ClassComparison.h"
+#include "catalogue/FoldedText.h"
 #include "catalogue/Journal.h"
+#include "catalogue/LessonKey.h"
 #include "catalogue/LessonStats.h"
 #include "catalogue/ResultPoints.h"
 #include "cli/Arguments.h"
@@ -147,7 +149,7 @@ QString statsJson(const LessonStats& stats, bool withResponses) {
                        {"medianPercent", jsonNumber(stats.medianPercent)},
                        {"sdPercent", jsonNumber(stats.sdPercent)},
                        {"alpha", jsonNumber(stats.alpha)},
-                       {"alphaQuestions", QString::number(stats.alphaQuestions)},
+                       {"alphaQuestions", jsonNumber(stats.alphaQuestions)},
                        {"sem", jsonNumber(stats.sem)},
                        {"questions", jsonArray(questions)}});
 }
@@ -190,15 +192,6 @@ Attempts attemptsOf(const Arguments& args, Attempts fallback = Attempts::All) {
         QStringLiteral("Неизвестный выбор попыток %1: нужно all, first, last или best").arg(name));
 }
 
-// Compared as the filters compare, with the lesson's texts folded: a text
-// that the results' code page cannot hold matches no result, rather than
-// one with "?" in its place.
-bool isOfLesson(const TWorkFilesRec& r, const LessonName& folded) {
-    return ScanFilters::matches(r.MySubject, folded.subject) &&
-           ScanFilters::matches(r.MyTheme, folded.theme) &&
-           ScanFilters::matches(r.MySubTheme, folded.lesson);
-}
-
 // The lesson asked for by --subject, --theme and --lesson, all of them.
 LessonName lessonNameOf(const Arguments& args) {
     for (const char* name : {"subject", "theme", "lesson"})
@@ -208,13 +201,13 @@ LessonName lessonNameOf(const Arguments& args) {
             args.option(QStringLiteral("lesson"))};
 }
 
-// The first of the chosen records that is of the lesson.
+// The first of the chosen records that is of the lesson, however typed:
+// the figures count every record of it, and name it as this one does.
 std::optional<int> firstOfLesson(const TWorkFilesList& catalogue, const std::vector<int>& chosen,
                                  const LessonName& lesson) {
-    const LessonName folded{ScanFilters::folded(lesson.subject), ScanFilters::folded(lesson.theme),
-                            ScanFilters::folded(lesson.lesson)};
+    const LessonKey key = LessonKey::of(lesson.subject, lesson.theme, lesson.lesson);
     for (const int index : chosen)
-        if (isOfLesson(catalogue.aTWorkFilesRec()[size_t(index)], folded))
+        if (key.matches(catalogue.aTWorkFilesRec()[size_t(index)]))
             return index;
     return std::nullopt;
 }
@@ -225,7 +218,8 @@ int lessonNotFound(const LessonName& lesson) {
             .arg(lesson.lesson, lesson.subject, lesson.theme));
 }
 
-// The lesson as its results name it, whatever the case the user typed.
+// The lesson as the first of its results names it, however the user typed
+// it and the others spell it.
 LessonName lessonOf(const TWorkFilesRec& r) {
     return {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
 }
@@ -262,7 +256,7 @@ std::optional<ClassList> classListOf(const Arguments& args, const ScanFilters::F
     } parts[] = {{"class", filters.myClass, list.MyClass},
                  {"letter", filters.letter, list.MyClassLitera}};
     for (const auto& part : parts)
-        if (!part.given.isEmpty() && !ScanFilters::matches(part.own, part.given))
+        if (!part.given.isEmpty() && !FoldedText::matches(part.own, part.given))
             throw UsageError(
                 QStringLiteral("--%1 %2 не совпадает с классом %3 из файла списка класса %4; "
                                "журнал составляется по классу файла")

@@ -1,5 +1,6 @@
 #include "cli/ScanFilters.h"
 
+#include "catalogue/FoldedText.h"
 #include "catalogue/ScanOutcome.h"
 #include "cli/Arguments.h"
 #include "cli/TextOutput.h"
@@ -68,16 +69,10 @@ const QStringList& ScanFilters::scanOptionNames() {
     return names;
 }
 
-QString ScanFilters::folded(const QString& text) { return text.toCaseFolded().replace(u'ё', u'е'); }
-
-bool ScanFilters::matches(const AnsiString& value, const QString& foldedFilter) {
-    return folded(ansiToWide(value)) == foldedFilter;
-}
-
 ReportScope ScanFilters::scopeOf(const Arguments& args, const TWorkFilesRec& passed) {
-    static const QString all = folded(QStringLiteral("Все"));
+    static const QString all = FoldedText::of(QStringLiteral("Все"));
     const auto chosen = [&](const char* name, const AnsiString& value) {
-        const QString given = folded(args.option(QLatin1String(name)));
+        const QString given = FoldedText::of(args.option(QLatin1String(name)));
         return given.isEmpty() || given == all ? QString() : ansiToWide(value);
     };
     ReportScope scope;
@@ -98,9 +93,9 @@ ReportScope ScanFilters::scopeOf(const Arguments& args, const TWorkFilesRec& pas
 ScanFilters::Filters ScanFilters::Filters::of(const Arguments& args) {
     // Told with the other slips, before a file is read.
     Readers::setCount(readersOf(args));
-    static const QString all = folded(QStringLiteral("Все"));
+    static const QString all = FoldedText::of(QStringLiteral("Все"));
     const auto text = [&](const char* name) {
-        const QString value = folded(args.option(QLatin1String(name)));
+        const QString value = FoldedText::of(args.option(QLatin1String(name)));
         return value == all ? QString() : value;
     };
     const auto [from, to] = dateRange(args);
@@ -109,7 +104,7 @@ ScanFilters::Filters ScanFilters::Filters::of(const Arguments& args) {
 
 bool ScanFilters::Filters::passes(const TWorkFilesRec& r) const {
     const auto passesText = [](const AnsiString& value, const QString& filter) {
-        return filter.isEmpty() || matches(value, filter);
+        return filter.isEmpty() || FoldedText::matches(value, filter);
     };
     return passesText(r.MyClass, myClass) && passesText(r.MyClassLitera, letter) &&
            passesText(r.MySubject, subject) && passesText(r.FIO, student) &&

@@ -11,19 +11,13 @@ class Arguments;
 
 // The results folder and the viewer's filters, as scan, journal and stats
 // take them. Unlike the viewer's lists, whose values are picked from the
-// results, a filter here is typed: texts match with letter case ignored and
-// "ё" taken for "е".
+// results, a filter here is typed: texts match folded (see FoldedText).
 namespace ScanFilters {
 
 // The filters' option names, for the commands' Arguments.
 const QStringList& optionNames();
 // The options of the scan itself: --readers.
 const QStringList& scanOptionNames();
-
-// A text as the filters compare it.
-QString folded(const QString& text);
-// Whether a record's text is one that a filter, folded, names.
-bool matches(const AnsiString& value, const QString& foldedFilter);
 
 // The filters given, folded: "Все" or none passes every value; both dates
 // 0 pass every date.

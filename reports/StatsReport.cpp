@@ -81,7 +81,8 @@ ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
         {QStringLiteral("Медиана процента"), ReportTable::number(stats.medianPercent)},
         {QStringLiteral("Стандартное отклонение процента"), ReportTable::number(stats.sdPercent)},
         {QStringLiteral("Надёжность теста (α)"), ReportTable::number(stats.alpha)},
-        {QStringLiteral("Вопросов в расчёте α"), stats.alphaQuestions},
+        {QStringLiteral("Вопросов в расчёте α"),
+         stats.alphaQuestions ? QVariant(*stats.alphaQuestions) : QVariant()},
         {QStringLiteral("Стандартная ошибка процента"), ReportTable::number(stats.sem)},
     };
     for (auto mark = stats.marks.crbegin(); mark != stats.marks.crend(); ++mark)

@@ -1,4 +1,5 @@
 #include "catalogue/LessonStats.h"
+#include "catalogue/PupilCard.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "formats/TRezultListsKind.h"
 #include "tests/support/LessonFixture.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -45,10 +47,10 @@ protected:
     int first = -1;
 };
 
-// A result of rows of weight 1 each, one per question, right or not; the
-// answer is the question's key "ok" when right.
+// A result of rows, one per question, of the weights given (1 when none),
+// right or not; the answer is the question's key "ok" when right.
 void writeResult(const QString& path, const QString& fio, const QList<bool>& right,
-                 const QStringList& answers = {}) {
+                 const QStringList& answers = {}, const QList<qint32>& weights = {}) {
     TRezultListsKind r;
     r.setMyClass("9");
     r.setMyClassLitera(wideToAnsi(u"А"));
@@ -58,11 +60,15 @@ void writeResult(const QString& path, const QString& fio, const QList<bool>& rig
     r.setResScore(qint32(right.count(true)) + 2);
     for (int i = 0; i < right.size(); ++i)
         r.ResultTable.AddTResultRecFields(
-            i + 1, 0, wideToAnsi(QStringLiteral("Вопрос %1").arg(i + 1)), {}, {}, {}, 1, 1, 30, {},
+            i + 1, 0, wideToAnsi(QStringLiteral("Вопрос %1").arg(i + 1)), {}, {}, {}, 1,
+            weights.value(i, 1), 30, {},
             wideToAnsi(answers.value(i, right[i] ? QStringLiteral("ok") : QStringLiteral("no"))),
             "ok", 1, right[i]);
     r.SaveToFile(path);
 }
+
+constexpr qint32 kMost = std::numeric_limits<qint32>::max();
+constexpr qint32 kLeast = std::numeric_limits<qint32>::min();
 
 } // namespace
 
@@ -287,6 +293,104 @@ TEST(LessonStats, AlphaOverTheQuestionsEveryResultAsked) {
     EXPECT_FALSE(s.questions[3].alphaIfDeleted) << "asked of one pupil only";
     // Fewer than three results: no alpha.
     EXPECT_FALSE(LessonStats::of(files.mid(0, 2)).alpha);
+    EXPECT_EQ(LessonStats::of(files.mid(0, 2)).alphaQuestions, 3);
+}
+
+// Results whose weights sum to 0 have no percent: alpha counts none of
+// them, and is over no question rather than over every one they ask.
+TEST(LessonStats, AlphaOverNoResultHasNoQuestions) {
+    QTemporaryDir dir;
+    QStringList files;
+    for (const QList<bool>& right :
+         QList<QList<bool>>{{true, false}, {false, true}, {true, true}}) {
+        files.append(dir.filePath(QStringLiteral("%1.rsl").arg(files.size())));
+        writeResult(files.last(), QStringLiteral("Ученик %1").arg(files.size()), right, {},
+                    {1, -1});
+    }
+    const LessonStats s = LessonStats::of(files);
+    EXPECT_EQ(s.attempts, 3);
+    EXPECT_FALSE(s.alpha);
+    EXPECT_FALSE(s.alphaQuestions);
+    EXPECT_FALSE(LessonStats::of({}).alphaQuestions);
+}
+
+// Weights at the ends of the file's 32-bit numbers: the percent is the
+// points' own, and the figures are those of three such results.
+TEST(LessonStats, WeightsAtTheEndsOfTheirRange) {
+    const struct {
+        const char* what;
+        QList<qint32> weights;
+        QList<bool> right;
+        std::optional<double> percent;
+    } cases[] = {
+        {"the most", {kMost}, {true}, 100.0},
+        {"rows of the most", {kMost, kMost, kMost}, {true, false, true}, 66.7},
+        {"forty rows of the most", QList<qint32>(40, kMost),
+         QList<bool>(30, true) + QList<bool>(10, false), 75.0},
+        {"the least", {kLeast}, {true}, 100.0},
+        {"the least wrong beside the most right", {kMost, kLeast}, {true, false}, -214748364700.0},
+        {"the least right beside the most wrong", {kMost, kLeast}, {false, true}, 214748364800.0},
+        {"the ends and one sum to no points",
+         {kMost, kLeast, 1},
+         {true, true, false},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        QStringList files;
+        for (const char* name : {"a", "b", "c"}) {
+            files.append(dir.filePath(QLatin1String(name) + QStringLiteral(".rsl")));
+            writeResult(files.last(), QLatin1String(name), c.right, {}, c.weights);
+        }
+        const PupilCard card = PupilCard::of(files.mid(0, 1));
+        ASSERT_EQ(card.results.size(), 1u) << c.what;
+        EXPECT_EQ(card.results[0].percent, c.percent) << c.what;
+        EXPECT_EQ(card.meanPercent, c.percent) << c.what;
+        const LessonStats s = LessonStats::of(files);
+        EXPECT_EQ(s.attempts, 3) << c.what;
+        EXPECT_EQ(s.figures.meanPercent, c.percent) << c.what;
+        EXPECT_EQ(s.medianPercent, c.percent) << c.what;
+        EXPECT_EQ(s.sdPercent, c.percent ? std::optional(0.0) : std::nullopt) << c.what;
+        for (const LessonStats::Question& q : s.questions)
+            EXPECT_EQ(q.facility, q.right ? 100.0 : 0.0) << c.what;
+    }
+}
+
+// Item figures are the same whatever unit the points are in: a lesson
+// weighted at either end of the range reads as one weighted 1.
+TEST(LessonStats, ItemFiguresDoNotDependOnTheUnitOfThePoints) {
+    const QList<QList<bool>> rights = {{true, true, true, true},   {true, true, true, false},
+                                       {true, true, false, false}, {true, false, false, false},
+                                       {false, true, false, true}, {false, false, true, false}};
+    const auto statsWeighted = [&](const QTemporaryDir& dir, qint32 weight) {
+        QStringList files;
+        for (const QList<bool>& right : rights) {
+            files.append(dir.filePath(QStringLiteral("%1.rsl").arg(files.size())));
+            writeResult(files.last(), QStringLiteral("Ученик %1").arg(files.size()), right, {},
+                        QList<qint32>(right.size(), weight));
+        }
+        return LessonStats::of(files);
+    };
+    QTemporaryDir unitDir;
+    const LessonStats unit = statsWeighted(unitDir, 1);
+    ASSERT_TRUE(unit.alpha);
+    for (const qint32 weight : {kMost, kLeast}) {
+        QTemporaryDir dir;
+        const LessonStats s = statsWeighted(dir, weight);
+        EXPECT_EQ(
+            std::tie(s.alpha, s.alphaQuestions, s.sem, s.sdPercent, s.medianPercent),
+            std::tie(unit.alpha, unit.alphaQuestions, unit.sem, unit.sdPercent, unit.medianPercent))
+            << weight;
+        ASSERT_EQ(s.questions.size(), unit.questions.size());
+        for (size_t i = 0; i < s.questions.size(); ++i) {
+            const LessonStats::Question& q = s.questions[i];
+            const LessonStats::Question& u = unit.questions[i];
+            EXPECT_EQ(
+                std::tie(q.facility, q.discrimination, q.efficiency, q.alphaIfDeleted, q.verdict),
+                std::tie(u.facility, u.discrimination, u.efficiency, u.alphaIfDeleted, u.verdict))
+                << weight << " question " << q.TestID;
+        }
+    }
 }
 
 TEST(LessonStats, VerdictIsTheFirstRuleThatHolds) {

@@ -3,7 +3,11 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/Workbooks.h"
 
+#include "formats/TRezultListsKind.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -54,6 +58,30 @@ qsizetype recordStartingWith(const QList<QStringList>& records, const QString& t
         if (records[i].value(0) == text)
             return i;
     return -1;
+}
+
+// A result of 9А's lesson "Раздел" of one right row of the weight given.
+struct Sitting {
+    const char16_t* subject;
+    const char16_t* lesson;
+    qint32 mark;
+    qint32 weight = 1;
+};
+
+void writeSitting(const QString& path, const Sitting& s) {
+    TRezultListsKind r;
+    r.setMyClass("9");
+    r.setMyClassLitera(wideToAnsi(u"А"));
+    r.setMySubject(wideToAnsi(s.subject));
+    r.setMyTheme(wideToAnsi(u"Раздел"));
+    r.setMySubTheme(wideToAnsi(s.lesson));
+    r.setFIO(wideToAnsi(QFileInfo(path).baseName()));
+    r.setMyTestDateTime("10.12.2026 9:00:00");
+    r.setResScore(s.mark);
+    r.ResultTable.AddTResultRecFields(1, 0, wideToAnsi(u"Вопрос"), {}, {}, {}, 1, s.weight, 30, {},
+                                      "ok", "ok", 1, true);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    r.SaveToFile(path);
 }
 
 class ReportCommands : public ::testing::Test {
@@ -472,4 +500,52 @@ TEST_F(ReportCommands, AFolderNotReadWholeGivesNoReport) {
         EXPECT_TRUE(run.err.contains(QStringLiteral("Просмотр папки %1 не завершён").arg(results)))
             << run.err.toStdString();
     }
+}
+
+// Results spelling one lesson in several ways are one lesson, whichever
+// the folder lists first: 2 and 2 of "математика" and 5 and 4 of
+// "Математика" give успеваемость 2/4 = 50 %. The report names the lesson
+// as the first result found spells it.
+TEST(StatsCommand, CountEverySpellingOfTheLesson) {
+    QTemporaryDir dir;
+    const QString results = dir.filePath(QStringLiteral("r"));
+    const Sitting sittings[] = {
+        {u"математика", u"Ёлка", 2},
+        {u"Математика", u"елка", 5},
+        {u"МАТЕМАТИКА", u"ЁЛКА", 2},
+        {u"Математика", u"Елка", 4},
+    };
+    char name = 'a';
+    for (const Sitting& s : sittings)
+        writeSitting(QStringLiteral("%1/%2.rsl").arg(results).arg(QChar(name++)), s);
+    const QStringList lesson{"stats",   results,  "--subject", "Математика",
+                             "--theme", "РАЗДЕЛ", "--lesson",  "ёлка"};
+    const Outcome run = dalventa(lesson);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject json = run.json().object();
+    EXPECT_EQ(json["attempts"], QJsonValue(4));
+    EXPECT_EQ(json["success"], QJsonValue(50));
+    EXPECT_EQ(json["marks"], (QJsonObject{{"2", 2}, {"4", 1}, {"5", 1}}));
+    const QList<QStringList> records = dalventa(lesson + QStringList{"--format", "csv"}).csv();
+    EXPECT_TRUE(records.contains(QStringList{"Предмет", "математика"}));
+    EXPECT_TRUE(records.contains(QStringList{"Тема урока", "Ёлка"}));
+}
+
+// Alpha over no result says nothing of its questions: results without
+// points give no percent, and none counts for it.
+TEST(StatsCommand, NoQuestionsOfAnAlphaOverNoResult) {
+    QTemporaryDir dir;
+    const QString results = dir.filePath(QStringLiteral("r"));
+    for (const char* name : {"a", "b", "c"})
+        writeSitting(QStringLiteral("%1/%2.rsl").arg(results, QLatin1String(name)),
+                     {u"Физика", u"Сила", 4, 0});
+    const QStringList lesson{"stats",   results,  "--subject", "Физика",
+                             "--theme", "Раздел", "--lesson",  "Сила"};
+    const Outcome run = dalventa(lesson);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.json()["attempts"], QJsonValue(3));
+    EXPECT_EQ(run.json()["alphaQuestions"], QJsonValue(QJsonValue::Null));
+    const QList<QStringList> records = dalventa(lesson + QStringList{"--format", "csv"}).csv();
+    EXPECT_EQ(records.value(recordStartingWith(records, QStringLiteral("Вопросов в расчёте α"))),
+              (QStringList{"Вопросов в расчёте α", ""}));
 }

@@ -35,7 +35,9 @@ const QString kSemMeaning = QStringLiteral(
 
 // Why there is no alpha, in the order the figure asks for its data.
 QString noAlphaBecause(const LessonStats& stats) {
-    if (stats.alphaQuestions < 2)
+    if (!stats.alphaQuestions)
+        return QStringLiteral("Её не посчитать: нет ни одного результата с баллами.");
+    if (*stats.alphaQuestions < 2)
         return QStringLiteral("Её не посчитать: вопросов, заданных в каждом результате, "
                               "меньше двух.");
     if (stats.attempts < 3)
@@ -66,13 +68,13 @@ StatsTexts StatsTexts::of(const LessonStats& stats) {
         schoolFigureMeanings().join(u'\n');
     texts.reliability = QStringLiteral("Надёжность теста (α): %1").arg(figure(stats.alpha, 3));
     if (stats.alpha)
-        texts.reliability += u' ' + overQuestions(stats.alphaQuestions);
+        texts.reliability += u' ' + overQuestions(*stats.alphaQuestions);
     texts.reliability +=
         QStringLiteral("    Стандартная ошибка процента: %1").arg(figure(stats.sem, 1));
     texts.reliabilityToolTip =
         kAlphaMeaning + u' ' +
         (stats.alpha ? QStringLiteral("Посчитана %1, заданным в каждом результате.")
-                           .arg(overQuestions(stats.alphaQuestions))
+                           .arg(overQuestions(*stats.alphaQuestions))
                      : noAlphaBecause(stats)) +
         QStringLiteral("\n\n") + kSemMeaning;
     // A few of the files left out by name, all of them in the tool-tip.

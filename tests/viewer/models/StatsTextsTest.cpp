@@ -7,7 +7,8 @@
 // The lines above the chart: a figure that is none reads "—", and when the
 // test's reliability cannot be told, its tool-tip says why.
 TEST(StatsTexts, SayEveryFigureAndWhyOneIsMissing) {
-    const auto stats = [](int attempts, std::optional<double> alpha, int alphaQuestions) {
+    const auto stats = [](int attempts, std::optional<double> alpha,
+                          std::optional<int> alphaQuestions) {
         LessonStats s;
         s.attempts = attempts;
         s.figures.meanMark = 3.6;
@@ -37,6 +38,12 @@ TEST(StatsTexts, SayEveryFigureAndWhyOneIsMissing) {
          "Надёжность теста (α): —    Стандартная ошибка процента: —", "хотя бы три результата"},
         {"all alike", stats(29, std::nullopt, 8),
          "Надёжность теста (α): —    Стандартная ошибка процента: —", "одинаковый балл"},
+        {"no result with points", stats(29, std::nullopt, std::nullopt),
+         "Надёжность теста (α): —    Стандартная ошибка процента: —",
+         "нет ни одного результата с баллами"},
+        {"no result at all", stats(0, std::nullopt, std::nullopt),
+         "Надёжность теста (α): —    Стандартная ошибка процента: —",
+         "нет ни одного результата с баллами"},
     };
     for (const auto& c : cases) {
         const StatsTexts texts = StatsTexts::of(c.stats);
