@@ -90,7 +90,8 @@ TEST_F(PlantedScan, AResultBeingWrittenIsListedOnceWhole) {
     whole.SaveToFile(dir.filePath(QStringLiteral("whole.rsl")));
     const QByteArray bytes = readBytes(dir.filePath(QStringLiteral("whole.rsl")));
     const qsizetype lastAnswerEnd = bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2;
-    for (const qsizetype written : {qsizetype(0), qsizetype(12), lastAnswerEnd - 1, lastAnswerEnd}) {
+    for (const qsizetype written :
+         {qsizetype(0), qsizetype(12), lastAnswerEnd - 1, lastAnswerEnd}) {
         SCOPED_TRACE(written);
         writeBytes(planted.writing, bytes.left(written));
         TWorkFilesListKind::LeftOut leftOut;

@@ -18,8 +18,8 @@ protected:
     const Watchdog watchdog{std::chrono::seconds(300), "a command waited on a planted file"};
 };
 
-const QStringList kLesson{"--subject", "Физика", "--theme", "Механика", "--lesson",
-                          "Законы Ньютона"};
+const QStringList kLesson{"--subject", "Физика",   "--theme",
+                          "Механика",  "--lesson", "Законы Ньютона"};
 
 } // namespace
 
@@ -40,14 +40,18 @@ TEST_F(PlantedCommands, EveryCommandEndsWithItsCodeAndNamesWhatItCouldNotRead) {
          0,
          planted.unreadable() << planted.writing},
         {"stats", QStringList{"stats", folder} + kLesson, 0, {planted.sparse}},
-        {"stats of the best", QStringList{"stats", folder, "--attempts", "best"} + kLesson, 0,
+        {"stats of the best",
+         QStringList{"stats", folder, "--attempts", "best"} + kLesson,
+         0,
          {planted.sparse}},
         {"compare", QStringList{"compare", folder} + kLesson, 0, {planted.sparse}},
         {"journal of the best",
          {"journal", folder, "--class", "8", "--letter", "В", "--attempts", "best"},
          0,
          {}},
-        {"pupil", {"pupil", folder, "--class", "8", "--letter", "В", "--name", "Громов Пётр"}, 1,
+        {"pupil",
+         {"pupil", folder, "--class", "8", "--letter", "В", "--name", "Громов Пётр"},
+         1,
          {planted.sparse}},
         {"show the sparse one", {"show", planted.sparse}, 1, {planted.sparse}},
         {"show the endless one", {"show", planted.endless}, 1, {planted.endless}},

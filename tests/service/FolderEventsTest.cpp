@@ -33,6 +33,6 @@ TEST(FolderEvents, AFileWrittenOverInPlaceIsReported) {
     EXPECT_TRUE(changed.wait(5000));
 
     ASSERT_TRUE(QDir(sub).removeRecursively());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return events.directories() == QStringList{dir.path()}; },
-                                5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return events.directories() == QStringList{dir.path()}; }, 5000));
 }

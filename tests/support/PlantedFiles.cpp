@@ -76,9 +76,9 @@ PlantedFolder plantFiles(const QString& folder, qint64 endlessBytes) {
                   {u"Абрамов Денис", 1, 3}};
     int number = 0;
     for (const auto& pupil : pupils)
-        p.ordinary.append(saved(lessonResult(QString::fromUtf16(pupil.pupil), pupil.right,
-                                             pupil.wrong),
-                                in("ordinary_") + QString::number(++number) + QStringLiteral(".rsl")));
+        p.ordinary.append(
+            saved(lessonResult(QString::fromUtf16(pupil.pupil), pupil.right, pupil.wrong),
+                  in("ordinary_") + QString::number(++number) + QStringLiteral(".rsl")));
 
     p.fifo = in("pipe.rsl");
     ::mkfifo(QFile::encodeName(p.fifo).constData(), 0600);
@@ -102,15 +102,15 @@ PlantedFolder plantFiles(const QString& folder, qint64 endlessBytes) {
     html.ResultTable.SetStudentAnsverText(1, "<img src=\"/dev/zero\">");
     p.htmlName = saved(html, in("html.rsl"));
 
-    p.heavy = saved(lessonResult(QStringLiteral("Тяжёлов Вес"), 2, 1,
-                                 std::numeric_limits<qint32>::max()),
-                    in("heavy.rsl"));
+    p.heavy =
+        saved(lessonResult(QStringLiteral("Тяжёлов Вес"), 2, 1, std::numeric_limits<qint32>::max()),
+              in("heavy.rsl"));
 
     // Up to the fifth line of the second question block.
     TRezultListsKind whole = lessonResult(QStringLiteral("Дробов Кусок"), 2, 2);
     whole.SaveToFile(in("scratch"));
-    const QByteArray cut = firstLines(readRegularFile(in("scratch")).value_or(QByteArray()),
-                                      16 + 14 + 5);
+    const QByteArray cut =
+        firstLines(readRegularFile(in("scratch")).value_or(QByteArray()), 16 + 14 + 5);
     QFile::remove(in("scratch"));
     p.cutLongAgo = in("cut_long_ago.rsl");
     writeWholeFile(p.cutLongAgo, cut);
@@ -118,8 +118,8 @@ PlantedFolder plantFiles(const QString& folder, qint64 endlessBytes) {
     writeWholeFile(p.writing, cut);
 
     const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
-    for (const QString& file : p.ordinary + QStringList{p.sparse, p.endless, p.nulBytes,
-                                                          p.htmlName, p.heavy, p.cutLongAgo})
+    for (const QString& file : p.ordinary + QStringList{p.sparse, p.endless, p.nulBytes, p.htmlName,
+                                                        p.heavy, p.cutLongAgo})
         dateBack(file, anHourAgo);
     return p;
 }

@@ -25,8 +25,8 @@ protected:
     // bar is hidden again.
     void readPage(const char* page, const char* progress) {
         ui<QTabWidget>("PageControlMain")->setCurrentWidget(ui<QWidget>(page));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui<QProgressBar>(progress)->isVisible(); },
-                                    60000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !ui<QProgressBar>(progress)->isVisible(); }, 60000))
             << page;
     }
 
