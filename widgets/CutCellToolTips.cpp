@@ -1,5 +1,7 @@
 #include "widgets/CutCellToolTips.h"
 
+#include "widgets/PlainText.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -23,7 +25,8 @@ public:
         constexpr int kMargins = 8;
         if (index.isValid() &&
             view_->fontMetrics().horizontalAdvance(text) > cell.width() - kMargins)
-            QToolTip::showText(help->globalPos(), text, view_->viewport(), cell);
+            QToolTip::showText(help->globalPos(), PlainText::asWritten(text), view_->viewport(),
+                               cell);
         else
             QToolTip::hideText();
         return true;

@@ -1,5 +1,6 @@
 #include "widgets/GridView.h"
 
+#include "widgets/ItemToolTips.h"
 #include "widgets/LiveEditDelegate.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 GridView::GridView(QWidget* parent)
     : QTableView(parent) {
     setItemDelegate(new LiveEditDelegate(this));
+    ItemToolTips::install(this);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -15,11 +15,13 @@ QString withLineBreaks(QString text) {
 void MessageBoxHandler::showMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title_, withLineBreaks(text), QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // messages name files and pupils
     box.exec();
 }
 
 bool MessageBoxHandler::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Question, title_, withLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }

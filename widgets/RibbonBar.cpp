@@ -1,5 +1,7 @@
 #include "widgets/RibbonBar.h"
 
+#include "widgets/PlainText.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -53,7 +55,7 @@ QToolButton* largeButton(QAction* action, QWidget* parent) {
 
 RibbonBar::RibbonBar(const QString& caption, QWidget* parent)
     : QWidget(parent)
-    , caption_(new QLabel(caption, this))
+    , caption_(PlainText::label(caption, this)) // it names the open file
     , menuButton_(new QToolButton(this))
     , helpButton_(new QToolButton(this))
     , groups_(new QHBoxLayout) {
@@ -62,6 +64,7 @@ RibbonBar::RibbonBar(const QString& caption, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAutoFillBackground(true);
 
+    caption_->setObjectName(QStringLiteral("RibbonCaption"));
     caption_->setAlignment(Qt::AlignCenter);
     QFont captionFont = caption_->font();
     captionFont.setBold(true);

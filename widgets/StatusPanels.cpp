@@ -1,5 +1,7 @@
 #include "widgets/StatusPanels.h"
 
+#include "widgets/PlainText.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -8,8 +10,8 @@
 
 StatusPanels::StatusPanels(QMainWindow* window, const QString& versionLine)
     : QObject(window)
-    , hint_(new QLabel(window))
-    , version_(new QLabel(versionLine, window)) {
+    , hint_(PlainText::label({}, window))
+    , version_(PlainText::label(versionLine, window)) {
     hint_->setObjectName(QStringLiteral("StatusHint"));
     hint_->setMinimumWidth(300);
     version_->setObjectName(QStringLiteral("StatusVersion"));
@@ -34,5 +36,5 @@ bool StatusPanels::eventFilter(QObject* watched, QEvent* event) {
 void StatusPanels::setNote(const QString& note) {
     note_ = note;
     hint_->setText(note);
-    hint_->setToolTip(note);
+    hint_->setToolTip(PlainText::asWritten(note));
 }

@@ -16,8 +16,8 @@ void writeResult(const QString& path, const ResultSpec& spec) {
     r.setMyClass(wideToAnsi(QStringView(spec.myClass)));
     r.setMyClassLitera(wideToAnsi(QStringView(spec.letter)));
     r.setMySubject(wideToAnsi(QStringView(spec.subject)));
-    r.setMyTheme(wideToAnsi(u"Раздел"));
-    r.setMySubTheme(wideToAnsi(u"Тема урока"));
+    r.setMyTheme(wideToAnsi(QStringView(spec.theme)));
+    r.setMySubTheme(wideToAnsi(QStringView(spec.lesson)));
     r.setMyScript(wideToAnsi(u"Версия 7"));
     r.setMyLessonType(spec.lessonType);
     r.setqOks(spec.oks);
@@ -28,8 +28,9 @@ void writeResult(const QString& path, const ResultSpec& spec) {
     r.setMyTestDateTime(spec.when.toString(QStringLiteral("dd.MM.yyyy H:mm:ss")).toLatin1());
     for (int i = 0; i < spec.rows; ++i) {
         const bool right = i == 0;
-        r.ResultTable.AddTResultRecFields(i + 1, 0, wideToAnsi(u"Сколько будет 2 + 2?"), {}, {}, {},
-                                          1, 3, 45, {}, right ? "4" : "5", "4", 1, right);
+        r.ResultTable.AddTResultRecFields(
+            i + 1, 0, wideToAnsi(QStringView(spec.question)), {}, {}, {}, 1, 3, 45, {},
+            right ? AnsiString("4") : wideToAnsi(QStringView(spec.wrongAnswer)), "4", 1, right);
     }
     r.SaveToFile(path);
 }

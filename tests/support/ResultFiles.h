@@ -16,10 +16,14 @@ struct ResultSpec {
     QDateTime when;
     qint32 lessonType = 0;
     int rows = 2;
+    const char16_t* theme = u"Раздел";
+    const char16_t* lesson = u"Тема урока";
+    const char16_t* question = u"Сколько будет 2 + 2?";
+    const char16_t* wrongAnswer = u"5";
 };
 
 QDateTime daysAgo(int days, QTime time = QTime(9, 30));
-// Section "Раздел", lesson "Тема урока", mark 4, rows questions.
+// Mark 4, rows questions; the first answered right ("4").
 void writeResult(const QString& path, const ResultSpec& spec);
 // count results of one student in one folder, of rows questions each.
 void writeMany(int count, int rows, const QString& folder);

@@ -3,7 +3,9 @@
 #include "reports/CompareReport.h"
 #include "reports/SchoolFigureTexts.h"
 #include "viewer/ui/FigureChart.h"
+#include "widgets/ItemToolTips.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -58,6 +60,7 @@ QTableWidget* newTable(QWidget* parent, const char* name) {
         Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
     table->horizontalHeader()->setMinimumHeight(3 * table->fontMetrics().height() + 6);
     table->setWordWrap(false);
+    ItemToolTips::install(table);
     return table;
 }
 
@@ -105,7 +108,7 @@ void bold(QTableWidget* widget, int row) {
 ComparePage::ComparePage(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("ComparePage"));
-    CompareTitle = named(new QLabel(this), "CompareTitle");
+    CompareTitle = named(PlainText::label({}, this), "CompareTitle");
     QFont titleFont = CompareTitle->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
@@ -126,7 +129,7 @@ ComparePage::ComparePage(QWidget* parent)
     CompareProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
     SBStopCompare = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopCompare");
     connect(SBStopCompare, &QPushButton::clicked, this, &ComparePage::stopRequested);
-    CompareState = named(new QLabel(this), "CompareState");
+    CompareState = named(PlainText::label({}, this), "CompareState");
     CompareState->setWordWrap(true);
     CompareClasses = newTable(this, "CompareClasses");
     createChart();
@@ -288,7 +291,7 @@ void ComparePage::showComparison(ClassComparison comparison, const LessonName& l
     if (comparison.classes.size() < 2)
         state.append(kWholeParallel);
     CompareState->setText(state.join(u' '));
-    CompareState->setToolTip(comparison.unreadable.join(u'\n'));
+    CompareState->setToolTip(PlainText::asWritten(comparison.unreadable.join(u'\n')));
     CompareState->setVisible(!state.isEmpty());
     shown_.emplace(std::move(comparison), lesson);
 }
@@ -300,7 +303,8 @@ void ComparePage::showMarks(const ClassComparison& comparison) {
         groups.push_back(&group);
     groups.push_back(&comparison.all);
     for (const ClassComparison::Group* group : groups)
-        classes.append(ClassComparison::groupName(*group));
+        classes.append(
+            ClassComparison::groupName(*group).toHtmlEscaped()); // a chart's labels are HTML
     const QList<QBarSet*> sets = marks_->barSets();
     for (qsizetype i = 0; i < sets.size(); ++i) {
         const int mark = int(i) + 1;

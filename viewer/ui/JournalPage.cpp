@@ -5,7 +5,9 @@
 #include "viewer/ui/MarkLook.h"
 #include "widgets/EventGuard.h"
 #include "widgets/FileDialogs.h"
+#include "widgets/ItemToolTips.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -43,6 +45,7 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
     JournalTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     JournalTable->setSelectionMode(QAbstractItemView::SingleSelection);
     JournalTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    ItemToolTips::install(JournalTable);
     JournalTable->setToolTip(
         QStringLiteral("Двойной щелчок по оценкам открывает последний из этих результатов"));
 
@@ -52,7 +55,7 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
     SBClassListOff =
         named(new QPushButton(QStringLiteral("Убрать список"), this), "SBClassListOff");
     SBClassListOff->setToolTip(QStringLiteral("Показывать только учеников с результатами"));
-    LabelClassList = named(new QLabel(this), "LabelClassList");
+    LabelClassList = named(PlainText::label({}, this), "LabelClassList");
     LabelClassList->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long note wraps rather than widen the page past the list beside it.
     LabelClassList->setWordWrap(true);
@@ -66,7 +69,7 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
     ComboBoxJournalAttempts->setToolTip(QStringLiteral(
         "Какие оценки показывать, когда ученик писал урок не один раз: все, первую, последнюю "
         "или лучшую (с большим процентом баллов)"));
-    LabelJournalWaiting = named(new QLabel(this), "LabelJournalWaiting");
+    LabelJournalWaiting = named(PlainText::label({}, this), "LabelJournalWaiting");
     LabelJournalWaiting->hide();
     JournalLegend = named(new QLabel(this), "JournalLegend");
     JournalLegend->setTextFormat(Qt::RichText);
@@ -197,7 +200,7 @@ void JournalPage::showClassList() {
         LabelClassList->setText(
             QStringLiteral("Класс %1: список %2").arg(className, QFileInfo(file).fileName()) +
             (model_->classListNote().isEmpty() ? QString() : ". " + model_->classListNote()));
-    LabelClassList->setToolTip(file);
+    LabelClassList->setToolTip(PlainText::asWritten(file));
 }
 
 void JournalPage::showWaiting(int done, int total) {

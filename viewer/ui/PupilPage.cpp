@@ -3,7 +3,9 @@
 #include "common/DateTimeValue.h"
 #include "viewer/ui/FigureChart.h"
 #include "viewer/ui/PupilModel.h"
+#include "widgets/ItemToolTips.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 
 #include <QChart>
 #include <QChartView>
@@ -38,7 +40,7 @@ qint64 msecsOf(double dateTime) { return DateTimeValue::toQDateTime(dateTime).to
 PupilPage::PupilPage(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("PupilPage"));
-    PupilTitle = named(new QLabel(this), "PupilTitle");
+    PupilTitle = named(PlainText::label({}, this), "PupilTitle");
     QFont bold = PupilTitle->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -48,12 +50,12 @@ PupilPage::PupilPage(QWidget* parent)
     PupilProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
     SBStopPupil = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopPupil");
     connect(SBStopPupil, &QPushButton::clicked, this, &PupilPage::stopRequested);
-    PupilSummary = named(new QLabel(this), "PupilSummary");
+    PupilSummary = named(PlainText::label({}, this), "PupilSummary");
     PupilSummary->setToolTip(QStringLiteral(
         "Средний процент — по результатам с баллами. Тренд — на сколько пунктов в среднем "
         "меняется процент от теста к тесту (наклон прямой по методу наименьших квадратов); "
         "его нет, пока тестов с баллами меньше трёх."));
-    PupilUnreadable = named(new QLabel(this), "PupilUnreadable");
+    PupilUnreadable = named(PlainText::label({}, this), "PupilUnreadable");
     for (QLabel* label : {PupilSummary, PupilUnreadable}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -68,6 +70,7 @@ PupilPage::PupilPage(QWidget* parent)
     PupilTable->verticalHeader()->hide();
     PupilTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     PupilTable->horizontalHeader()->setStretchLastSection(true);
+    ItemToolTips::install(PupilTable);
     PupilTable->setWordWrap(false);
 
     auto* progressRow = new QHBoxLayout;
@@ -174,7 +177,7 @@ void PupilPage::showCard(PupilCard card, const PupilCard::Pupil& pupil) {
                   .arg(card.unreadable.size())
                   .arg(card.unreadable.mid(0, kNamed).join(QStringLiteral(", ")) +
                        (card.unreadable.size() > kNamed ? QStringLiteral(", …") : QString())));
-    PupilUnreadable->setToolTip(card.unreadable.join(u'\n'));
+    PupilUnreadable->setToolTip(PlainText::asWritten(card.unreadable.join(u'\n')));
     PupilUnreadable->setVisible(!card.unreadable.isEmpty());
     model_->show(card.results);
     PupilTable->resizeColumnsToContents();

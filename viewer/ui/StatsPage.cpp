@@ -5,7 +5,9 @@
 #include "viewer/ui/StatsModel.h"
 #include "viewer/ui/StatsTexts.h"
 #include "viewer/ui/VerdictLook.h"
+#include "widgets/ItemToolTips.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -37,6 +39,7 @@ void setUpTable(QTableView* table) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    ItemToolTips::install(table);
 }
 
 // The texts' columns take what the figures leave, but no more than this of
@@ -50,7 +53,7 @@ void capWidth(QTableView* table, int column, int most) {
 StatsPage::StatsPage(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("StatsPage"));
-    StatsTitle = named(new QLabel(this), "StatsTitle");
+    StatsTitle = named(PlainText::label({}, this), "StatsTitle");
     QFont bold = StatsTitle->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -72,9 +75,9 @@ StatsPage::StatsPage(QWidget* parent)
     StatsProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
     SBStopStats = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopStats");
     connect(SBStopStats, &QPushButton::clicked, this, &StatsPage::stopRequested);
-    StatsSummary = named(new QLabel(this), "StatsSummary");
-    StatsReliability = named(new QLabel(this), "StatsReliability");
-    StatsUnreadable = named(new QLabel(this), "StatsUnreadable");
+    StatsSummary = named(PlainText::label({}, this), "StatsSummary");
+    StatsReliability = named(PlainText::label({}, this), "StatsReliability");
+    StatsUnreadable = named(PlainText::label({}, this), "StatsUnreadable");
     for (QLabel* label : {StatsSummary, StatsReliability, StatsUnreadable}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -176,7 +179,7 @@ QWidget* StatsPage::createLegend() {
 
 QWidget* StatsPage::createResponses() {
     auto* pane = new QWidget(this);
-    ResponsesTitle = named(new QLabel(pane), "ResponsesTitle");
+    ResponsesTitle = named(PlainText::label({}, pane), "ResponsesTitle");
     ResponsesTitle->setWordWrap(true);
     ResponsesTable = named(new QTableView(pane), "ResponsesTable");
     responses_ = new ResponsesModel(ResponsesTable);
@@ -319,12 +322,12 @@ bool StatsPage::eventFilter(QObject* watched, QEvent* event) {
 void StatsPage::showSummary(const LessonStats& stats) {
     const StatsTexts texts = StatsTexts::of(stats);
     StatsSummary->setText(texts.summary);
-    StatsSummary->setToolTip(texts.summaryToolTip);
+    StatsSummary->setToolTip(PlainText::asWritten(texts.summaryToolTip));
     StatsReliability->setText(texts.reliability);
-    StatsReliability->setToolTip(texts.reliabilityToolTip);
+    StatsReliability->setToolTip(PlainText::asWritten(texts.reliabilityToolTip));
     StatsReliability->show();
     StatsUnreadable->setText(texts.unreadable);
-    StatsUnreadable->setToolTip(texts.unreadableToolTip);
+    StatsUnreadable->setToolTip(PlainText::asWritten(texts.unreadableToolTip));
     StatsUnreadable->setVisible(!texts.unreadable.isEmpty());
 }
 

@@ -17,6 +17,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/GridView.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 #include "widgets/RibbonBar.h"
 #include "widgets/Shortcuts.h"
 #include "widgets/StatusPanels.h"
@@ -180,7 +181,7 @@ QWidget* TFormMain::createLeftPage() {
     SGFiles->horizontalHeader()->setSortIndicatorShown(true);
     SGFiles->setTabKeyNavigation(false); // Tab leaves the read-only list for the filters
     CutCellToolTips::install(SGFiles);
-    ListEmptyNote = named(new QLabel(page), "ListEmptyNote");
+    ListEmptyNote = named(PlainText::label({}, page), "ListEmptyNote");
     ListEmptyNote->setAlignment(Qt::AlignCenter);
     ListEmptyNote->setWordWrap(true);
     ListEmptyNote->setMargin(12);

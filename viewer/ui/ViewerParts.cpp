@@ -3,6 +3,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/GridView.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -10,7 +11,7 @@
 namespace ViewerParts {
 
 QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold) {
-    auto* l = named(new QLabel(text, parent), name);
+    auto* l = named(PlainText::label(text, parent), name);
     if (bold)
         l->setFont(tahoma(8, true));
     return l;

@@ -7,6 +7,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PictureChecks.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Watchdog.h"
 #include "widgets/RibbonBar.h"
 #include "widgets/StringGridView.h"
 
@@ -19,6 +20,7 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -29,6 +31,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -264,6 +268,36 @@ TEST_F(Rolvane, ASaveNamesThePupilsWithoutAPassword) {
         EXPECT_EQ(statusVersion(), QStringLiteral("Версия 1.0.0.7 от 17.11.2020"));
         EXPECT_TRUE(messages.shown.isEmpty() && messages.asked.isEmpty()) << c.what;
     }
+}
+
+// Names from a class file are shown as written: as HTML, the image would be
+// read from a named pipe and block the window, and the watchdog would end
+// the run.
+TEST_F(Rolvane, NamesThatLookLikeHtmlAreShownAsWritten) {
+    const Watchdog watchdog(std::chrono::seconds(60), "a name taken for HTML");
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QByteArray image = QStringLiteral("<img src=\"%1\">").arg(pipe).toUtf8();
+    const QStringList pupils = {QStringLiteral("<b>жирный</b>"), QString::fromUtf8(image),
+                                QStringLiteral("&amp;")};
+    const QString path = classFile(QStringLiteral("<b>9б&amp;.cls"),
+                                   {{"<b>жирный</b>"}, {image.constData()}, {"&amp;"}});
+    start();
+    open(path);
+    ui<QAction>("ActionFileSave")->trigger();
+    form->grab();
+
+    auto* caption = ui<QLabel>("RibbonCaption");
+    EXPECT_EQ(caption->text(), QStringLiteral("Рольвейн: <b>9б&amp;.cls"));
+    EXPECT_EQ(caption->textFormat(), Qt::PlainText);
+    auto* note = ui<QLabel>("StatusHint");
+    EXPECT_EQ(note->textFormat(), Qt::PlainText);
+    EXPECT_EQ(note->text(), QStringLiteral("Без пароля: ") + pupils.join(QStringLiteral(", ")));
+    QTextDocument toolTip;
+    toolTip.setHtml(note->toolTip());
+    EXPECT_EQ(toolTip.toPlainText(), note->text());
+    EXPECT_EQ(names(), pupils);
+    EXPECT_TRUE(title().contains(QStringLiteral("<b>9б&amp;.cls")));
 }
 
 // The note stays while hints come and go over it, and goes with the next
