@@ -7,25 +7,32 @@
 namespace {
 
 // Leaves out the deleted files, and gives those still being written the
-// record the list has of them, or none.
+// record the list has of them, or none. Those the reading left out as not
+// whole yet (writing) keep the list's record too, after the others.
 void settle(TWorkFilesListKind& read, const TWorkFilesList& shown, const QSet<QString>& deleted,
-            const QSet<QString>& unsettled) {
-    if (deleted.isEmpty() && unsettled.isEmpty())
+            const QSet<QString>& unsettled, const QSet<QString>& writing) {
+    if (deleted.isEmpty() && unsettled.isEmpty() && writing.isEmpty())
         return;
+    const auto settling = [&](const QString& fn) {
+        return unsettled.contains(fn) || writing.contains(fn);
+    };
     QHash<QString, const TWorkFilesRec*> listed;
     for (const TWorkFilesRec& r : shown.aTWorkFilesRec())
-        if (unsettled.contains(r.FN))
+        if (settling(r.FN))
             listed.insert(r.FN, &r);
     TWorkFilesListKind settled;
     settled.reserveMore(read.Count());
     for (const TWorkFilesRec& r : read.aTWorkFilesRec()) {
         if (deleted.contains(r.FN))
             continue;
-        if (!unsettled.contains(r.FN))
+        if (!settling(r.FN))
             settled.AddTWorkFilesRec(r);
-        else if (const TWorkFilesRec* was = listed.value(r.FN))
+        else if (const TWorkFilesRec* was = listed.take(r.FN))
             settled.AddTWorkFilesRec(*was);
     }
+    for (const TWorkFilesRec& r : shown.aTWorkFilesRec())
+        if (writing.contains(r.FN) && !deleted.contains(r.FN) && listed.contains(r.FN))
+            settled.AddTWorkFilesRec(r);
     read = std::move(settled);
 }
 
@@ -33,9 +40,10 @@ void settle(TWorkFilesListKind& read, const TWorkFilesList& shown, const QSet<QS
 
 LiveRules::Verdict LiveRules::judge(const TWorkFilesList& shown, bool shownWhole,
                                     TWorkFilesListKind& read, bool readWhole,
-                                    const QSet<QString>& deletedSince,
-                                    const QStringList& unsettled) {
-    settle(read, shown, deletedSince, QSet<QString>(unsettled.begin(), unsettled.end()));
+                                    const QSet<QString>& deletedSince, const QStringList& unsettled,
+                                    const QStringList& writing) {
+    settle(read, shown, deletedSince, QSet<QString>(unsettled.begin(), unsettled.end()),
+           QSet<QString>(writing.begin(), writing.end()));
     if (!readWhole)
         CatalogueChange::keepMissing(read, shown);
     if (read.Count() * 2 < shown.Count())
@@ -60,7 +68,7 @@ void LiveRules::keepToListed(TWorkFilesListKind& read, const TWorkFilesList& sho
 }
 
 void LiveRules::leaveOut(TWorkFilesListKind& read, const QSet<QString>& files) {
-    settle(read, TWorkFilesList(), files, {});
+    settle(read, TWorkFilesList(), files, {}, {});
 }
 
 LiveRules::ShownFile LiveRules::judgeShownFile(const std::optional<HeaderCache::Stamp>& whenShown,

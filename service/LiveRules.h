@@ -31,10 +31,13 @@ struct Verdict {
 // Makes a reading fit to take the list's place, then judges it against the
 // list. Files deleted since the reading began are left out; a file that
 // may still have been being written keeps the record the list has (a new
-// one waits until it has settled); a reading that did not reach every file
-// keeps the list's records of those it missed.
+// one waits until it has settled), and so does one the reading left out as
+// not whole yet (writing): a result being written over is no result gone
+// and come back; a reading that did not reach every file keeps the list's
+// records of those it missed.
 Verdict judge(const TWorkFilesList& shown, bool shownWhole, TWorkFilesListKind& read,
-              bool readWhole, const QSet<QString>& deletedSince, const QStringList& unsettled);
+              bool readWhole, const QSet<QString>& deletedSince, const QStringList& unsettled,
+              const QStringList& writing = {});
 
 // Leaves a reading only the files the list has, and gives it the list's
 // records of those it lacks: what a reading made while the folder is not

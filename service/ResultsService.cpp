@@ -163,7 +163,8 @@ void ResultsService::wholeReadingEnded() {
     // quietly; F5 reads the folder again.
     watch_->watch(outcome.stopped ? QString() : shownFolder_);
     forgetDeletions();
-    tellFiles(outcome);
+    emit stillWriting(outcome.leftOut.writing);
+    tellRewritten(outcome);
     emit scanEnded(messages, outcome.stopped);
     returnFreedMemory();
 }
@@ -212,11 +213,13 @@ void ResultsService::adopt(Pending pending) {
     const bool listedOnly = !watch_->isWatching();
     if (listedOnly)
         LiveRules::keepToListed(outcome.catalogue, shown_.catalogue());
-    const LiveRules::Verdict verdict =
-        LiveRules::judge(shown_.catalogue(), whole_, outcome.catalogue, listedOnly || outcome.whole,
-                         deletedSince(pending.number) + notRemoved_, outcome.unsettled);
+    const LiveRules::Verdict verdict = LiveRules::judge(
+        shown_.catalogue(), whole_, outcome.catalogue, listedOnly || outcome.whole,
+        deletedSince(pending.number) + notRemoved_, outcome.unsettled, outcome.leftOut.writing);
     if (verdict.kind != LiveRules::Verdict::LooksEmpty)
         saveCacheLater(std::move(outcome.cacheToSave));
+    // Before the list's news, which takes the status bar's place after it.
+    emit stillWriting(outcome.leftOut.writing);
     if (verdict.kind == LiveRules::Verdict::Changed) {
         arrived_ += verdict.arrived;
         if (!listedOnly)
@@ -225,7 +228,7 @@ void ResultsService::adopt(Pending pending) {
         watch_->watch(shownFolder_); // new folders, perhaps
         emit liveUpdated(arrived_, moved);
     }
-    tellFiles(outcome);
+    tellRewritten(outcome);
     const bool settling = !outcome.unsettled.isEmpty() || !outcome.leftOut.writing.isEmpty() ||
                           checkShownFile(pending.result) == LiveRules::ShownFile::Settling;
     liveDone(settling ? Ended::FilesSettling : Ended::Read);
@@ -247,8 +250,7 @@ LiveRules::ShownFile ResultsService::checkShownFile(const ScanJob::Result& resul
     return verdict;
 }
 
-void ResultsService::tellFiles(const ScanOutcome& outcome) {
-    emit stillWriting(outcome.leftOut.writing);
+void ResultsService::tellRewritten(const ScanOutcome& outcome) {
     if (outcome.restamped.isEmpty())
         return;
     forgetFollowed(QSet<QString>(outcome.restamped.begin(), outcome.restamped.end()));

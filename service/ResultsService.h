@@ -153,8 +153,8 @@ private:
     void dropLive();
     void liveDone(LiveSchedule::Ended how);
     void saveCacheLater(CacheToSave toSave);
-    // Tells what a reading left out and found rewritten.
-    void tellFiles(const ScanOutcome& outcome);
+    // Tells the results a reading found rewritten.
+    void tellRewritten(const ScanOutcome& outcome);
     // The pages' readings end as the teacher's stop would, and say why.
     void connectFailures();
     QSet<QString> deletedSince(int reading) const;

@@ -48,7 +48,8 @@ TEST(LiveRules, AReadingIsJudgedAgainstTheList) {
         QStringList unsettled;
         Kind kind;
         int arrived;
-        QStringList after; // the reading as it would be shown
+        QStringList after;        // the reading as it would be shown
+        QStringList writing = {}; // left out by the reading as not whole yet
     } cases[] = {
         {"nothing new", ab, true, ab, true, {}, {}, Kind::Same, 0, {"a:Анна", "b:Борис"}},
         {"an arrival",
@@ -191,12 +192,34 @@ TEST(LiveRules, AReadingIsJudgedAgainstTheList) {
          Kind::Same,
          0,
          {"a:Анна", "b:Борис"}},
+        {"a listed result written over in parts keeps its record, and is no arrival",
+         ab,
+         true,
+         {{"a", u"Анна"}},
+         true,
+         {},
+         {},
+         Kind::Same,
+         0,
+         {"a:Анна", "b:Борис"},
+         {"b"}},
+        {"a new result written in parts is not listed yet",
+         {{"a", u"Анна"}},
+         true,
+         {{"a", u"Анна"}},
+         true,
+         {},
+         {},
+         Kind::Same,
+         0,
+         {"a:Анна"},
+         {"b"}},
     };
     for (const auto& c : cases) {
         TWorkFilesListKind read = catalogueOf(c.read);
-        const LiveRules::Verdict verdict =
-            LiveRules::judge(catalogueOf(c.shown), c.shownWhole, read, c.readWhole,
-                             QSet<QString>(c.deleted.begin(), c.deleted.end()), c.unsettled);
+        const LiveRules::Verdict verdict = LiveRules::judge(
+            catalogueOf(c.shown), c.shownWhole, read, c.readWhole,
+            QSet<QString>(c.deleted.begin(), c.deleted.end()), c.unsettled, c.writing);
         EXPECT_EQ(verdict.kind, c.kind) << c.name;
         EXPECT_EQ(verdict.arrived, c.arrived) << c.name;
         if (c.kind != Kind::LooksEmpty) {

@@ -367,3 +367,31 @@ TEST_F(Service, APageFollowsAResultRewrittenWithTheSameHeader) {
     ASSERT_TRUE(ready.wait(kWaitMs));
     EXPECT_EQ(rightOf(), rightBefore - 1);
 }
+
+// A listed result written over in parts keeps its row, its selection and
+// the list's count of arrivals while it is not whole; then it shows anew.
+TEST_F(Service, AResultWrittenOverInPartsKeepsItsRowUntilWhole) {
+    start();
+    const QString a = path("9А/a.rsl");
+    service->shown().select(service->shown().rowOf(a));
+    QSignalSpy updated(service.get(), &ResultsService::liveUpdated);
+    QSignalSpy writing(service.get(), &ResultsService::stillWriting);
+    now = HeaderCache::nowNanoseconds();
+    const QByteArray whole = resultBytes(u"Иванов Павел");
+    rewriteInPlace(a, whole.first(whole.size() / 2));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !writing.isEmpty() && writing.last().first().toStringList() == QStringList{a};
+        },
+        kWaitMs));
+    EXPECT_EQ(studentOf(a), QStringLiteral("Иванов Кирилл"));
+    EXPECT_EQ(service->shown().selectedFile(), a);
+    EXPECT_TRUE(updated.isEmpty());
+
+    now += 60 * kSecond;
+    rewriteInPlace(a, whole);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return studentOf(a) == QStringLiteral("Иванов Павел"); }, kWaitMs));
+    EXPECT_EQ(service->shown().selectedFile(), a);
+    EXPECT_EQ(updated.last().first().toInt(), 0) << "no arrival";
+}
