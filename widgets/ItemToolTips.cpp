@@ -45,10 +45,9 @@ private:
         const QRect rect = header->orientation() == Qt::Horizontal
                                ? QRect(at, 0, size, area->height())
                                : QRect(0, at, area->width(), size);
-        return {header->model()
-                    ->headerData(section, header->orientation(), Qt::ToolTipRole)
-                    .toString(),
-                rect};
+        return {
+            header->model()->headerData(section, header->orientation(), Qt::ToolTipRole).toString(),
+            rect};
     }
 
     QAbstractItemView* view_;

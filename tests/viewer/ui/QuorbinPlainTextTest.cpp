@@ -62,8 +62,7 @@ protected:
     void SetUp() override {
         Quorbin::SetUp();
         ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        texts = {QStringLiteral("<b>жирный</b>"),
-                 QStringLiteral("<img src=\"%1\">").arg(pipe),
+        texts = {QStringLiteral("<b>жирный</b>"), QStringLiteral("<img src=\"%1\">").arg(pipe),
                  QStringLiteral("&amp;"),
                  // Qt takes an escaped "<" on the first line for HTML too.
                  QStringLiteral("&lt;") + QString(1996, u'Я')};
