@@ -21,6 +21,7 @@ public:
     // another note replaces it; empty text takes it away. The panel's
     // tool-tip holds it whole, for when the panel is too narrow.
     void setNote(const QString& note);
+    const QString& note() const { return note_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

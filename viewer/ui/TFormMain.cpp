@@ -41,6 +41,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFirstRunMessage = QStringLiteral(
@@ -174,17 +176,20 @@ void TFormMain::liveUpdated(int arrived, bool selectionMoved) {
 
 void TFormMain::showStillWriting(const QStringList& files) {
     const QString note = QStringLiteral("Ещё записывается: ");
-    QLabel* hint = StatusBar1->hint();
     if (files.isEmpty()) {
-        if (hint->text().startsWith(note))
-            hint->clear(); // written whole since
+        if (StatusBar1->note().startsWith(note))
+            StatusBar1->setNote({}); // written whole since
         return;
     }
+    // Short enough for the status bar: the files' names, the first few.
+    constexpr qsizetype kNamed = 3;
     QStringList names;
-    for (const QString& file : files)
+    for (const QString& file : files.first(std::min(kNamed, files.size())))
         names.append(QFileInfo(file).fileName());
-    hint->setText(note + names.join(QStringLiteral(", ")) +
-                  QStringLiteral(" — в списке появится, когда запись закончится"));
+    if (files.size() > kNamed)
+        names.append(QStringLiteral("и ещё %1").arg(files.size() - kNamed));
+    // A note: the hints of the controls the mouse passes over do not take it away.
+    StatusBar1->setNote(note + names.join(QStringLiteral(", ")));
 }
 
 void TFormMain::showScanRunning(bool running) {

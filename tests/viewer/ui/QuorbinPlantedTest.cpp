@@ -43,8 +43,7 @@ TEST_F(QuorbinPlanted, TheViewerNamesWhatItCannotReadAndShowsTheRest) {
     ASSERT_EQ(messages.shown.size(), 1) << messages.shown.join(u'\n').toStdString();
     for (const QString& file : planted.unreadable())
         EXPECT_TRUE(messages.shown[0].contains(file)) << file.toStdString();
-    EXPECT_TRUE(label("StatusHint").startsWith(QStringLiteral("Ещё записывается: writing.rsl")))
-        << label("StatusHint").toStdString();
+    EXPECT_EQ(label("StatusHint"), QStringLiteral("Ещё записывается: writing.rsl"));
 
     // The result grown to 100 GB is listed by its header; opened, it is
     // named as too large, and the pane keeps the result it showed.
