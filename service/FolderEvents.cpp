@@ -28,6 +28,7 @@ FolderEvents::FolderEvents(QObject* parent)
 }
 
 FolderEvents::~FolderEvents() {
+    delete notifier_; // before what it listens to goes
     if (inotify_ >= 0)
         ::close(inotify_);
 }
@@ -70,14 +71,28 @@ void FolderEvents::readReports() {
         for (ssize_t at = 0; at < got;) {
             const auto* report = reinterpret_cast<const inotify_event*>(reports + at);
             at += ssize_t(sizeof(inotify_event) + report->len);
-            if (report->mask & IN_IGNORED) {
-                // The folder went, and its watch with it.
-                watches_.remove(folders_.take(report->wd));
-                continue;
-            }
-            any = true; // an overflow (IN_Q_OVERFLOW) too: something changed
+            any |= take(*report);
         }
     }
     if (any)
         emit changed();
+}
+
+bool FolderEvents::take(const inotify_event& report) {
+    if (report.mask & IN_IGNORED) {
+        // The folder went, and its watch with it.
+        watches_.remove(folders_.take(report.wd));
+        return false;
+    }
+    if (report.mask & IN_Q_OVERFLOW)
+        return true; // reports were lost: something changed
+    const QString name = report.len > 0 ? QFile::decodeName(report.name) : QString();
+    const bool folder = report.mask & IN_ISDIR;
+    // A folder made or moved in is watched at once: its first result must
+    // not wait for the poll.
+    if (folder && (report.mask & (IN_CREATE | IN_MOVED_TO)) && folders_.contains(report.wd))
+        addPaths({folders_.value(report.wd) + u'/' + name});
+    // What a station writes beside its results (logs, temporary files) is
+    // no reason to read the folder again.
+    return name.isEmpty() || folder || name.endsWith(QLatin1String(".rsl"));
 }

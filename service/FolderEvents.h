@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QSocketNotifier;
+struct inotify_event;
 
 // The platform's reports of changes in folders, writes to their files
 // included: a result rewritten in place is told as it is written and when
@@ -30,6 +31,8 @@ signals:
 
 private:
     void readReports();
+    // Whether the report tells of a change that matters.
+    bool take(const inotify_event& report);
 
     int inotify_ = -1;
     QSocketNotifier* notifier_ = nullptr;

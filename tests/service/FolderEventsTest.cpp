@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 // A result written over in place on a local disk is reported, which a watch
-// of the folder's names alone never does; a folder that goes takes its
-// watch with it.
+// of the folder's names alone never does; a folder made inside is watched
+// at once, and one that goes takes its watch with it.
 TEST(FolderEvents, AFileWrittenOverInPlaceIsReported) {
     QTemporaryDir dir;
     const QString sub = dir.filePath(QStringLiteral("8В"));
@@ -31,6 +31,14 @@ TEST(FolderEvents, AFileWrittenOverInPlaceIsReported) {
         ASSERT_EQ(file.write("FT"), 2);
     }
     EXPECT_TRUE(changed.wait(5000));
+
+    const QString made = dir.filePath(QStringLiteral("9А"));
+    ASSERT_TRUE(QDir().mkdir(made));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events.directories().contains(made); }, 5000));
+    changed.clear();
+    writeBytes(made + QStringLiteral("/b.rsl"), "ft_rezlst\r\n");
+    EXPECT_TRUE(changed.wait(5000));
+    ASSERT_TRUE(QDir(made).removeRecursively());
 
     ASSERT_TRUE(QDir(sub).removeRecursively());
     EXPECT_TRUE(
