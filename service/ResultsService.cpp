@@ -422,7 +422,13 @@ bool ResultsService::shutDown() {
 
 void ResultsService::saveCacheLater(CacheToSave toSave) {
     savingCache_ = QtConcurrent::run([toSave = std::move(toSave)]() mutable {
-        std::exchange(toSave, {}).save();
+        // A cache is a shortcut: one not written (no memory for it) costs
+        // the next reading time, and nothing thrown may reach the readings
+        // that wait for this one.
+        try {
+            std::exchange(toSave, {}).save();
+        } catch (...) {
+        }
         returnFreedMemory(); // what the reading and the cache took
     });
 }

@@ -27,7 +27,6 @@ void ScanJob::start(const QString& folder, HeaderCache::Clock clock, const QStri
     // The worker uses only what it is given and this object, which waits
     // for it before it goes.
     watcher_->setFuture(QtConcurrent::run([this, folder, clock, watchedFile, after]() mutable {
-        after.waitForFinished();
         Result result;
         const auto progressTold = [this](int done, int total) {
             constexpr int kTellEvery = 64; // files; a bar needs no more
@@ -39,6 +38,7 @@ void ScanJob::start(const QString& folder, HeaderCache::Clock clock, const QStri
         };
         // Nothing thrown may cross the worker's end into the event loop.
         try {
+            after.waitForFinished();
             result.outcome = scanKeepingMessages(folder, progressTold, clock);
             result.watchedFile = watchedFile;
             if (!watchedFile.isEmpty())
