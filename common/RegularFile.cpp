@@ -76,7 +76,7 @@ QString sizeText(qsizetype bytes) {
 
 [[noreturn]] void raiseTooLarge(const QString& path, const ReadBound& bound) {
     const QString what = bound.lines >= 0
-                             ? QStringLiteral("в его первых %1 нет и %2 строк")
+                             ? QStringLiteral("в его первых %1 не кончается строка %2")
                                    .arg(sizeText(bound.bytes))
                                    .arg(bound.lines)
                              : QStringLiteral("он больше %1").arg(sizeText(bound.bytes));

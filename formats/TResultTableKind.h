@@ -13,9 +13,11 @@ public:
     static constexpr QStringView FileId = u"ft_rezlst";
     // What reads of a result may take. A real header is a few hundred bytes
     // and a whole result some hundred kilobytes: room to spare, and a bound
-    // on what a file put on the share can make a reader hold.
+    // on what a file put on the share can make a reader hold. Parsed, a
+    // result takes up to some fifteen times its bytes (a record for every
+    // fourteen short lines), and several are read at once.
     static constexpr ReadBound HeaderBound{.lines = 15, .bytes = kFirstLinesBytes};
-    static constexpr ReadBound WholeBound{.lines = -1, .bytes = 64 * 1024 * 1024};
+    static constexpr ReadBound WholeBound{.lines = -1, .bytes = 8 * 1024 * 1024};
 
     void GetTResultRec(int num, TResultRec& dest) const { getRecord(num, dest); }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -65,7 +67,12 @@ private:
 } // namespace
 
 bool TRezultListsKind::HoldsEveryBlock(QByteArrayView bytes) {
-    constexpr qint64 kHeaderLines = 14, kRowLines = 14, kAnswerLines = 8;
+    constexpr qint64 kHeaderLines =
+        std::tuple_size_v<decltype(TResultTable::headerFields(std::declval<TResultTable&>()))>;
+    constexpr qint64 kRowLines =
+        std::tuple_size_v<decltype(TResultRec::dataFields(std::declval<TResultRec&>()))>;
+    constexpr qint64 kAnswerLines =
+        std::tuple_size_v<decltype(TAnswerRec::dataFields(std::declval<TAnswerRec&>()))>;
     EndedLines lines(bytes);
     const std::optional<QByteArrayView> id = lines.next();
     if (!id)
