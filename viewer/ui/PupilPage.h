@@ -33,9 +33,9 @@ public:
     // The pupil's results are being read.
     void showReading(const PupilCard::Pupil& pupil);
     void showProgress(int done, int total);
-    // The reading was stopped before its end: nothing to show.
     // The reading failed: nothing to show but why.
     void showFailed(const QString& message);
+    // The reading was stopped before its end: nothing to show.
     void showStopped();
     void showCard(PupilCard card, const PupilCard::Pupil& pupil);
 

@@ -37,9 +37,9 @@ public:
     // The lesson's results are being read.
     void showReading(const LessonName& lesson);
     void showProgress(int done, int total);
-    // The reading was stopped before its end: nothing to show.
     // The reading failed: nothing to show but why.
     void showFailed(const QString& message);
+    // The reading was stopped before its end: nothing to show.
     void showStopped();
     void showStats(LessonStats stats, const LessonName& lesson);
 
