@@ -108,7 +108,7 @@ HeaderRead readFile(const QString& path, HeaderCache* cache) {
         return read;
     }
     read.record = recordFromHeader(header, path);
-    read.readAt = cache ? cache->now() : 0;
+    read.readAt = now; // with the stamp, just before the read
     return read;
 }
 
