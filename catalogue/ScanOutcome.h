@@ -44,6 +44,8 @@ struct ScanOutcome {
     TWorkFilesListKind::LeftOut leftOut;
     // Files read anew that the last reading knew with another stamp.
     QStringList restamped;
+    // Some files are to be read again once settled or whole.
+    bool filesSettling() const { return !unsettled.isEmpty() || !leftOut.writing.isEmpty(); }
     CacheToSave cacheToSave;
 };
 

@@ -73,8 +73,9 @@ void LiveRules::leaveOut(TWorkFilesListKind& read, const QSet<QString>& files) {
 
 LiveRules::ShownFile LiveRules::judgeShownFile(const std::optional<HeaderCache::Stamp>& whenShown,
                                                const std::optional<HeaderCache::Stamp>& now,
-                                               qint64 nowNs) {
+                                               qint64 nowNs, bool whole) {
     if (!now || now == whenShown)
         return ShownFile::Unchanged;
-    return HeaderCache::mayStillBeWritten(*now, nowNs) ? ShownFile::Settling : ShownFile::ReadAgain;
+    return !whole || HeaderCache::mayStillBeWritten(*now, nowNs) ? ShownFile::Settling
+                                                                 : ShownFile::ReadAgain;
 }

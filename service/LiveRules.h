@@ -54,8 +54,11 @@ enum class ShownFile {
     Settling,
 };
 // The result on show, by its file's stamp when it was shown and at a
-// reading at nowNs (none: no file there). A file gone is left to the list.
+// reading at nowNs (none: no file there), and whether the reading found it
+// whole. A file gone is left to the list; one changed but not whole yet is
+// shown once it is.
 ShownFile judgeShownFile(const std::optional<HeaderCache::Stamp>& whenShown,
-                         const std::optional<HeaderCache::Stamp>& now, qint64 nowNs);
+                         const std::optional<HeaderCache::Stamp>& now, qint64 nowNs,
+                         bool whole = true);
 
 } // namespace LiveRules

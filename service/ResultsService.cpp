@@ -126,10 +126,9 @@ void ResultsService::wholeReadingEnded() {
     ScanJob::Result result = scan_->take();
     ScanOutcome& outcome = result.outcome;
     const bool byTeacher = outcome.stopped && !nextFolder_ && !shuttingDown_;
-    const bool settling = !outcome.unsettled.isEmpty() || !outcome.leftOut.writing.isEmpty();
-    watch_->readingEnded(Reading::Whole, byTeacher  ? Ended::StoppedByTeacher
-                                         : settling ? Ended::FilesSettling
-                                                    : Ended::Read);
+    watch_->readingEnded(Reading::Whole, byTeacher                 ? Ended::StoppedByTeacher
+                                         : outcome.filesSettling() ? Ended::FilesSettling
+                                                                   : Ended::Read);
     if (shuttingDown_) {
         emit shutDownDone();
         return;
@@ -229,20 +228,19 @@ void ResultsService::adopt(Pending pending) {
         emit liveUpdated(arrived_, moved);
     }
     tellRewritten(outcome);
-    const bool settling = !outcome.unsettled.isEmpty() || !outcome.leftOut.writing.isEmpty() ||
-                          checkShownFile(pending.result) == LiveRules::ShownFile::Settling;
-    liveDone(settling ? Ended::FilesSettling : Ended::Read);
+    // Checked whatever else settles: a file of another pupil still being
+    // written must not keep the result on show from being read again.
+    const bool shownSettling = checkShownFile(pending.result) == LiveRules::ShownFile::Settling;
+    liveDone(outcome.filesSettling() || shownSettling ? Ended::FilesSettling : Ended::Read);
 }
 
 LiveRules::ShownFile ResultsService::checkShownFile(const ScanJob::Result& result) {
     // Another result was shown meanwhile: its stamp is its own.
     if (result.watchedFile.isEmpty() || result.watchedFile != shownFile_)
         return LiveRules::ShownFile::Unchanged;
-    // Rewritten, and not whole yet: shown once it is.
-    if (result.outcome.leftOut.writing.contains(shownFile_))
-        return LiveRules::ShownFile::Settling;
     const LiveRules::ShownFile verdict =
-        LiveRules::judgeShownFile(shownStamp_, result.watchedStamp, now());
+        LiveRules::judgeShownFile(shownStamp_, result.watchedStamp, now(),
+                                  !result.outcome.leftOut.writing.contains(shownFile_));
     if (verdict == LiveRules::ShownFile::ReadAgain) {
         shownStamp_ = result.watchedStamp;
         emit shownFileChanged();

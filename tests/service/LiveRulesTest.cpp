@@ -237,6 +237,7 @@ TEST(LiveRules, TheResultOnShowIsReadAgainOnceItsFileHasSettled) {
         std::optional<HeaderCache::Stamp> whenShown;
         std::optional<HeaderCache::Stamp> atReading;
         LiveRules::ShownFile verdict;
+        bool whole = true; // as the reading found it
     } cases[] = {
         {"unchanged", old, old, Unchanged},
         {"gone: the list tells", old, std::nullopt, Unchanged},
@@ -246,7 +247,10 @@ TEST(LiveRules, TheResultOnShowIsReadAgainOnceItsFileHasSettled) {
          Settling},
         {"a share's clock far ahead says nothing", old, stampAt(now + 3600 * kSecond), ReadAgain},
         {"no file when shown, one now", std::nullopt, old, ReadAgain},
+        {"rewritten a while ago, not whole yet", old, stampAt(now - 10 * kSecond), Settling, false},
+        {"unchanged, whatever the reading found", old, old, Unchanged, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LiveRules::judgeShownFile(c.whenShown, c.atReading, now), c.verdict) << c.name;
+        EXPECT_EQ(LiveRules::judgeShownFile(c.whenShown, c.atReading, now, c.whole), c.verdict)
+            << c.name;
 }

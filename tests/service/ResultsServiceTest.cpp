@@ -395,3 +395,16 @@ TEST_F(Service, AResultWrittenOverInPartsKeepsItsRowUntilWhole) {
     EXPECT_EQ(service->shown().selectedFile(), a);
     EXPECT_EQ(updated.last().first().toInt(), 0) << "no arrival";
 }
+
+// The result on show is read again when its file is rewritten, also while
+// another pupil's result is still being written.
+TEST_F(Service, TheResultOnShowFollowsItsFileWhileAnotherIsBeingWritten) {
+    start();
+    const QString a = path("9А/a.rsl");
+    service->showing(a);
+    QSignalSpy changed(service.get(), &ResultsService::shownFileChanged);
+    const QByteArray other = resultBytes(u"Новиков Олег");
+    writeBytes(path("9А/fresh.rsl"), other.first(other.size() / 2)); // stays cut
+    rewriteInPlace(a, resultBytes(u"Иванов Павел"));
+    EXPECT_TRUE(changed.wait(kWaitMs));
+}
