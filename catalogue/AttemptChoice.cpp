@@ -12,14 +12,29 @@ struct Named {
     Attempts attempts;
     const char* name;
     const char16_t* label;
+    const char16_t* basis;
 };
 
 constexpr Named kNamed[] = {
-    {Attempts::All, "all", u"Все попытки"},
-    {Attempts::First, "first", u"Первая"},
-    {Attempts::Last, "last", u"Последняя"},
-    {Attempts::Best, "best", u"Лучшая"},
+    {Attempts::All, "all", u"Все попытки", u"по всем попыткам"},
+    {Attempts::First, "first", u"Первая", u"по первой попытке каждого ученика"},
+    {Attempts::Last, "last", u"Последняя", u"по последней попытке каждого ученика"},
+    {Attempts::Best, "best", u"Лучшая", u"по лучшей попытке каждого ученика"},
 };
+
+// "1 результат", "3 результата", "11 результатов".
+QString resultsCounted(int results) {
+    const int lastTwo = results % 100;
+    const int last = results % 10;
+    const char16_t* ending = u"ов";
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (last == 1)
+            ending = u"";
+        else if (last >= 2 && last <= 4)
+            ending = u"а";
+    }
+    return QStringLiteral("%1 результат").arg(results) + QString::fromUtf16(ending);
+}
 
 const Named& named(Attempts attempts) {
     for (const Named& n : kNamed)
@@ -48,6 +63,11 @@ std::optional<Attempts> parse(const QString& name) {
 QString name(Attempts attempts) { return QLatin1String(named(attempts).name); }
 
 QString label(Attempts attempts) { return QString::fromUtf16(named(attempts).label); }
+
+QString basis(Attempts attempts, int results) {
+    return QString::fromUtf16(named(attempts).basis) + QStringLiteral(": ") +
+           resultsCounted(results);
+}
 
 std::vector<int> counted(const std::vector<Candidate>& candidates, Attempts attempts) {
     std::vector<int> chosen;

@@ -19,6 +19,9 @@ std::optional<Attempts> parse(const QString& name);
 QString name(Attempts attempts);
 // As the window offers it: "Все попытки", "Первая", "Последняя", "Лучшая".
 QString label(Attempts attempts);
+// Which results a figure is over, to stand beside it: "по последней
+// попытке каждого ученика: 24 результата", "по всем попыткам: 1 результат".
+QString basis(Attempts attempts, int results);
 
 // A result of the lesson: whose it is (class number, letter and name,
 // exactly) and its percent of the points, none when it has no points.

@@ -261,6 +261,24 @@ TEST(AttemptChoice, FirstLastAndBestOfEachPupil) {
     EXPECT_FALSE(AttemptChoice::parse(QStringLiteral("лучшая")));
 }
 
+TEST(AttemptChoice, TheBasisNamesTheAttemptsAndCountsTheResultsInRussian) {
+    const struct {
+        Attempts counting;
+        int results;
+        const char* text;
+    } cases[] = {
+        {Attempts::Last, 24, "по последней попытке каждого ученика: 24 результата"},
+        {Attempts::All, 1, "по всем попыткам: 1 результат"},
+        {Attempts::First, 11, "по первой попытке каждого ученика: 11 результатов"},
+        {Attempts::Best, 21, "по лучшей попытке каждого ученика: 21 результат"},
+        {Attempts::All, 112, "по всем попыткам: 112 результатов"},
+        {Attempts::Last, 0, "по последней попытке каждого ученика: 0 результатов"},
+        {Attempts::Last, 105, "по последней попытке каждого ученика: 105 результатов"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AttemptChoice::basis(c.counting, c.results), QString::fromUtf8(c.text));
+}
+
 // Four pupils, three questions asked of all of them and one of the first
 // alone, right as below:
 //   q1 q2 q3 (q4)   sum of q1–q3   percent
