@@ -2,9 +2,7 @@
 
 #include "catalogue/ScanOutcome.h"
 #include "common/FreedMemory.h"
-#include "service/BackgroundReading.h"
 #include "service/FolderWatch.h"
-#include "service/StatsReader.h"
 
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -37,58 +35,20 @@ ResultsService::ResultsService(Options options, QObject* parent)
     , options_(std::move(options))
     , watch_(new FolderWatch(options_.timing, this))
     , scan_(new ScanJob(this))
-    , live_(new ScanJob(this))
-    , stats_(new StatsReader(this))
-    , compare_(new BackgroundReading(this))
-    , pupil_(new BackgroundReading(this)) {
+    , live_(new ScanJob(this)) {
     scan_->setObjectName(QStringLiteral("wholeReading"));
     live_->setObjectName(QStringLiteral("liveReading"));
     connect(scan_, &ScanJob::progress, this, &ResultsService::scanProgress);
     connect(scan_, &ScanJob::finished, this, &ResultsService::wholeReadingEnded);
     connect(live_, &ScanJob::finished, this, &ResultsService::liveEnded);
     connect(watch_, &FolderWatch::readingDue, this, &ResultsService::readLive);
-    connect(stats_, &StatsReader::progress, this, &ResultsService::statsProgress);
-    connect(stats_, &StatsReader::finished, this,
-            [this](const LessonStats& stats) { emit statsReady(stats, statsFollowed_.lesson); });
-    connect(stats_, &StatsReader::stopped, this, [this] {
-        statsFollowed_.stopped = true;
-        emit statsStopped();
-    });
-    connect(compare_, &BackgroundReading::progress, this, &ResultsService::comparisonProgress);
-    connect(compare_, &BackgroundReading::stopped, this, [this] {
-        comparisonFollowed_.stopped = true;
-        emit comparisonStopped();
-    });
-    connect(pupil_, &BackgroundReading::progress, this, &ResultsService::pupilProgress);
-    connect(pupil_, &BackgroundReading::stopped, this, [this] {
-        pupilFollowed_.stopped = true;
-        emit pupilStopped();
-    });
-    connectFailures();
-}
-
-void ResultsService::connectFailures() {
-    // Asked again, a failed reading is read anew, as a stopped one is.
-    connect(stats_, &BackgroundReading::failed, this, [this](const QString& message) {
-        statsFollowed_.stopped = true;
-        emit statsFailed(message);
-    });
-    connect(compare_, &BackgroundReading::failed, this, [this](const QString& message) {
-        comparisonFollowed_.stopped = true;
-        emit comparisonFailed(message);
-    });
-    connect(pupil_, &BackgroundReading::failed, this, [this](const QString& message) {
-        pupilFollowed_.stopped = true;
-        emit pupilFailed(message);
-    });
 }
 
 ResultsService::~ResultsService() {
     scan_->stop();
     live_->stop();
-    stats_->cancel();
-    compare_->cancel();
-    pupil_->cancel();
+    for (SelectionFollower* follower : followers_)
+        follower->cancel();
     // The readings first: they read the cache that is perhaps being saved.
     delete scan_;
     delete live_;
@@ -108,10 +68,9 @@ void ResultsService::scan(const QString& folder) {
         return;
     }
     dropLive(); // what it would find, this reading finds too
-    // The lesson's results are read again after it.
-    statsFollowed_.files.clear();
-    comparisonFollowed_.files.clear();
-    pupilFollowed_.files.clear();
+    // The pages' results are read again after it.
+    for (SelectionFollower* follower : followers_)
+        follower->forget();
     folder_ = folder;
     arrived_ = 0;
     scanNumber_ = ++readingsStarted_;
@@ -251,15 +210,10 @@ LiveRules::ShownFile ResultsService::checkShownFile(const ScanJob::Result& resul
 void ResultsService::tellRewritten(const ScanOutcome& outcome) {
     if (outcome.restamped.isEmpty())
         return;
-    forgetFollowed(QSet<QString>(outcome.restamped.begin(), outcome.restamped.end()));
+    const QSet<QString> rewritten(outcome.restamped.begin(), outcome.restamped.end());
+    for (SelectionFollower* follower : followers_)
+        follower->forget(rewritten);
     emit filesRewritten(outcome.restamped);
-}
-
-void ResultsService::forgetFollowed(const QSet<QString>& rewritten) {
-    for (Followed* followed : {&statsFollowed_, &comparisonFollowed_, &pupilFollowed_})
-        if (std::any_of(followed->files.cbegin(), followed->files.cend(),
-                        [&](const QString& file) { return rewritten.contains(file); }))
-            followed->files.clear();
 }
 
 void ResultsService::dropLive() {
@@ -319,98 +273,18 @@ void ResultsService::forgetDeletions() {
     deletions_.removeIf([oldest](const auto& deletion) { return deletion.value() < oldest; });
 }
 
-bool ResultsService::Followed::wants(const QStringList& read, bool readStoppedAgain) const {
-    // The same results counted the same: shown, being read, or stopped by
-    // the teacher.
-    return read != files || toCount != counted || (stopped && readStoppedAgain);
+SelectionFollower* ResultsService::follow(SelectionFollower::Planner planner) {
+    auto* follower = new SelectionFollower(shown_, std::move(planner), this);
+    followers_.push_back(follower);
+    return follower;
 }
-
-bool ResultsService::follow(Followed& followed, const QStringList& files, bool readStoppedAgain) {
-    if (!followed.wants(files, readStoppedAgain))
-        return false;
-    followed.files = files;
-    followed.counted = followed.toCount;
-    followed.stopped = false;
-    const TWorkFilesRec& r = shown_.record(shown_.selectedRow());
-    followed.lesson = {ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme)};
-    return true;
-}
-
-void ResultsService::followSelectedLesson(bool readStoppedAgain) {
-    const int row = shown_.selectedRow();
-    if (row < 0) {
-        stats_->cancel();
-        statsFollowed_.files.clear();
-        emit statsNone();
-        return;
-    }
-    QStringList files =
-        LessonStats::lessonFiles(shown_.catalogue(), shown_.rows(), shown_.rows()[size_t(row)]);
-    if (!follow(statsFollowed_, files, readStoppedAgain))
-        return;
-    emit statsReading(statsFollowed_.lesson);
-    stats_->read(std::move(files), statsFollowed_.counted);
-}
-
-void ResultsService::stopStats() { stats_->stop(); }
-
-void ResultsService::followSelectedClasses(bool readStoppedAgain) {
-    const int row = shown_.selectedRow();
-    if (row < 0) {
-        compare_->cancel();
-        comparisonFollowed_.files.clear();
-        emit comparisonNone();
-        return;
-    }
-    std::vector<ClassComparison::ClassFiles> classes =
-        ClassComparison::classFiles(shown_.catalogue(), shown_.rows(), shown_.rows()[size_t(row)]);
-    QStringList files;
-    for (const ClassComparison::ClassFiles& c : classes)
-        files += c.files;
-    if (!follow(comparisonFollowed_, files, readStoppedAgain))
-        return;
-    emit comparisonReading(comparisonFollowed_.lesson);
-    compare_->read<ClassComparison>(
-        [classes = std::move(classes),
-         counting = comparisonFollowed_.counted](const BackgroundReading::Progress& progress) {
-            return ClassComparison::of(classes, counting, progress);
-        },
-        [this](const ClassComparison& comparison) {
-            emit comparisonReady(comparison, comparisonFollowed_.lesson);
-        });
-}
-
-void ResultsService::stopComparison() { compare_->stop(); }
-
-void ResultsService::followSelectedPupil(bool readStoppedAgain) {
-    const int row = shown_.selectedRow();
-    if (row < 0) {
-        pupil_->cancel();
-        pupilFollowed_.files.clear();
-        emit pupilNone();
-        return;
-    }
-    const PupilCard::Pupil pupil = PupilCard::Pupil::of(shown_.record(row));
-    QStringList files = PupilCard::pupilFiles(shown_.catalogue(), shown_.rows(), pupil);
-    if (!follow(pupilFollowed_, files, readStoppedAgain))
-        return;
-    emit pupilReading(pupil);
-    pupil_->read<PupilCard>(
-        [files = std::move(files)](const BackgroundReading::Progress& progress) {
-            return PupilCard::of(files, progress);
-        },
-        [this, pupil](const PupilCard& card) { emit pupilReady(card, pupil); });
-}
-
-void ResultsService::stopPupil() { pupil_->stop(); }
 
 bool ResultsService::shutDown() {
     shuttingDown_ = true;
     nextFolder_.reset();
     dropLive();
-    stats_->cancel();
-    compare_->cancel();
-    pupil_->cancel();
+    for (SelectionFollower* follower : followers_)
+        follower->cancel();
     watch_->setWatching(false);
     if (!scan_->isRunning())
         return true;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "catalogue/ClassComparison.h"
 #include "catalogue/HeaderCache.h"
-#include "catalogue/LessonStats.h"
-#include "catalogue/PupilCard.h"
-#include "reports/StatsReport.h"
 #include "service/LiveRules.h"
 #include "service/LiveSchedule.h"
 #include "service/ResultRemoval.h"
 #include "service/ScanJob.h"
+#include "service/SelectionFollower.h"
 #include "service/ShownCatalogue.h"
 
 #include <QFuture>
@@ -19,17 +16,16 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct CacheToSave;
-class BackgroundReading;
 class FolderWatch;
-class StatsReader;
 
 // The viewer's work beside its window, without a widget: the catalogue of
 // the results folder with what the list shows of it, the reading of the
 // whole folder (at start, on F5, for another folder), the quiet readings
-// while the folder is watched, the header cache's save, the lesson
-// statistics, and delete. The window says what the teacher wants; the
+// while the folder is watched, the header cache's save, the readings of
+// the pages of figures, and delete. The window says what the teacher wants; the
 // signals say what happened, on the window's thread.
 class ResultsService : public QObject {
     Q_OBJECT
@@ -76,24 +72,10 @@ public:
     // could not be removed stays out of the list until the next whole
     // reading.
     Removal remove(const QString& fn);
-    // Reads the lesson of the selected result over the results the list
-    // shows, counting the attempts chosen, unless those are read already or
-    // being read, or their reading was stopped by the teacher and she did
-    // not ask for them again.
-    void followSelectedLesson(bool readStoppedAgain = false);
-    // Which of a pupil's results the statistics count from the next
-    // followSelectedLesson() on; all at first.
-    void countAttempts(Attempts counting) { statsFollowed_.toCount = counting; }
-    void stopStats();
-    // The same for the comparison of the classes on the lesson, each
-    // pupil's last result counting at first.
-    void followSelectedClasses(bool readStoppedAgain = false);
-    void compareAttempts(Attempts counting) { comparisonFollowed_.toCount = counting; }
-    void stopComparison();
-    // The same for the card of the selected result's pupil: all the
-    // pupil's results that the list shows.
-    void followSelectedPupil(bool readStoppedAgain = false);
-    void stopPupil();
+    // A page of figures that follows the selected result, reading what the
+    // planner says; the service tells it when the results change and stops
+    // it with the rest.
+    SelectionFollower* follow(SelectionFollower::Planner planner);
     // Stops all work for good. True when nothing runs any more; otherwise
     // shutDownDone() follows.
     bool shutDown();
@@ -117,24 +99,6 @@ signals:
     // follow.
     void filesRewritten(const QStringList& files);
     void shownFileChanged();
-    void statsNone();
-    void statsReading(const LessonName& lesson);
-    void statsProgress(int done, int total);
-    void statsReady(const LessonStats& stats, const LessonName& lesson);
-    void statsStopped();
-    void statsFailed(const QString& message);
-    void comparisonNone();
-    void comparisonReading(const LessonName& lesson);
-    void comparisonProgress(int done, int total);
-    void comparisonReady(const ClassComparison& comparison, const LessonName& lesson);
-    void comparisonStopped();
-    void comparisonFailed(const QString& message);
-    void pupilNone();
-    void pupilReading(const PupilCard::Pupil& pupil);
-    void pupilProgress(int done, int total);
-    void pupilReady(const PupilCard& card, const PupilCard::Pupil& pupil);
-    void pupilStopped();
-    void pupilFailed(const QString& message);
     void shutDownDone();
 
 private:
@@ -155,8 +119,6 @@ private:
     void saveCacheLater(CacheToSave toSave);
     // Tells the results a reading found rewritten.
     void tellRewritten(const ScanOutcome& outcome);
-    // The pages' readings end as the teacher's stop would, and say why.
-    void connectFailures();
     QSet<QString> deletedSince(int reading) const;
     void forgetDeletions();
     qint64 now() const { return options_.clock(); }
@@ -166,7 +128,7 @@ private:
     FolderWatch* watch_;
     ScanJob* scan_;
     ScanJob* live_;
-    StatsReader* stats_;
+    std::vector<SelectionFollower*> followers_;
     QFuture<void> savingCache_;
     QString folder_;
     QString shownFolder_; // of the list, which quiet readings read
@@ -185,31 +147,4 @@ private:
     std::function<bool()> busy_;
     QString shownFile_;
     std::optional<HeaderCache::Stamp> shownStamp_;
-    // What a page of figures of the selected result's lesson shows, is
-    // being read for, or was stopped in.
-    struct Followed {
-        QStringList files;
-        Attempts counted = Attempts::All;
-        Attempts toCount = Attempts::All;
-        bool stopped = false; // by the teacher
-        LessonName lesson;
-        // The files, counted as chosen, are to be read: not shown, not
-        // being read, and not stopped unless the teacher asks again.
-        bool wants(const QStringList& read, bool readStoppedAgain) const;
-    };
-    // Makes the lesson's files the ones followed; false when they are
-    // already.
-    bool follow(Followed& followed, const QStringList& files, bool readStoppedAgain);
-    // A page that follows any of the files reads again at its next follow.
-    void forgetFollowed(const QSet<QString>& rewritten);
-
-    Followed statsFollowed_;
-    BackgroundReading* compare_;
-    Followed comparisonFollowed_{.files = {},
-                                 .counted = Attempts::Last,
-                                 .toCount = Attempts::Last,
-                                 .stopped = false,
-                                 .lesson = {}};
-    BackgroundReading* pupil_;
-    Followed pupilFollowed_;
 };

@@ -4,7 +4,12 @@
 
 #include "service/ResultsService.h"
 
+#include "catalogue/ClassComparison.h"
+#include "catalogue/LessonName.h"
+#include "catalogue/LessonStats.h"
+#include "catalogue/PupilCard.h"
 #include "formats/TRezultListsKind.h"
+#include "service/FigurePlans.h"
 #include "service/FolderWatch.h"
 #include "service/ScanJob.h"
 #include "tests/support/LessonFixture.h"
@@ -27,6 +32,16 @@ namespace {
 
 constexpr qint64 kSecond = 1'000'000'000;
 constexpr int kWaitMs = 10000; // a slow machine's reading, and more
+
+// The figures, or what they are of, a page's follower told last.
+template <typename T> T told(const QSignalSpy& spy, int argument) {
+    const QVariant value = spy.last().at(argument);
+    return (value.metaType() == QMetaType::fromType<QVariant>() ? value.value<QVariant>() : value)
+        .value<T>();
+}
+template <typename Figures> Figures figures(const QSignalSpy& ready) {
+    return told<Figures>(ready, 0);
+}
 
 class Service : public ::testing::Test {
 protected:
@@ -193,22 +208,23 @@ TEST_F(Service, NotWatchedOnlyFilesStillBeingWrittenAreReadAgain) {
 TEST_F(Service, AStoppedStatisticsReadingStaysStoppedUntilAskedAgain) {
     const LessonFixture lesson(dir.path());
     start();
-    QSignalSpy reading(service.get(), &ResultsService::statsReading);
-    QSignalSpy stopped(service.get(), &ResultsService::statsStopped);
+    SelectionFollower* stats = service->follow(FigurePlans::lessonStats);
+    QSignalSpy reading(stats, &SelectionFollower::reading);
+    QSignalSpy stopped(stats, &SelectionFollower::stopped);
     const auto choose = [&](const QString& fn) {
         service->shown().select(service->shown().rowOf(fn));
-        service->followSelectedLesson(true);
+        stats->follow(true);
     };
     choose(lesson.firstResult);
     choose(lesson.folder + QStringLiteral("/other.rsl")); // waits for the first
-    service->stopStats();
+    stats->stop();
     ASSERT_TRUE(stopped.wait(kWaitMs));
     EXPECT_EQ(reading.count(), 2);
 
     service->shown().setSort({ShownCatalogue::SortKey::MyDateTime, ShownCatalogue::Order::Up});
-    service->followSelectedLesson();
+    stats->follow();
     EXPECT_EQ(reading.count(), 2);
-    service->followSelectedLesson(true);
+    stats->follow(true);
     EXPECT_EQ(reading.count(), 3);
 }
 
@@ -217,8 +233,9 @@ TEST_F(Service, AStoppedStatisticsReadingStaysStoppedUntilAskedAgain) {
 TEST_F(Service, AnotherChoiceOfAttemptsReadsTheLessonAgain) {
     const LessonFixture lesson(dir.path());
     start();
-    QSignalSpy reading(service.get(), &ResultsService::statsReading);
-    QSignalSpy ready(service.get(), &ResultsService::statsReady);
+    SelectionFollower* stats = service->follow(FigurePlans::lessonStats);
+    QSignalSpy reading(stats, &SelectionFollower::reading);
+    QSignalSpy ready(stats, &SelectionFollower::ready);
     service->shown().select(service->shown().rowOf(lesson.firstResult));
     const struct {
         Attempts attempts;
@@ -229,16 +246,16 @@ TEST_F(Service, AnotherChoiceOfAttemptsReadsTheLessonAgain) {
         {Attempts::Last, 2, 5}, {Attempts::First, 3, 5}, {Attempts::All, 4, 6},
     };
     for (const auto& step : steps) {
-        service->countAttempts(step.attempts);
-        service->followSelectedLesson();
+        stats->count(step.attempts);
+        stats->follow();
         EXPECT_EQ(reading.count(), step.readings)
             << AttemptChoice::name(step.attempts).toStdString();
         if (ready.count() < step.readings) {
             ASSERT_TRUE(ready.wait(kWaitMs));
         }
-        const auto stats = ready.last().first().value<LessonStats>();
-        EXPECT_EQ(stats.counting, step.attempts);
-        EXPECT_EQ(stats.attempts, step.counted);
+        const auto counted = figures<LessonStats>(ready);
+        EXPECT_EQ(counted.counting, step.attempts);
+        EXPECT_EQ(counted.attempts, step.counted);
     }
 }
 
@@ -247,26 +264,27 @@ TEST_F(Service, AnotherChoiceOfAttemptsReadsTheLessonAgain) {
 // of attempts or other results.
 TEST_F(Service, TheClassesOfTheSelectedLessonAreComparedBeside) {
     start();
-    QSignalSpy reading(service.get(), &ResultsService::comparisonReading);
-    QSignalSpy ready(service.get(), &ResultsService::comparisonReady);
+    SelectionFollower* classes = service->follow(FigurePlans::classComparison);
+    QSignalSpy reading(classes, &SelectionFollower::reading);
+    QSignalSpy ready(classes, &SelectionFollower::ready);
     service->shown().select(service->shown().rowOf(path("9А/a.rsl")));
-    service->followSelectedClasses();
+    classes->follow();
     ASSERT_TRUE(ready.wait(kWaitMs));
-    const auto comparison = ready.last().first().value<ClassComparison>();
+    const auto comparison = figures<ClassComparison>(ready);
     EXPECT_EQ(comparison.counting, Attempts::Last);
     QStringList names;
     for (const ClassComparison::Group& group : comparison.classes)
         names.append(ClassComparison::groupName(group));
     EXPECT_EQ(names, (QStringList{"9А", "10А"})) << "of Физика only, 9 before 10";
-    EXPECT_EQ(ready.last().last().value<LessonName>().subject, QStringLiteral("Физика"));
+    EXPECT_EQ(told<LessonName>(ready, 1).subject, QStringLiteral("Физика"));
 
-    service->followSelectedClasses();
+    classes->follow();
     EXPECT_EQ(reading.count(), 1);
-    service->compareAttempts(Attempts::All);
-    service->followSelectedClasses();
+    classes->count(Attempts::All);
+    classes->follow();
     EXPECT_EQ(reading.count(), 2);
     ASSERT_TRUE(ready.wait(kWaitMs));
-    EXPECT_EQ(ready.last().first().value<ClassComparison>().counting, Attempts::All);
+    EXPECT_EQ(figures<ClassComparison>(ready).counting, Attempts::All);
 }
 
 // The card is of the selected result's pupil, over the results the list
@@ -275,16 +293,17 @@ TEST_F(Service, TheClassesOfTheSelectedLessonAreComparedBeside) {
 TEST_F(Service, TheCardFollowsTheSelectedPupilOverTheList) {
     const PupilFixture pupil(dir.path());
     start();
-    QSignalSpy reading(service.get(), &ResultsService::pupilReading);
-    QSignalSpy ready(service.get(), &ResultsService::pupilReady);
+    SelectionFollower* card = service->follow(FigurePlans::pupilCard);
+    QSignalSpy reading(card, &SelectionFollower::reading);
+    QSignalSpy ready(card, &SelectionFollower::ready);
     const auto follow = [&](const QString& fn) {
         service->shown().select(service->shown().rowOf(fn));
-        service->followSelectedPupil();
+        card->follow();
     };
     follow(pupil.physics + QStringLiteral("/k2.rsl"));
     ASSERT_TRUE(ready.wait(kWaitMs));
-    EXPECT_EQ(ready.last().first().value<PupilCard>().results.size(), 5u);
-    EXPECT_EQ(ready.last().first().value<PupilCard>().trend, 20.5);
+    EXPECT_EQ(figures<PupilCard>(ready).results.size(), 5u);
+    EXPECT_EQ(figures<PupilCard>(ready).trend, 20.5);
     follow(pupil.algebra + QStringLiteral("/k1.rsl")); // his too: read already
     EXPECT_EQ(reading.count(), 1);
 
@@ -292,13 +311,13 @@ TEST_F(Service, TheCardFollowsTheSelectedPupilOverTheList) {
     follow(pupil.physics + QStringLiteral("/a.rsl"));
     EXPECT_EQ(reading.count(), 2);
     ASSERT_TRUE(ready.wait(kWaitMs));
-    EXPECT_EQ(ready.last().first().value<PupilCard>().results.size(), 3u);
+    EXPECT_EQ(figures<PupilCard>(ready).results.size(), 3u);
 
     // His namesake of 7А has a card of his own.
     follow(dir.filePath(QStringLiteral("7А/Физика/k.rsl")));
     ASSERT_TRUE(ready.wait(kWaitMs));
-    EXPECT_EQ(ready.last().first().value<PupilCard>().results.size(), 1u);
-    EXPECT_EQ(ready.last().last().value<PupilCard::Pupil>().MyClassLitera, wideToAnsi(u"А"));
+    EXPECT_EQ(figures<PupilCard>(ready).results.size(), 1u);
+    EXPECT_EQ(told<PupilCard::Pupil>(ready, 1).MyClassLitera, wideToAnsi(u"А"));
 }
 
 // A result still being written is left out, and said to be, until its
@@ -345,14 +364,13 @@ TEST_F(Service, AResultStillBeingWrittenWaitsUntilItIsWhole) {
 TEST_F(Service, APageFollowsAResultRewrittenWithTheSameHeader) {
     start();
     const QString a = path("9А/a.rsl");
-    QSignalSpy ready(service.get(), &ResultsService::statsReady);
+    SelectionFollower* stats = service->follow(FigurePlans::lessonStats);
+    QSignalSpy ready(stats, &SelectionFollower::ready);
     QSignalSpy rewritten(service.get(), &ResultsService::filesRewritten);
     service->shown().select(service->shown().rowOf(a));
-    service->followSelectedLesson();
+    stats->follow();
     ASSERT_TRUE(ready.wait(kWaitMs));
-    const auto rightOf = [&] {
-        return ready.last().first().value<LessonStats>().questions.front().right;
-    };
+    const auto rightOf = [&] { return figures<LessonStats>(ready).questions.front().right; };
     const int rightBefore = rightOf();
 
     // The same header; every answer of the file wrong now.
@@ -363,7 +381,7 @@ TEST_F(Service, APageFollowsAResultRewrittenWithTheSameHeader) {
     rewriteInPlace(a, savedBytes([&](const QString& p) { result.SaveToFile(p); }));
     ASSERT_TRUE(rewritten.wait(kWaitMs));
     EXPECT_TRUE(rewritten.last().first().toStringList().contains(a));
-    service->followSelectedLesson(); // as the window does when told
+    stats->follow(); // as the window does when told
     ASSERT_TRUE(ready.wait(kWaitMs));
     EXPECT_EQ(rightOf(), rightBefore - 1);
 }

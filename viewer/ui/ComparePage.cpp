@@ -106,31 +106,19 @@ void bold(QTableWidget* widget, int row) {
 } // namespace
 
 ComparePage::ComparePage(QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QStringLiteral("ComparePage"));
-    CompareTitle = named(PlainText::label({}, this), "CompareTitle");
-    QFont titleFont = CompareTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-    CompareTitle->setFont(titleFont);
-    CompareTitle->setWordWrap(true);
-    ComboBoxCompareAttempts = named(new QComboBox(this), "ComboBoxCompareAttempts");
-    for (const Attempts a : {Attempts::Last, Attempts::First, Attempts::Best, Attempts::All})
-        ComboBoxCompareAttempts->addItem(AttemptChoice::label(a), int(a));
-    const QString attemptsHint = QStringLiteral(
-        "Какой результат ученика считать, когда он писал урок не один раз: обычно последний");
-    ComboBoxCompareAttempts->setToolTip(attemptsHint);
-    connect(ComboBoxCompareAttempts, &QComboBox::activated, this,
-            [this] { emit attemptsChanged(attempts()); });
-    auto* attemptsLabel = new QLabel(QStringLiteral("Учитывать:"), this);
-    attemptsLabel->setToolTip(attemptsHint);
-    attemptsLabel->setBuddy(ComboBoxCompareAttempts);
-    CompareProgress = named(new QProgressBar(this), "CompareProgress");
-    CompareProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
-    SBStopCompare = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopCompare");
-    connect(SBStopCompare, &QPushButton::clicked, this, &ComparePage::stopRequested);
-    CompareState = named(PlainText::label({}, this), "CompareState");
-    CompareState->setWordWrap(true);
+    : FiguresPage({.page = "ComparePage",
+                   .title = "CompareTitle",
+                   .progress = "CompareProgress",
+                   .stop = "SBStopCompare",
+                   .state = "CompareState",
+                   .choice = "ComboBoxCompareAttempts",
+                   .choiceHint = QStringLiteral(
+                       "Какой результат ученика считать, когда он писал урок не один раз: "
+                       "обычно последний. Выбор общий для журнала, статистики и сравнения "
+                       "классов"),
+                   .noneTitle = QStringLiteral("Выберите результат в списке: здесь появятся "
+                                               "классы, писавшие его урок")},
+                  parent) {
     CompareClasses = newTable(this, "CompareClasses");
     createChart();
     CompareQuestionsTitle =
@@ -142,13 +130,6 @@ ComparePage::ComparePage(QWidget* parent)
     CompareQuestionsTitle->setWordWrap(true);
     CompareQuestions = newTable(this, "CompareQuestions");
 
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(CompareTitle, 1);
-    titleRow->addWidget(attemptsLabel);
-    titleRow->addWidget(ComboBoxCompareAttempts);
-    auto* progressRow = new QHBoxLayout;
-    progressRow->addWidget(CompareProgress, 1);
-    progressRow->addWidget(SBStopCompare);
     auto* classes = new QWidget(this);
     auto* classesRow = new QHBoxLayout(classes);
     classesRow->setContentsMargins(0, 0, 0, 0);
@@ -163,11 +144,7 @@ ComparePage::ComparePage(QWidget* parent)
     splitter->addWidget(classes);
     splitter->addWidget(questions);
     splitter->setSizes({220, 330});
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(titleRow);
-    layout->addLayout(progressRow);
-    layout->addWidget(CompareState);
-    layout->addWidget(splitter, 1);
+    body()->addWidget(splitter, 1);
     showNone();
 }
 
@@ -195,24 +172,20 @@ void ComparePage::createChart() {
     CompareChart->setMinimumSize(260, 180);
 }
 
-Attempts ComparePage::attempts() const {
-    return Attempts(ComboBoxCompareAttempts->currentData().toInt());
-}
-
-void ComparePage::setAttempts(Attempts attempts) {
-    ComboBoxCompareAttempts->setCurrentIndex(ComboBoxCompareAttempts->findData(int(attempts)));
-}
-
 QColor ComparePage::facilityTint(double facility) {
     const double share = std::clamp(facility, 0.0, 100.0) / 100;
     constexpr double kGreenHue = 120.0 / 360;
     return QColor::fromHslF(float(share * kGreenHue), 0.7f, 0.78f);
 }
 
-void ComparePage::clear(const QString& text) {
+QString ComparePage::titleOf(const QVariant& whose) const {
+    const LessonName lesson = whose.value<LessonName>();
+    return lesson.subject + QStringLiteral(" — ") + lesson.theme + QStringLiteral(" — ") +
+           lesson.lesson;
+}
+
+void ComparePage::clearFigures() {
     shown_.reset();
-    CompareState->setText(text);
-    CompareState->show();
     CompareClasses->setRowCount(0);
     CompareQuestions->setRowCount(0);
     for (QBarSet* set : marks_->barSets())
@@ -220,49 +193,12 @@ void ComparePage::clear(const QString& text) {
     classesAxis_->clear();
 }
 
-void ComparePage::showNone() {
-    CompareTitle->setText(
-        QStringLiteral("Выберите результат в списке: здесь появятся классы, писавшие его урок"));
-    CompareProgress->hide();
-    SBStopCompare->hide();
-    clear(kWholeParallel);
-}
-
-void ComparePage::showReading(const LessonName& lesson) {
-    CompareTitle->setText(lesson.subject + QStringLiteral(" — ") + lesson.theme +
-                          QStringLiteral(" — ") + lesson.lesson);
-    CompareProgress->setRange(0, 0);
-    CompareProgress->show();
-    SBStopCompare->show();
-    clear(QStringLiteral("Читаются результаты урока…"));
-}
-
-void ComparePage::showProgress(int done, int total) {
-    CompareProgress->setRange(0, total);
-    CompareProgress->setValue(done);
-}
-
-void ComparePage::showFailed(const QString& message) {
-    CompareProgress->hide();
-    SBStopCompare->hide();
-    clear(QStringLiteral("Результаты не удалось прочитать: %1. Выберите результат в списке снова, "
-                         "чтобы прочитать урок заново.")
-              .arg(message));
-}
-
-void ComparePage::showStopped() {
-    CompareProgress->hide();
-    SBStopCompare->hide();
-    clear(QStringLiteral(
-        "Чтение остановлено. Выберите результат в списке снова, чтобы прочитать урок заново."));
-}
-
-void ComparePage::showComparison(ClassComparison comparison, const LessonName& lesson) {
-    CompareProgress->hide();
-    SBStopCompare->hide();
+void ComparePage::showWhole(const QVariant& figures, const QVariant& whose) {
+    ClassComparison comparison = figures.value<ClassComparison>();
+    const LessonName lesson = whose.value<LessonName>();
     if (comparison.classes.empty()) {
-        clear(QStringLiteral("Ни один результат урока не удалось прочитать: %1")
-                  .arg(comparison.unreadable.join(QStringLiteral(", "))));
+        setState(QStringLiteral("Ни один результат урока не удалось прочитать: %1")
+                     .arg(comparison.unreadable.join(QStringLiteral(", "))));
         return;
     }
     const ReportScope scope = lessonScope(lesson, {});
@@ -283,16 +219,14 @@ void ComparePage::showComparison(ClassComparison comparison, const LessonName& l
     constexpr int kQuestionWidth = 380;
     CompareQuestions->setColumnWidth(1, std::min(CompareQuestions->columnWidth(1), kQuestionWidth));
     showMarks(comparison);
-    QStringList state;
+    QStringList more;
     if (!comparison.unreadable.isEmpty())
-        state.append(QStringLiteral("Не удалось прочитать результатов: %1")
-                         .arg(comparison.unreadable.size()));
+        more.append(QStringLiteral("Не удалось прочитать результатов: %1")
+                        .arg(comparison.unreadable.size()));
     // One class alone: the list is most likely narrowed to it.
     if (comparison.classes.size() < 2)
-        state.append(kWholeParallel);
-    CompareState->setText(state.join(u' '));
-    CompareState->setToolTip(PlainText::asWritten(comparison.unreadable.join(u'\n')));
-    CompareState->setVisible(!state.isEmpty());
+        more.append(kWholeParallel);
+    setBasis(comparison.counting, comparison.all.figures.results, more.join(u' '));
     shown_.emplace(std::move(comparison), lesson);
 }
 
@@ -319,21 +253,23 @@ void ComparePage::showMarks(const ClassComparison& comparison) {
     classesAxis_->setCategories(classes);
 }
 
-QList<ReportTable> ComparePage::sheets(const ReportScope& within) const {
-    if (!shown_)
-        return {};
-    const ReportScope scope = lessonScope(shown_->second, within);
-    return {classesReport(shown_->first, scope), questionsByClassReport(shown_->first, scope)};
+QString ComparePage::notReady() const {
+    return QStringLiteral("Сравнение классов ещё не готово: выберите результат в списке и "
+                          "дождитесь, пока прочитаются результаты урока.");
 }
 
-PrintedReport ComparePage::printed(const ReportScope& within) const {
-    const QList<ReportTable> tables = sheets(within);
-    if (tables.isEmpty())
-        return {};
+std::optional<FiguresPage::Report> ComparePage::report(const ReportScope& within) const {
+    if (!shown_)
+        return std::nullopt;
+    const ReportScope scope = lessonScope(shown_->second, within);
+    const QList<ReportTable> tables{classesReport(shown_->first, scope),
+                                    questionsByClassReport(shown_->first, scope)};
     PrintedReport printed = PrintedReport::of(tables[0], within.lines().size());
     printed.picture = CompareChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
     PrintedReport::Table questions = PrintedReport::of(tables[1]).table;
     questions.heading = tables[1].title;
     printed.moreTables.append(questions);
-    return printed;
+    return Report{tables, printed, scope.fileName(QStringLiteral("Сравнение классов"), {}),
+                  QStringLiteral("Сравнение классов сохранено в файл %1"),
+                  true}; // both tables are the page
 }

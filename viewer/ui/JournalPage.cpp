@@ -1,6 +1,8 @@
 #include "viewer/ui/JournalPage.h"
 
 #include "common/Messages.h"
+#include "formats/IniFile.h"
+#include "reports/JournalReport.h"
 #include "viewer/ui/JournalModel.h"
 #include "viewer/ui/MarkLook.h"
 #include "widgets/EventGuard.h"
@@ -14,13 +16,23 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 const QString kClassListFilter = QStringLiteral("Файлы списков учеников|*.cls|Все файлы|*.*");
+
+// The order of a class list's pupils, and the class list file of each class
+// by its name ("8В").
+const QString kJournalSection = QStringLiteral("Journal");
+const QString kOrderKey = QStringLiteral("Order");
+const QString kOrderByName = QStringLiteral("name");
+const QString kClassListsSection = QStringLiteral("JournalClassLists");
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -32,9 +44,19 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 } // namespace
 
 JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
-    : QWidget(parent)
+    : FiguresPage({.page = "JournalPage",
+                   .title = "JournalTitle",
+                   .progress = "JournalProgress",
+                   .stop = "SBStopJournal",
+                   .state = "JournalState",
+                   .choice = "ComboBoxJournalAttempts",
+                   .choiceHint = QStringLiteral(
+                       "Какие оценки показывать и считать, когда ученик писал урок не один раз: "
+                       "все, первую, последнюю или лучшую (с большим процентом баллов). Выбор "
+                       "общий для журнала, статистики и сравнения классов"),
+                   .noneTitle = QStringLiteral("Журнал")},
+                  parent)
     , shown_(shown) {
-    setObjectName(QStringLiteral("JournalPage"));
     JournalTable = named(new QTableView(this), "JournalTable");
     model_ = new JournalModel(shown_, JournalTable);
     model_->setClassLists([this](const QString& className) -> std::optional<ClassList> {
@@ -48,6 +70,12 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
     ItemToolTips::install(JournalTable);
     JournalTable->setToolTip(
         QStringLiteral("Двойной щелчок по оценкам открывает последний из этих результатов"));
+    JournalMenu = named(new QMenu(this), "JournalMenu");
+    ActionPupilCard =
+        named(JournalMenu->addAction(QStringLiteral("Карточка ученика")), "ActionPupilCard");
+    ActionPupilCard->setToolTip(
+        QStringLiteral("Результаты ученика за год, средние и тренд — для разговора с родителями"));
+    JournalTable->setContextMenuPolicy(Qt::CustomContextMenu);
 
     SBClassList = named(new QPushButton(QStringLiteral("Список класса…"), this), "SBClassList");
     SBClassList->setToolTip(QStringLiteral(
@@ -63,12 +91,6 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
     ComboBoxJournalOrder->addItem(QStringLiteral("Как в списке"), int(ClassList::Order::File));
     ComboBoxJournalOrder->addItem(QStringLiteral("По алфавиту"), int(ClassList::Order::Name));
     ComboBoxJournalOrder->setToolTip(QStringLiteral("В каком порядке идут ученики списка класса"));
-    ComboBoxJournalAttempts = named(new QComboBox(this), "ComboBoxJournalAttempts");
-    for (const Attempts a : {Attempts::All, Attempts::First, Attempts::Last, Attempts::Best})
-        ComboBoxJournalAttempts->addItem(AttemptChoice::label(a), int(a));
-    ComboBoxJournalAttempts->setToolTip(QStringLiteral(
-        "Какие оценки показывать, когда ученик писал урок не один раз: все, первую, последнюю "
-        "или лучшую (с большим процентом баллов)"));
     LabelJournalWaiting = named(PlainText::label({}, this), "LabelJournalWaiting");
     LabelJournalWaiting->hide();
     JournalLegend = named(new QLabel(this), "JournalLegend");
@@ -83,16 +105,12 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
     auto* choiceBar = new QHBoxLayout;
     choiceBar->addWidget(buddyLabel(QStringLiteral("Порядок:"), ComboBoxJournalOrder, this));
     choiceBar->addWidget(ComboBoxJournalOrder);
-    choiceBar->addWidget(buddyLabel(QStringLiteral("Оценки:"), ComboBoxJournalAttempts, this));
-    choiceBar->addWidget(ComboBoxJournalAttempts);
     choiceBar->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 4, 0, 0);
-    layout->addLayout(listBar);
-    layout->addLayout(choiceBar);
-    layout->addWidget(LabelJournalWaiting);
-    layout->addWidget(JournalTable, 1);
-    layout->addWidget(JournalLegend);
+    body()->addLayout(listBar);
+    body()->addLayout(choiceBar);
+    body()->addWidget(LabelJournalWaiting);
+    body()->addWidget(JournalTable, 1);
+    body()->addWidget(JournalLegend);
 
     connect(SBClassList, &QPushButton::clicked, this,
             [this] { guarded([this] { SBClassListClick(); }); });
@@ -100,31 +118,98 @@ JournalPage::JournalPage(ShownCatalogue& shown, QWidget* parent)
             [this] { guarded([this] { SBClassListOffClick(); }); });
     connect(ComboBoxJournalOrder, &QComboBox::activated, this,
             [this] { guarded([this] { model_->setOrder(order()); }); });
-    connect(ComboBoxJournalAttempts, &QComboBox::activated, this,
-            [this] { guarded([this] { setAttempts(attempts()); }); });
     connect(model_, &QAbstractItemModel::modelReset, this, &JournalPage::showClassList);
+    connect(model_, &QAbstractItemModel::modelReset, this, &JournalPage::showJournalState);
+    connect(model_, &QAbstractItemModel::modelReset, JournalTable,
+            &QTableView::resizeColumnsToContents);
+    connect(JournalTable, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
+        if (const QString fn = model_->latestFile(cell); !fn.isEmpty())
+            emit resultChosen(fn);
+    });
+    connect(JournalTable, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { guarded([&] { JournalTableContextPopup(at); }); });
+    connect(ActionPupilCard, &QAction::triggered, this, [this] {
+        const QStringList latestAndName = ActionPupilCard->data().toStringList();
+        emit pupilCardChosen(latestAndName.value(0), latestAndName.value(1));
+    });
     connect(model_, &JournalModel::percentsProgress, this, &JournalPage::showWaiting);
+    setCounting(counting());
     showClassList();
-    showLegend();
+    showJournalState();
 }
 
-Attempts JournalPage::attempts() const {
-    return Attempts(ComboBoxJournalAttempts->currentData().toInt());
-}
-
-void JournalPage::setAttempts(Attempts attempts) {
-    ComboBoxJournalAttempts->setCurrentIndex(ComboBoxJournalAttempts->findData(int(attempts)));
-    model_->setAttempts(attempts);
+void JournalPage::setCounting(Attempts counting) {
+    FiguresPage::setCounting(counting);
+    model_->setAttempts(counting);
     showLegend();
 }
 
 void JournalPage::showLegend() {
-    JournalLegend->setText(MarkLook::legendHtml(attempts(), palette().color(QPalette::Base)));
+    JournalLegend->setText(MarkLook::legendHtml(counting(), palette().color(QPalette::Base)));
+}
+
+QString JournalPage::titleOf(const QVariant&) const {
+    return model_->shownClass().isEmpty() ? QStringLiteral("Журнал")
+                                          : QStringLiteral("Журнал класса ") + model_->shownClass();
+}
+
+void JournalPage::showJournalState() {
+    title()->setText(titleOf({}));
+    // Off show the journal is not built, and not to be built for this.
+    if (!isVisible() || folderBeingRead_ || model_->waiting()) {
+        setState({});
+        return;
+    }
+    // The journal is built only while on show: counted from what it holds.
+    int results = 0;
+    for (const Journal::Student& student : model_->journal().students())
+        results += student.count;
+    setBasis(counting(), results,
+             QStringLiteral("Средние и показатели школы — по тем же результатам, что в клетках"));
+}
+
+QString JournalPage::notReady() const {
+    if (model_->waiting())
+        return QStringLiteral("Журнал ещё не готов: дождитесь, пока прочитаются результаты, "
+                              "чтобы выбрать лучшие попытки.");
+    return QStringLiteral("В журнале нет результатов.");
+}
+
+std::optional<FiguresPage::Report> JournalPage::report(const ReportScope& within) const {
+    const Journal& journal = model_->journal();
+    if (model_->waiting() || journal.students().empty())
+        return std::nullopt;
+    ReportScope scope = within;
+    if (journal.classList())
+        scope.schoolClass = journal.classList()->className();
+    const ReportTable table = journalReport(journal, scope);
+    return Report{{table},
+                  PrintedReport::of(table),
+                  scope.fileName(QStringLiteral("Журнал"), {}),
+                  QStringLiteral("Журнал сохранён в файл %1")};
+}
+
+void JournalPage::readSettings(const IniFile& ini) {
+    setOrder(ini.readString(kJournalSection, kOrderKey, {}) == kOrderByName
+                 ? ClassList::Order::Name
+                 : ClassList::Order::File);
+    QMap<QString, QString> classLists;
+    for (const QString& className : ini.keys(kClassListsSection))
+        classLists.insert(className, ini.readString(kClassListsSection, className, {}));
+    setClassListFiles(classLists);
+}
+
+void JournalPage::writeSettings(IniFile& ini) const {
+    ini.writeString(kJournalSection, kOrderKey,
+                    order() == ClassList::Order::Name ? kOrderByName : QStringLiteral("file"));
+    for (auto it = classListFiles_.cbegin(); it != classListFiles_.cend(); ++it)
+        ini.writeString(kClassListsSection, it.key(), it.value());
 }
 
 void JournalPage::setFolderBeingRead(bool reading) {
     folderBeingRead_ = reading;
     showClassList();
+    showJournalState();
 }
 
 ClassList::Order JournalPage::order() const {
@@ -210,4 +295,26 @@ void JournalPage::showWaiting(int done, int total) {
         QStringLiteral("Читаются результаты, чтобы выбрать лучшие попытки: %1 из %2")
             .arg(done)
             .arg(total));
+}
+
+void JournalPage::JournalTableContextPopup(const QPoint& at) {
+    const int row = JournalTable->indexAt(at).row();
+    const Journal& journal = model_->journal();
+    // The rows under the students are the lessons' figures.
+    if (row < 0 || row >= int(journal.students().size()))
+        return;
+    // The row's latest result, taken now: the journal may be made anew while
+    // the menu is open. Its pupil is the card's, spelt as the results spell
+    // the name, which a class list may spell otherwise.
+    const auto& records = shown_.catalogue().aTWorkFilesRec();
+    const TWorkFilesRec* latest = nullptr;
+    for (int lesson = 0; lesson < int(journal.lessons().size()); ++lesson)
+        for (const int index : journal.results(row, lesson)) {
+            const TWorkFilesRec& r = records[size_t(index)];
+            if (!latest || std::tie(r.MyDateTime, r.FN) > std::tie(latest->MyDateTime, latest->FN))
+                latest = &r;
+        }
+    ActionPupilCard->setData(
+        QStringList{latest ? latest->FN : QString(), journal.studentName(row)});
+    JournalMenu->popup(JournalTable->viewport()->mapToGlobal(at));
 }

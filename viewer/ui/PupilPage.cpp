@@ -38,18 +38,16 @@ qint64 msecsOf(double dateTime) { return DateTimeValue::toQDateTime(dateTime).to
 } // namespace
 
 PupilPage::PupilPage(QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QStringLiteral("PupilPage"));
-    PupilTitle = named(PlainText::label({}, this), "PupilTitle");
-    QFont bold = PupilTitle->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    PupilTitle->setFont(bold);
-    PupilTitle->setWordWrap(true);
-    PupilProgress = named(new QProgressBar(this), "PupilProgress");
-    PupilProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
-    SBStopPupil = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopPupil");
-    connect(SBStopPupil, &QPushButton::clicked, this, &PupilPage::stopRequested);
+    : FiguresPage({.page = "PupilPage",
+                   .title = "PupilTitle",
+                   .progress = "PupilProgress",
+                   .stop = "SBStopPupil",
+                   .state = "PupilState",
+                   .choice = nullptr,
+                   .choiceHint = {},
+                   .noneTitle = QStringLiteral("Выберите результат в списке или ученика в журнале: "
+                                               "здесь появится его карточка")},
+                  parent) {
     PupilSummary = named(PlainText::label({}, this), "PupilSummary");
     PupilSummary->setToolTip(QStringLiteral(
         "Средний процент — по результатам с баллами. Тренд — на сколько пунктов в среднем "
@@ -73,19 +71,13 @@ PupilPage::PupilPage(QWidget* parent)
     ItemToolTips::install(PupilTable);
     PupilTable->setWordWrap(false);
 
-    auto* progressRow = new QHBoxLayout;
-    progressRow->addWidget(PupilProgress, 1);
-    progressRow->addWidget(SBStopPupil);
     auto* splitter = named(new QSplitter(Qt::Vertical, this), "PupilSplitter");
     splitter->addWidget(PupilChart);
     splitter->addWidget(PupilTable);
     splitter->setSizes({220, 260});
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PupilTitle);
-    layout->addLayout(progressRow);
-    layout->addWidget(PupilSummary);
-    layout->addWidget(PupilUnreadable);
-    layout->addWidget(splitter, 1);
+    body()->addWidget(PupilSummary);
+    body()->addWidget(PupilUnreadable);
+    body()->addWidget(splitter, 1);
     showNone();
 }
 
@@ -117,57 +109,23 @@ QString PupilPage::summaryText(const PupilCard& card) {
         .arg(figure(card.meanMark, 2), figure(card.meanPercent, 1), trendText(card.trend));
 }
 
-void PupilPage::clearSummary(const QString& text) {
-    PupilSummary->setText(text);
+QString PupilPage::titleOf(const QVariant& whose) const {
+    return pupilName(whose.value<PupilCard::Pupil>());
+}
+
+void PupilPage::clearFigures() {
+    shown_.reset();
+    PupilSummary->clear();
     PupilUnreadable->clear();
     PupilUnreadable->hide();
     model_->show({});
     showChart({});
 }
 
-void PupilPage::showNone() {
-    shown_.reset();
-    PupilTitle->setText(QStringLiteral(
-        "Выберите результат в списке или ученика в журнале: здесь появится его карточка"));
-    PupilProgress->hide();
-    SBStopPupil->hide();
-    clearSummary({});
-}
-
-void PupilPage::showReading(const PupilCard::Pupil& pupil) {
-    shown_.reset();
-    PupilTitle->setText(pupilName(pupil));
-    PupilProgress->setRange(0, 0);
-    PupilProgress->show();
-    SBStopPupil->show();
-    clearSummary(QStringLiteral("Читаются результаты ученика…"));
-}
-
-void PupilPage::showProgress(int done, int total) {
-    PupilProgress->setRange(0, total);
-    PupilProgress->setValue(done);
-}
-
-void PupilPage::showFailed(const QString& message) {
-    PupilProgress->hide();
-    SBStopPupil->hide();
-    clearSummary(
-        QStringLiteral("Результаты не удалось прочитать: %1. Выберите результат в списке снова, "
-                       "чтобы прочитать карточку заново.")
-            .arg(message));
-}
-
-void PupilPage::showStopped() {
-    PupilProgress->hide();
-    SBStopPupil->hide();
-    clearSummary(QStringLiteral(
-        "Чтение остановлено. Выберите результат в списке снова, чтобы прочитать карточку заново."));
-}
-
-void PupilPage::showCard(PupilCard card, const PupilCard::Pupil& pupil) {
-    PupilProgress->hide();
-    SBStopPupil->hide();
-    PupilTitle->setText(pupilName(pupil));
+void PupilPage::showWhole(const QVariant& figures, const QVariant& whose) {
+    PupilCard card = figures.value<PupilCard>();
+    // Every result of the pupil's that the list shows counts.
+    setBasis(Attempts::All, int(card.results.size()));
     PupilSummary->setText(summaryText(card));
     constexpr qsizetype kNamed = 3; // files by name; the rest counted
     PupilUnreadable->setText(
@@ -182,7 +140,7 @@ void PupilPage::showCard(PupilCard card, const PupilCard::Pupil& pupil) {
     model_->show(card.results);
     PupilTable->resizeColumnsToContents();
     showChart(card.results);
-    shown_.emplace(std::move(card), pupil);
+    shown_.emplace(std::move(card), whose.value<PupilCard::Pupil>());
 }
 
 void PupilPage::showChart(const std::vector<PupilCard::Result>& results) {
@@ -226,16 +184,21 @@ void PupilPage::showChart(const std::vector<PupilCard::Result>& results) {
                                             : from.addDays(1));
 }
 
-ReportTable PupilPage::report(const ReportScope& within) const {
-    return shown_ ? pupilReport(shown_->first, pupilScope(shown_->second, within)) : ReportTable{};
+QString PupilPage::notReady() const {
+    return QStringLiteral("Карточка ученика ещё не готова: выберите результат в списке и "
+                          "дождитесь, пока прочитаются результаты ученика.");
 }
 
-PrintedReport PupilPage::printed(const ReportScope& within) const {
+std::optional<FiguresPage::Report> PupilPage::report(const ReportScope& within) const {
     if (!shown_)
-        return {};
+        return std::nullopt;
+    const ReportScope scope = pupilScope(shown_->second, within);
+    const ReportTable table = pupilReport(shown_->first, scope);
     // The figures beside whose card it is.
-    PrintedReport printed =
-        PrintedReport::of(report(within), pupilScope(pupil(), within).lines().size());
+    PrintedReport printed = PrintedReport::of(table, scope.lines().size());
     printed.picture = PupilChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return printed;
+    return Report{{table},
+                  printed,
+                  scope.fileName(QStringLiteral("Карточка ученика"), {}),
+                  QStringLiteral("Карточка ученика сохранена в файл %1")};
 }

@@ -51,30 +51,19 @@ void capWidth(QTableView* table, int column, int most) {
 } // namespace
 
 StatsPage::StatsPage(QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QStringLiteral("StatsPage"));
-    StatsTitle = named(PlainText::label({}, this), "StatsTitle");
-    QFont bold = StatsTitle->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    StatsTitle->setFont(bold);
-    StatsTitle->setWordWrap(true);
-    ComboBoxAttempts = named(new QComboBox(this), "ComboBoxAttempts");
-    for (const Attempts a : {Attempts::All, Attempts::First, Attempts::Last, Attempts::Best})
-        ComboBoxAttempts->addItem(AttemptChoice::label(a), int(a));
-    const QString attemptsHint = QStringLiteral(
-        "Какие результаты считать, когда ученик писал урок не один раз: все, первый, "
-        "последний или лучший (с большим процентом баллов)");
-    ComboBoxAttempts->setToolTip(attemptsHint);
-    connect(ComboBoxAttempts, &QComboBox::activated, this,
-            [this] { emit attemptsChanged(attempts()); });
-    auto* attemptsLabel = new QLabel(QStringLiteral("Учитывать:"), this);
-    attemptsLabel->setToolTip(attemptsHint);
-    attemptsLabel->setBuddy(ComboBoxAttempts);
-    StatsProgress = named(new QProgressBar(this), "StatsProgress");
-    StatsProgress->setFormat(QStringLiteral("Прочитано %v из %m"));
-    SBStopStats = named(new QPushButton(QStringLiteral("Остановить"), this), "SBStopStats");
-    connect(SBStopStats, &QPushButton::clicked, this, &StatsPage::stopRequested);
+    : FiguresPage({.page = "StatsPage",
+                   .title = "StatsTitle",
+                   .progress = "StatsProgress",
+                   .stop = "SBStopStats",
+                   .state = "StatsState",
+                   .choice = "ComboBoxAttempts",
+                   .choiceHint = QStringLiteral(
+                       "Какие результаты считать, когда ученик писал урок не один раз: все, "
+                       "первый, последний или лучший (с большим процентом баллов). Выбор общий "
+                       "для журнала, статистики и сравнения классов"),
+                   .noneTitle = QStringLiteral(
+                       "Выберите результат в списке: здесь появится статистика его урока")},
+                  parent) {
     StatsSummary = named(PlainText::label({}, this), "StatsSummary");
     StatsReliability = named(PlainText::label({}, this), "StatsReliability");
     StatsUnreadable = named(PlainText::label({}, this), "StatsUnreadable");
@@ -101,13 +90,6 @@ StatsPage::StatsPage(QWidget* parent)
     // The verdict beside the question, in view however narrow the window.
     StatsTable->horizontalHeader()->moveSection(StatsModel::Verdict, StatsModel::Text + 1);
 
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(StatsTitle, 1);
-    titleRow->addWidget(attemptsLabel);
-    titleRow->addWidget(ComboBoxAttempts);
-    auto* progressRow = new QHBoxLayout;
-    progressRow->addWidget(StatsProgress, 1);
-    progressRow->addWidget(SBStopStats);
     auto* marks = new QWidget(this);
     auto* marksRow = new QHBoxLayout(marks);
     marksRow->setContentsMargins(0, 0, 0, 0);
@@ -119,13 +101,10 @@ StatsPage::StatsPage(QWidget* parent)
     splitter->addWidget(createResponses());
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({130, 320, 100});
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(titleRow);
-    layout->addLayout(progressRow);
-    layout->addWidget(StatsSummary);
-    layout->addWidget(StatsReliability);
-    layout->addWidget(StatsUnreadable);
-    layout->addWidget(splitter, 1);
+    body()->addWidget(StatsSummary);
+    body()->addWidget(StatsReliability);
+    body()->addWidget(StatsUnreadable);
+    body()->addWidget(splitter, 1);
     showNone();
 }
 
@@ -199,72 +178,27 @@ QWidget* StatsPage::createResponses() {
     return pane;
 }
 
-Attempts StatsPage::attempts() const { return Attempts(ComboBoxAttempts->currentData().toInt()); }
-
-void StatsPage::setAttempts(Attempts attempts) {
-    ComboBoxAttempts->setCurrentIndex(ComboBoxAttempts->findData(int(attempts)));
+QString StatsPage::titleOf(const QVariant& whose) const {
+    const LessonName lesson = whose.value<LessonName>();
+    return lesson.subject + QStringLiteral(" — ") + lesson.theme + QStringLiteral(" — ") +
+           lesson.lesson;
 }
 
-void StatsPage::clearSummary(const QString& text) {
-    StatsSummary->setText(text);
-    StatsSummary->setToolTip({});
-    StatsReliability->clear();
-    StatsReliability->setToolTip({});
-    StatsReliability->hide();
-    StatsUnreadable->clear();
-    StatsUnreadable->hide();
-}
-
-void StatsPage::showNone() {
+void StatsPage::clearFigures() {
     shown_.reset();
-    StatsTitle->setText(
-        QStringLiteral("Выберите результат в списке: здесь появится статистика его урока"));
-    StatsProgress->hide();
-    SBStopStats->hide();
-    clearSummary({});
+    for (QLabel* label : {StatsSummary, StatsReliability, StatsUnreadable}) {
+        label->clear();
+        label->setToolTip({});
+        label->hide();
+    }
     showMarks({});
     model_->show({});
     showResponses(-1);
 }
 
-void StatsPage::showReading(const LessonName& lesson) {
-    shown_.reset();
-    StatsTitle->setText(lesson.subject + QStringLiteral(" — ") + lesson.theme +
-                        QStringLiteral(" — ") + lesson.lesson);
-    StatsProgress->setRange(0, 0);
-    StatsProgress->show();
-    SBStopStats->show();
-    SBStopStats->setEnabled(true);
-    clearSummary(QStringLiteral("Читаются результаты урока…"));
-    showMarks({});
-    model_->show({});
-    showResponses(-1);
-}
-
-void StatsPage::showProgress(int done, int total) {
-    StatsProgress->setRange(0, total);
-    StatsProgress->setValue(done);
-}
-
-void StatsPage::showFailed(const QString& message) {
-    StatsProgress->hide();
-    SBStopStats->hide();
-    clearSummary(
-        QStringLiteral("Результаты не удалось прочитать: %1. Выберите результат в списке снова, "
-                       "чтобы прочитать урок заново.")
-            .arg(message));
-}
-
-void StatsPage::showStopped() {
-    StatsProgress->hide();
-    SBStopStats->hide();
-    clearSummary(QStringLiteral(
-        "Чтение остановлено. Выберите результат в списке снова, чтобы прочитать урок заново."));
-}
-
-void StatsPage::showStats(LessonStats stats, const LessonName& lesson) {
-    StatsProgress->hide();
-    SBStopStats->hide();
+void StatsPage::showWhole(const QVariant& figures, const QVariant& whose) {
+    LessonStats stats = figures.value<LessonStats>();
+    setBasis(stats.counting, stats.attempts);
     showSummary(stats);
     showMarks(stats.marks);
     model_->show(stats.questions);
@@ -279,7 +213,7 @@ void StatsPage::showStats(LessonStats stats, const LessonName& lesson) {
     constexpr int kVersionsWidth = 120;
     capWidth(StatsTable, StatsModel::Versions, kVersionsWidth);
     fitQuestionColumn();
-    shown_.emplace(std::move(stats), lesson);
+    shown_.emplace(std::move(stats), whose.value<LessonName>());
     chooseAgain();
 }
 
@@ -323,6 +257,7 @@ void StatsPage::showSummary(const LessonStats& stats) {
     const StatsTexts texts = StatsTexts::of(stats);
     StatsSummary->setText(texts.summary);
     StatsSummary->setToolTip(PlainText::asWritten(texts.summaryToolTip));
+    StatsSummary->show();
     StatsReliability->setText(texts.reliability);
     StatsReliability->setToolTip(PlainText::asWritten(texts.reliabilityToolTip));
     StatsReliability->show();
@@ -367,29 +302,28 @@ void StatsPage::showMarks(const std::map<int, int>& marks) {
     countAxis_->setRange(0, std::max(1, most) * 1.25);
 }
 
-ReportTable StatsPage::report(const ReportScope& within) const {
-    // The questions as the teacher sorted them.
-    return shown_ ? statsReport(shown_->first, lessonScope(shown_->second, within),
-                                model_->questions())
-                  : ReportTable{};
+QString StatsPage::notReady() const {
+    return QStringLiteral("Статистика урока ещё не готова: выберите результат в списке и "
+                          "дождитесь, пока прочитаются результаты урока.");
 }
 
-QList<ReportTable> StatsPage::sheets(const ReportScope& within) const {
+ReportTable StatsPage::questionsReport(const ReportScope& within) const {
+    return statsReport(shown_->first, lessonScope(shown_->second, within), model_->questions());
+}
+
+std::optional<FiguresPage::Report> StatsPage::report(const ReportScope& within) const {
     if (!shown_)
-        return {};
-    return {report(within), responsesReport(shown_->first, lessonScope(shown_->second, within))};
-}
-
-PrintedReport StatsPage::printed(const ReportScope& within) const {
+        return std::nullopt;
+    const ReportScope scope = lessonScope(shown_->second, within);
+    const ReportTable answers = responsesReport(shown_->first, scope);
     // The figures beside whose data they are.
-    PrintedReport printed = PrintedReport::of(report(within), within.lines().size());
+    PrintedReport printed = PrintedReport::of(questionsReport(within), within.lines().size());
     printed.picture = StatsChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown_) {
-        PrintedReport::Table answers =
-            PrintedReport::of(responsesReport(shown_->first, lessonScope(shown_->second, within)))
-                .table;
-        answers.heading = QStringLiteral("Ответы на вопросы");
-        printed.moreTables.append(answers);
-    }
-    return printed;
+    PrintedReport::Table printedAnswers = PrintedReport::of(answers).table;
+    printedAnswers.heading = QStringLiteral("Ответы на вопросы");
+    printed.moreTables.append(printedAnswers);
+    return Report{{questionsReport(within), answers},
+                  printed,
+                  scope.fileName(QStringLiteral("Статистика урока"), {}),
+                  QStringLiteral("Статистика урока сохранена в файл %1")};
 }

@@ -5,12 +5,12 @@
 #include "common/Messages.h"
 #include "formats/IniFile.h"
 #include "service/ResultsService.h"
-#include "viewer/ui/ComparePage.h"
+#include "viewer/ui/FilterPanel.h"
 #include "viewer/ui/JournalPage.h"
 #include "viewer/ui/ListRoom.h"
 #include "viewer/ui/ResultListModel.h"
+#include "viewer/ui/ResultListPage.h"
 #include "viewer/ui/ResultPane.h"
-#include "viewer/ui/StatsPage.h"
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
@@ -49,17 +49,10 @@ const QString kFirstRunMessage = QStringLiteral(
     "Возможно это первый запуск программы. Не указан путь к результатам тестирования. Для "
     "полноценного функционирования рекомендуется правильно выполнить настройки.");
 
-// Which of a pupil's results the lesson statistics count, by its name.
-const QString kStatsSection = QStringLiteral("LessonStats");
-const QString kCompareSection = QStringLiteral("ClassComparison");
+// Which of a pupil's results the pages of figures count, by its name.
+const QString kFiguresSection = QStringLiteral("Figures");
 const QString kAttemptsKey = QStringLiteral("Attempts");
-// The journal's attempts and order of a class list's pupils, and the class
-// list file of each class by its name ("8В").
-const QString kJournalSection = QStringLiteral("Journal");
-const QString kOrderKey = QStringLiteral("Order");
-const QString kClassListsSection = QStringLiteral("JournalClassLists");
 const QString kReadersKey = QStringLiteral("Readers");
-const QString kOrderByName = QStringLiteral("name");
 // Beside the pages' tabs: the frame's edge and the tab bar's indent.
 constexpr int kTabsFrame = 8;
 
@@ -104,13 +97,11 @@ const TWorkFilesListKind& TFormMain::catalogue() const { return shown().catalogu
 
 bool TFormMain::isScanning() const { return service_->isScanning(); }
 
+bool TFormMain::AllDates() const { return list_->filters()->allDates(); }
+
 void TFormMain::FormCreate() {
     LoadMyParam(settingsFile_);
-    const QSignalBlocker fromBlocker(DTPFilterFrom);
-    const QSignalBlocker toBlocker(DTPFilterTo);
-    DTPFilterFrom->setDate(QDate::currentDate());
-    DTPFilterTo->setDate(QDate::currentDate());
-    setAllDates(true);
+    list_->filters()->showAllDates();
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -127,13 +118,6 @@ void TFormMain::startWithResults() {
         ReshowAll();
     else
         Messages::show(kFirstRunMessage);
-}
-
-void TFormMain::setAllDates(bool value) {
-    FAllDates = value;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{LabelDateFrom, DTPFilterFrom, LabelDateTo, DTPFilterTo})
-        w->setVisible(!value);
 }
 
 void TFormMain::setCatalogueCommandsEnabled(bool enabled) {
@@ -157,8 +141,8 @@ void TFormMain::scanEnded(const QStringList& messages, bool stopped) {
         StatusBar1->hint()->setText(
             QStringLiteral("Просмотр папки остановлен; прочитано результатов: %1")
                 .arg(catalogue().Count()));
-    fillFilterLists();
-    SGFiles->refresh(); // columns fitted to the list read anew
+    list_->filters()->showChoices(shown().choices());
+    list_->grid()->refresh(); // columns fitted to the list read anew
     giveTheListItsRoom();
     showSelectedResult();
     // After the list, so that no message box waits over the old one.
@@ -167,7 +151,7 @@ void TFormMain::scanEnded(const QStringList& messages, bool stopped) {
 }
 
 void TFormMain::liveUpdated(int arrived, bool selectionMoved) {
-    fillFilterLists();
+    list_->filters()->showChoices(shown().choices());
     if (arrived > 0)
         StatusBar1->hint()->setText(QStringLiteral("Поступило новых результатов: %1").arg(arrived));
     if (selectionMoved)
@@ -201,35 +185,13 @@ void TFormMain::showScanRunning(bool running) {
     journalPage_->setFolderBeingRead(running);
 }
 
-void TFormMain::fillFilterLists() {
-    const ShownCatalogue::Choices& choices = shown().choices();
-    showChoices(ComboBoxMyClass, choices.classes);
-    showChoices(ComboBoxMyLitera, choices.letters);
-    showChoices(ComboBoxFilterBySubject, choices.subjects);
-    showChoices(CBFilterByFIO, choices.students);
-}
-
 void TFormMain::ShowWithFilter() {
-    shown().setFilter(filterOnShow());
+    shown().setFilter(list_->filters()->filter());
     showSelectedResult();
 }
 
-ShownCatalogue::Filter TFormMain::filterOnShow() const {
-    ShownCatalogue::Filter filter{wideToAnsi(ComboBoxMyClass->currentText()),
-                                  wideToAnsi(ComboBoxMyLitera->currentText()),
-                                  wideToAnsi(ComboBoxFilterBySubject->currentText()),
-                                  wideToAnsi(CBFilterByFIO->currentText())};
-    if (!AllDates()) {
-        // From the first millisecond of the "от" day to the last of the "до" day.
-        filter.from = DateTimeValue::fromQDateTime(DTPFilterFrom->date().startOfDay());
-        filter.to =
-            DateTimeValue::fromQDateTime(QDateTime(DTPFilterTo->date(), QTime(23, 59, 59, 999)));
-    }
-    return filter;
-}
-
 void TFormMain::listChanged() {
-    SGFiles->setRowKeepingPlace(shown().selectedRow() + 1);
+    list_->grid()->setRowKeepingPlace(shown().selectedRow() + 1);
     statsMayHaveChanged();
 }
 
@@ -320,43 +282,19 @@ void TFormMain::RibbonFormTableHelpButtonClick() {
         about_->exec();
 }
 
-void TFormMain::sortShown(ShownCatalogue::Sort sort) {
+void TFormMain::sortShown(const ShownCatalogue::Sort& sort) {
     shown().setSort(sort);
     showSelectedResult();
-}
-
-void TFormMain::sortByHeader(int column) {
-    if (column < 0 || column >= ResultListModel::ColumnCount)
-        return;
-    const ShownCatalogue::Sort now = shown().sort();
-    const bool again = now.key == ResultListModel::sortKeyOf(ResultListModel::Column(column)) &&
-                       now.order == Order::Up;
-    filesModel_->sort(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
-    showSelectedResult();
-}
-
-void TFormMain::showListState() {
-    const ShownCatalogue::Sort sort = shown().sort();
-    SGFiles->horizontalHeader()->setSortIndicator(ResultListModel::columnOf(sort.key),
-                                                  sort.order == Order::Up ? Qt::AscendingOrder
-                                                                          : Qt::DescendingOrder);
-    ListEmptyNote->setText(catalogue().Count() == 0
-                               ? QStringLiteral("В папке результатов нет файлов *.rsl")
-                               : QStringLiteral("Нет результатов, подходящих под фильтры"));
-    ListEmptyNote->setVisible(shown().rowCount() == 0);
 }
 
 void TFormMain::giveTheListItsRoom() {
     if (listRoomGiven_ || shown().rowCount() == 0)
         return;
     listRoomGiven_ = true;
-    // The columns, the row numbers, the scroll bar, and the page around them.
-    const int columns = SGFiles->verticalHeader()->width() + SGFiles->horizontalHeader()->length() +
-                        SGFiles->verticalScrollBar()->sizeHint().width() +
-                        2 * SGFiles->frameWidth();
     const QList<int> sizes = Splitter1->sizes();
+    // The columns and the page around them.
     const ListRoom room{
-        .wanted = columns + PageControlLeft->width() - PageControlLeft->currentWidget()->width(),
+        .wanted = list_->columnsWidth() + PageControlLeft->width() - list_->width(),
         .now = sizes.value(0),
         .both = sizes.value(0) + sizes.value(1),
         .pagesLeast = PageControlMain->tabBar()->sizeHint().width() + kTabsFrame,
@@ -366,13 +304,8 @@ void TFormMain::giveTheListItsRoom() {
     Splitter1->setSizes({list, room.both - list});
 }
 
-void TFormMain::SBAllDatesClick() {
-    setAllDates(SBAllDates->isChecked());
-    ShowWithFilter();
-}
-
 void TFormMain::SGFilesClick() {
-    shown().select(SGFiles->row() - 1);
+    shown().select(list_->grid()->row() - 1);
     statsMayHaveChanged(true); // a choice, again: as the stopped page says
     showSelectedResult();
 }
@@ -415,29 +348,12 @@ void TFormMain::LoadMyParam(const QString& fn) {
         Readers::setCount(
             ini.readInteger(QStringLiteral("MyRecOptions"), kReadersKey, Readers::kDefault));
         MyRecOptions.readers = Readers::count(); // kept within its bounds
-        // A name the viewer does not know leaves all attempts counted.
-        const Attempts counting =
-            AttemptChoice::parse(ini.readString(kStatsSection, kAttemptsKey, {}))
-                .value_or(Attempts::All);
-        statsPage_->setAttempts(counting);
-        service_->countAttempts(counting);
-        journalPage_->setAttempts(
-            AttemptChoice::parse(ini.readString(kJournalSection, kAttemptsKey, {}))
-                .value_or(Attempts::All));
-        journalPage_->setOrder(ini.readString(kJournalSection, kOrderKey, {}) == kOrderByName
-                                   ? ClassList::Order::Name
-                                   : ClassList::Order::File);
-        QMap<QString, QString> classLists;
-        for (const QString& className : ini.keys(kClassListsSection))
-            classLists.insert(className, ini.readString(kClassListsSection, className, {}));
-        journalPage_->setClassListFiles(classLists);
-        // Classes are compared on each pupil's last result unless the
-        // teacher chose otherwise.
-        const Attempts compared =
-            AttemptChoice::parse(ini.readString(kCompareSection, kAttemptsKey, {}))
-                .value_or(Attempts::Last);
-        comparePage_->setAttempts(compared);
-        service_->compareAttempts(compared);
+        // A name the viewer does not know leaves each pupil's last result
+        // counted, the one a school reports on.
+        countAttempts(AttemptChoice::parse(ini.readString(kFiguresSection, kAttemptsKey, {}))
+                          .value_or(Attempts::Last));
+        for (FiguresPage* page : pages_)
+            page->readSettings(ini);
     });
 }
 
@@ -450,17 +366,10 @@ void TFormMain::SaveMyParam(const QString& fn) {
         // Only a count of the teacher's own: the default may change.
         if (MyRecOptions.readers != Readers::kDefault)
             ini.writeInteger(QStringLiteral("MyRecOptions"), kReadersKey, MyRecOptions.readers);
-        ini.writeString(kStatsSection, kAttemptsKey, AttemptChoice::name(statsPage_->attempts()));
-        ini.writeString(kJournalSection, kAttemptsKey,
-                        AttemptChoice::name(journalPage_->attempts()));
-        ini.writeString(kJournalSection, kOrderKey,
-                        journalPage_->order() == ClassList::Order::Name ? kOrderByName
-                                                                        : QStringLiteral("file"));
-        const QMap<QString, QString>& classLists = journalPage_->classListFiles();
-        for (auto it = classLists.cbegin(); it != classLists.cend(); ++it)
-            ini.writeString(kClassListsSection, it.key(), it.value());
-        ini.writeString(kCompareSection, kAttemptsKey,
-                        AttemptChoice::name(comparePage_->attempts()));
+        ini.writeString(kFiguresSection, kAttemptsKey,
+                        AttemptChoice::name(pages_.front()->counting()));
+        for (const FiguresPage* page : pages_)
+            page->writeSettings(ini);
     });
 }
 

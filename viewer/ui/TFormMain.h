@@ -7,39 +7,31 @@
 // underscore. The window arranges and connects; the work beside it lives
 // in ResultsService.
 
-#include "catalogue/PupilCard.h"
 #include "formats/TRezultListsKind.h"
 #include "reports/ReportScope.h"
-#include "reports/ReportTable.h"
+#include "service/SelectionFollower.h"
 #include "service/ShownCatalogue.h"
-#include "viewer/ui/PrintedReport.h"
+#include "viewer/ui/FiguresPage.h"
 #include "viewer/ui/TRecOptions.h"
 
 #include <QMainWindow>
 
-#include <optional>
+#include <vector>
 
-class GridView;
-class JournalModel;
 class JournalPage;
 class QAction;
-class QComboBox;
-class QDateEdit;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
-class QTableView;
 class QToolButton;
 class PupilPage;
-class ResultListModel;
+class ResultListPage;
 class ResultPane;
 class ResultsService;
 class RibbonBar;
-class ComparePage;
-class StatsPage;
 class StatusPanels;
 class TAboutDLG;
 class TFormShowStudentErrors;
@@ -65,7 +57,7 @@ public:
     const TRezultListsKind& shownResult() const { return RezultLists; }
     const TWorkFilesListKind& catalogue() const;
     const TRecOptions& recOptions() const { return MyRecOptions; }
-    bool AllDates() const { return FAllDates; }
+    bool AllDates() const;
     // The results folder is being read whole; the list's commands wait.
     bool isScanning() const;
 
@@ -85,7 +77,6 @@ private:
 
     ShownCatalogue& shown();
     const ShownCatalogue& shown() const;
-    void setAllDates(bool value);
 
     void ReshowAll();
     // What the work beside the window tells.
@@ -95,25 +86,23 @@ private:
     // Results left out until their testing stations have written them whole.
     void showStillWriting(const QStringList& files);
     void showScanRunning(bool running);
-    void fillFilterLists();
 
     void ShowWithFilter();
-    ShownCatalogue::Filter filterOnShow() const;
     // After any change of the list: its selected row, and the statistics.
     void listChanged();
     // The selected row's result read afresh and shown, or the blank pane.
     void showSelectedResult();
-    void openFromJournal(const QModelIndex& cell);
-    // The menu of a student's row of the journal.
-    void JournalTableContextPopup(const QPoint& at);
+    // A result chosen in the journal: chosen in the list too, where it is.
+    void openFromJournal(const QString& fn);
     // The card of a journal row's pupil, given the row's latest result and
     // the row's name: that result chosen in the list, as the card is of the
     // selected result's pupil.
-    void openPupilCard(const QStringList& latestAndName);
-    // The statistics and the comparison of classes follow the selected
-    // result's lesson while on show, the pupil's card its pupil; a reading
-    // the teacher stopped is read again only when she asks.
+    void openPupilCard(const QString& latestFile, const QString& name);
+    // The pages of figures follow the selected result while on show; a
+    // reading the teacher stopped is read again only when she asks.
     void statsMayHaveChanged(bool readStoppedAgain = false);
+    // The teacher chose other attempts on a page: every page counts them.
+    void countAttempts(Attempts counting);
     void pageChanged();
     void OpenResult(const QString& fn);
     void ReshowResult();
@@ -131,44 +120,17 @@ private:
     void ActionExportExcelExecute();
     // The page on show: the result, the journal or the statistics.
     void ActionPrintExecute();
-    // What the filters narrowed the results to, for whose data a report is.
-    ReportScope reportScope() const;
-    // The journal or the statistics as a report, with what it is saved as
-    // and says when saved; none (and a message why) when there is none.
-    struct PageReport {
-        // The page first, which CSV holds; a workbook holds them all, a
-        // sheet each.
-        QList<ReportTable> sheets;
-        PrintedReport printed;
-        QString fileName;      // without a suffix
-        QString saved;         // "… сохранён в файл %1"
-        bool csvWhole = false; // CSV holds every sheet, one after another
-    };
-    std::optional<PageReport> pageReport(const QWidget* page, const char* emptyWhat);
+    // The report of the page of figures on show; none, with a message why,
+    // when it has none.
+    std::optional<FiguresPage::Report> pageReport() const;
     void exportPage(const QString& suffix, const QString& filter);
     void exportList();
     void RibbonFormTableHelpButtonClick();
-    void SBReshowAllClick() { ReshowAll(); }
-    void sortShown(ShownCatalogue::Sort sort);
-    // A click on a column's header sorts by it; again, the other way.
-    void sortByHeader(int column);
-    // The sort on the header, and why an empty list is empty.
-    void showListState();
+    void sortShown(const ShownCatalogue::Sort& sort);
     // Once the list first has rows: as wide as its columns, up to half the
     // window; later the teacher's own dragging stands.
     void giveTheListItsRoom();
-    void SBSortAllBydateClick() { sortShown({SortKey::MyDateTime, Order::Up}); }
-    void SBSortFilesByDTClick() { sortShown({SortKey::MyDateTime, Order::Down}); }
-    void SBSortByTerminalDwnClick() { sortShown({SortKey::FIO, Order::Up}); }
-    void SBSortByTerminalUpClick() { sortShown({SortKey::FIO, Order::Down}); }
     void SBDelFileClick();
-    void SBAllDatesClick();
-    void ComboBoxMyClassChange() { ShowWithFilter(); }
-    void ComboBoxMyLiteraChange() { ShowWithFilter(); }
-    void ComboBoxFilterBySubjectChange() { ShowWithFilter(); }
-    void CBFilterByFIOChange() { ShowWithFilter(); }
-    void DTPFilterFromChange() { ShowWithFilter(); }
-    void DTPFilterToChange() { ShowWithFilter(); }
     void SGFilesClick();
 
     void FormCreate();
@@ -178,12 +140,11 @@ private:
     void createComponents();
     QWidget* createRibbon();
     QWidget* createLeftPage();
-    QWidget* createToolButtons();
-    QWidget* createFilterPanel();
     QWidget* createRightPage();
     void createStatusBar();
     void connectEvents();
     void connectService();
+    void connectPage(FiguresPage* page, SelectionFollower* follower);
     void assignShortcuts();
     void setCatalogueCommandsEnabled(bool enabled);
 
@@ -206,37 +167,17 @@ private:
     QPushButton* SBStopScan;
     QSplitter* Splitter1;
     QTabWidget* PageControlLeft;
-    QToolButton* SBReshowAll;
-    QToolButton* SBSortAllBydate;
-    QToolButton* SBSortFilesByDT;
-    QToolButton* SBSortByTerminalDwn;
-    QToolButton* SBSortByTerminalUp;
-    QToolButton* SBDelFile;
-    QComboBox* ComboBoxMyClass;
-    QComboBox* ComboBoxMyLitera;
-    QToolButton* SBAllDates;
-    QLabel* LabelDateFrom;
-    QDateEdit* DTPFilterFrom;
-    QLabel* LabelDateTo;
-    QDateEdit* DTPFilterTo;
-    QComboBox* ComboBoxFilterBySubject;
-    QComboBox* CBFilterByFIO;
-    GridView* SGFiles;
-    QLabel* ListEmptyNote;
-    ResultListModel* filesModel_;
+    ResultListPage* list_;
     QTabWidget* PageControlMain;
     ResultPane* resultPane_;
     JournalPage* journalPage_;
-    QTableView* JournalTable;
-    JournalModel* journalModel_;
-    StatsPage* statsPage_;
     PupilPage* pupilPage_;
-    QMenu* JournalMenu;
-    QAction* ActionPupilCard;
-    ComparePage* comparePage_;
+    // Every page of figures, in the order of their tabs, and those that
+    // follow the selected result with what reads for them.
+    std::vector<FiguresPage*> pages_;
+    std::vector<std::pair<FiguresPage*, SelectionFollower*>> followed_;
 
     QString settingsFile_;
-    bool FAllDates = true;
     bool started_ = false;
     bool listRoomGiven_ = false;
     TAboutDLG* about_ = nullptr;

@@ -1,13 +1,16 @@
 // The components of the viewer's window, laid out as its form declares them.
 
 #include "desktop/ProgramPictures.h"
+#include "service/FigurePlans.h"
 #include "service/ResultsService.h"
 #include "viewer/ui/ComparePage.h"
+#include "viewer/ui/FilterPanel.h"
 #include "viewer/ui/JournalModel.h"
 #include "viewer/ui/JournalPage.h"
+#include "viewer/ui/ListToolBar.h"
 #include "viewer/ui/ProductVersion.h"
 #include "viewer/ui/PupilPage.h"
-#include "viewer/ui/ResultListModel.h"
+#include "viewer/ui/ResultListPage.h"
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/StatsPage.h"
 #include "viewer/ui/TFormMain.h"
@@ -46,45 +49,12 @@
 
 namespace {
 
-// A hint shows as a tooltip and in the status bar's first panel.
-void setHint(QWidget* widget, const QString& hint) {
-    widget->setToolTip(hint);
-    widget->setStatusTip(hint);
-}
-
-QToolButton* toolButton(const char* name, const QIcon& icon, const QString& hint, QWidget* parent) {
-    auto* button = named(new QToolButton(parent), name);
-    button->setIcon(icon);
-    button->setAutoRaise(true);
-    button->setFixedSize(28, 26);
-    if (!hint.isEmpty())
-        setHint(button, hint);
-    return button;
-}
-
-QComboBox* dropDownList(const char* name, QWidget* parent) {
-    auto* combo = named(new QComboBox(parent), name);
-    combo->setEditable(false); // pick an item, never type
-    combo->setFont(tahoma(10, true));
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(3);
-    return combo;
-}
-
 // Room for the list, the result and the pages beside it, on a screen that
 // has it.
 QSize firstStartSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize wanted(1100, 700);
     return screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted;
-}
-
-QDateEdit* datePicker(const char* name, QWidget* parent) {
-    auto* picker = named(new QDateEdit(parent), name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    setHint(picker, QStringLiteral("Фильтр выбора даты"));
-    return picker;
 }
 
 } // namespace
@@ -164,119 +134,11 @@ QWidget* TFormMain::createRibbon() {
 }
 
 QWidget* TFormMain::createLeftPage() {
-    auto* page = named(new QWidget(this), "TabSheetAllTests");
-    auto* tools = named(new QWidget(page), "PanelToolsFiles");
-    auto* toolsLayout = new QVBoxLayout(tools);
-    toolsLayout->setContentsMargins(2, 2, 2, 2);
-    toolsLayout->addWidget(createToolButtons());
-    toolsLayout->addWidget(createFilterPanel());
-
-    SGFiles = new GridView(page);
-    filesModel_ = new ResultListModel(shown(), SGFiles);
-    SGFiles->setGridModel(filesModel_);
-    ViewerParts::styleResultGrid(SGFiles, "SGFiles");
-    // Room for a long lesson's title; a longer one is cut, its tool-tip whole.
-    SGFiles->setColumnsFittedToContents(240);
-    SGFiles->horizontalHeader()->setSectionsClickable(true);
-    SGFiles->horizontalHeader()->setSortIndicatorShown(true);
-    SGFiles->setTabKeyNavigation(false); // Tab leaves the read-only list for the filters
-    CutCellToolTips::install(SGFiles);
-    ListEmptyNote = named(PlainText::label({}, page), "ListEmptyNote");
-    ListEmptyNote->setAlignment(Qt::AlignCenter);
-    ListEmptyNote->setWordWrap(true);
-    ListEmptyNote->setMargin(12);
-    ListEmptyNote->hide();
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tools);
-    layout->addWidget(SGFiles, 1);
-    layout->addWidget(ListEmptyNote);
-    layout->addStretch(0);
-
+    list_ = new ResultListPage(shown(), this);
     PageControlLeft = named(new QTabWidget(this), "PageControlLeft");
-    PageControlLeft->addTab(page, QStringLiteral("Список результатов тестирования"));
+    PageControlLeft->addTab(list_, QStringLiteral("Список результатов тестирования"));
     PageControlLeft->setMinimumWidth(200);
     return PageControlLeft;
-}
-
-QWidget* TFormMain::createToolButtons() {
-    auto* row = new QWidget(this);
-    QStyle* s = style();
-    const QString byDate = QStringLiteral("Сортировка по дате и времени");
-    SBReshowAll = toolButton("SBReshowAll", s->standardIcon(QStyle::SP_BrowserReload),
-                             QStringLiteral("Обновить"), row);
-    SBSortAllBydate =
-        toolButton("SBSortAllBydate", s->standardIcon(QStyle::SP_ArrowUp), byDate, row);
-    SBSortFilesByDT =
-        toolButton("SBSortFilesByDT", s->standardIcon(QStyle::SP_ArrowDown), byDate, row);
-    SBSortByTerminalDwn =
-        toolButton("SBSortByTerminalDwn", s->standardIcon(QStyle::SP_TitleBarShadeButton),
-                   QStringLiteral("Сортировка по терминалу"), row);
-    SBSortByTerminalUp =
-        toolButton("SBSortByTerminalUp", s->standardIcon(QStyle::SP_TitleBarUnshadeButton),
-                   QStringLiteral("Сортировка по ученику"), row);
-    // Which way each sorts, in the tool-tip as the keys of other buttons are;
-    // the status bar keeps the hint alone.
-    const std::pair<QToolButton*, const char*> ways[] = {{SBSortAllBydate, "сначала старые"},
-                                                         {SBSortFilesByDT, "сначала новые"},
-                                                         {SBSortByTerminalDwn, "а–я"},
-                                                         {SBSortByTerminalUp, "я–а"}};
-    for (const auto& [button, way] : ways)
-        button->setToolTip(button->statusTip() +
-                           QStringLiteral(" (%1)").arg(QString::fromUtf8(way)));
-    SBDelFile = toolButton("SBDelFile", s->standardIcon(QStyle::SP_TrashIcon),
-                           QStringLiteral("Удалить файл"), row);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    for (QToolButton* b : {SBReshowAll, SBSortAllBydate, SBSortFilesByDT, SBSortByTerminalDwn,
-                           SBSortByTerminalUp, SBDelFile})
-        layout->addWidget(b);
-    layout->addStretch(1);
-    return row;
-}
-
-QWidget* TFormMain::createFilterPanel() {
-    auto* panel = named(new QWidget(this), "PanelFilterFiles");
-    ComboBoxMyClass = dropDownList("ComboBoxMyClass", panel);
-    ComboBoxMyLitera = dropDownList("ComboBoxMyLitera", panel);
-    ComboBoxFilterBySubject = dropDownList("ComboBoxFilterBySubject", panel);
-    CBFilterByFIO = dropDownList("CBFilterByFIO", panel);
-    SBAllDates = named(new QToolButton(panel), "SBAllDates");
-    SBAllDates->setText(QStringLiteral("Все даты"));
-    SBAllDates->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    SBAllDates->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SBAllDates->setCheckable(true);
-    SBAllDates->setChecked(true);
-    SBAllDates->setAutoRaise(true);
-    setHint(SBAllDates, QStringLiteral("Отображать за все даты"));
-    LabelDateFrom = ViewerParts::label("LabelDateFrom", QStringLiteral("от"), panel);
-    DTPFilterFrom = datePicker("DTPFilterFrom", panel);
-    LabelDateTo = ViewerParts::label("LabelDateTo", QStringLiteral("до"), panel);
-    DTPFilterTo = datePicker("DTPFilterTo", panel);
-
-    auto* layout = new QGridLayout(panel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(ViewerParts::label("Label1", QStringLiteral("Класс:"), panel, true), 0, 0);
-    auto* classRow = new QHBoxLayout;
-    classRow->addWidget(ComboBoxMyClass);
-    classRow->addWidget(ComboBoxMyLitera);
-    classRow->addStretch(1);
-    layout->addLayout(classRow, 0, 1);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(SBAllDates);
-    dateRow->addWidget(LabelDateFrom);
-    dateRow->addWidget(DTPFilterFrom);
-    dateRow->addWidget(LabelDateTo);
-    dateRow->addWidget(DTPFilterTo);
-    dateRow->addStretch(1);
-    layout->addLayout(dateRow, 1, 0, 1, 2);
-    layout->addWidget(ViewerParts::label("Label3", QStringLiteral("Предмет"), panel), 2, 0);
-    layout->addWidget(ComboBoxFilterBySubject, 2, 1);
-    layout->addWidget(ViewerParts::label("Label2", QStringLiteral("Ученик"), panel), 3, 0);
-    layout->addWidget(CBFilterByFIO, 3, 1);
-    layout->setColumnStretch(1, 1);
-    return panel;
 }
 
 QWidget* TFormMain::createRightPage() {
@@ -284,21 +146,17 @@ QWidget* TFormMain::createRightPage() {
     PageControlMain = named(new QTabWidget(this), "PageControlMain");
     PageControlMain->addTab(resultPane_, QStringLiteral("Выбранный результат"));
     journalPage_ = new JournalPage(shown(), this);
-    JournalTable = journalPage_->table();
-    journalModel_ = journalPage_->model();
-    PageControlMain->addTab(journalPage_, QStringLiteral("Журнал"));
-    statsPage_ = new StatsPage(this);
-    PageControlMain->addTab(statsPage_, QStringLiteral("Статистика урока"));
+    auto* statsPage = new StatsPage(this);
     pupilPage_ = new PupilPage(this);
-    PageControlMain->addTab(pupilPage_, QStringLiteral("Ученик"));
-    JournalMenu = named(new QMenu(this), "JournalMenu");
-    ActionPupilCard =
-        named(JournalMenu->addAction(QStringLiteral("Карточка ученика")), "ActionPupilCard");
-    ActionPupilCard->setToolTip(
-        QStringLiteral("Результаты ученика за год, средние и тренд — для разговора с родителями"));
-    JournalTable->setContextMenuPolicy(Qt::CustomContextMenu);
-    comparePage_ = new ComparePage(this);
-    PageControlMain->addTab(comparePage_, QStringLiteral("Сравнение классов"));
+    auto* comparePage = new ComparePage(this);
+    pages_ = {journalPage_, statsPage, pupilPage_, comparePage};
+    followed_ = {{statsPage, service_->follow(FigurePlans::lessonStats)},
+                 {pupilPage_, service_->follow(FigurePlans::pupilCard)},
+                 {comparePage, service_->follow(FigurePlans::classComparison)}};
+    const QStringList tabs{QStringLiteral("Журнал"), QStringLiteral("Статистика урока"),
+                           QStringLiteral("Ученик"), QStringLiteral("Сравнение классов")};
+    for (size_t i = 0; i < pages_.size(); ++i)
+        PageControlMain->addTab(pages_[i], tabs[qsizetype(i)]);
     return PageControlMain;
 }
 
@@ -332,7 +190,7 @@ void TFormMain::connectService() {
     connect(service_, &ResultsService::stillWriting, this, &TFormMain::showStillWriting);
     connect(service_, &ResultsService::filesRewritten, this, [this](const QStringList& files) {
         guarded([&] {
-            journalModel_->forgetPercents(files);
+            journalPage_->model()->forgetPercents(files);
             statsMayHaveChanged();
         });
     });
@@ -350,51 +208,23 @@ void TFormMain::connectService() {
     service_->holdUpdatesWhile(
         [] { return QApplication::activeModalWidget() || QApplication::activePopupWidget(); });
 
-    connect(service_, &ResultsService::statsNone, statsPage_, &StatsPage::showNone);
-    connect(service_, &ResultsService::statsReading, statsPage_, &StatsPage::showReading);
-    connect(service_, &ResultsService::statsProgress, statsPage_, &StatsPage::showProgress);
-    connect(service_, &ResultsService::statsReady, this,
-            [this](const LessonStats& stats, const LessonName& lesson) {
-                guarded([&] { statsPage_->showStats(stats, lesson); });
-            });
-    connect(service_, &ResultsService::statsStopped, statsPage_, &StatsPage::showStopped);
-    connect(service_, &ResultsService::statsFailed, statsPage_, &StatsPage::showFailed);
-    connect(statsPage_, &StatsPage::stopRequested, service_, &ResultsService::stopStats);
+    for (const auto& [page, follower] : followed_)
+        connectPage(page, follower);
+    for (FiguresPage* page : pages_)
+        connect(page, &FiguresPage::countingChanged, this, &TFormMain::countAttempts);
+}
 
-    connect(service_, &ResultsService::pupilNone, pupilPage_, &PupilPage::showNone);
-    connect(service_, &ResultsService::pupilReading, pupilPage_, &PupilPage::showReading);
-    connect(service_, &ResultsService::pupilProgress, pupilPage_, &PupilPage::showProgress);
-    connect(service_, &ResultsService::pupilReady, this,
-            [this](const PupilCard& card, const PupilCard::Pupil& pupil) {
-                guarded([&] { pupilPage_->showCard(card, pupil); });
+void TFormMain::connectPage(FiguresPage* page, SelectionFollower* follower) {
+    connect(follower, &SelectionFollower::none, page, &FiguresPage::showNone);
+    connect(follower, &SelectionFollower::reading, page, &FiguresPage::showReading);
+    connect(follower, &SelectionFollower::progress, page, &FiguresPage::showProgress);
+    connect(follower, &SelectionFollower::ready, this,
+            [page](const QVariant& figures, const QVariant& whose) {
+                guarded([&] { page->showFigures(figures, whose); });
             });
-    connect(service_, &ResultsService::pupilStopped, pupilPage_, &PupilPage::showStopped);
-    connect(service_, &ResultsService::pupilFailed, pupilPage_, &PupilPage::showFailed);
-    connect(pupilPage_, &PupilPage::stopRequested, service_, &ResultsService::stopPupil);
-    connect(statsPage_, &StatsPage::attemptsChanged, this, [this](Attempts counting) {
-        guarded([&] {
-            service_->countAttempts(counting);
-            statsMayHaveChanged();
-        });
-    });
-
-    connect(service_, &ResultsService::comparisonNone, comparePage_, &ComparePage::showNone);
-    connect(service_, &ResultsService::comparisonReading, comparePage_, &ComparePage::showReading);
-    connect(service_, &ResultsService::comparisonProgress, comparePage_,
-            &ComparePage::showProgress);
-    connect(service_, &ResultsService::comparisonReady, this,
-            [this](const ClassComparison& comparison, const LessonName& lesson) {
-                guarded([&] { comparePage_->showComparison(comparison, lesson); });
-            });
-    connect(service_, &ResultsService::comparisonStopped, comparePage_, &ComparePage::showStopped);
-    connect(service_, &ResultsService::comparisonFailed, comparePage_, &ComparePage::showFailed);
-    connect(comparePage_, &ComparePage::stopRequested, service_, &ResultsService::stopComparison);
-    connect(comparePage_, &ComparePage::attemptsChanged, this, [this](Attempts counting) {
-        guarded([&] {
-            service_->compareAttempts(counting);
-            statsMayHaveChanged();
-        });
-    });
+    connect(follower, &SelectionFollower::stopped, page, &FiguresPage::showStopped);
+    connect(follower, &SelectionFollower::failed, page, &FiguresPage::showFailed);
+    connect(page, &FiguresPage::stopRequested, follower, &SelectionFollower::stop);
 }
 
 void TFormMain::connectEvents() {
@@ -408,39 +238,22 @@ void TFormMain::connectEvents() {
     on(ActionExportExcel, &QAction::triggered, &TFormMain::ActionExportExcelExecute);
     on(ActionPrint, &QAction::triggered, &TFormMain::ActionPrintExecute);
     on(RibbonFormTable, &RibbonBar::helpButtonClicked, &TFormMain::RibbonFormTableHelpButtonClick);
-    on(SBReshowAll, &QToolButton::clicked, &TFormMain::SBReshowAllClick);
-    on(SBSortAllBydate, &QToolButton::clicked, &TFormMain::SBSortAllBydateClick);
-    on(SBSortFilesByDT, &QToolButton::clicked, &TFormMain::SBSortFilesByDTClick);
-    on(SBSortByTerminalDwn, &QToolButton::clicked, &TFormMain::SBSortByTerminalDwnClick);
-    on(SBSortByTerminalUp, &QToolButton::clicked, &TFormMain::SBSortByTerminalUpClick);
-    on(SBDelFile, &QToolButton::clicked, &TFormMain::SBDelFileClick);
-    on(SBAllDates, &QToolButton::clicked, &TFormMain::SBAllDatesClick);
-    // Only the user's choices: the program fills the lists and sets the
-    // pickers with their signals blocked.
-    on(ComboBoxMyClass, &QComboBox::activated, &TFormMain::ComboBoxMyClassChange);
-    on(ComboBoxMyLitera, &QComboBox::activated, &TFormMain::ComboBoxMyLiteraChange);
-    on(ComboBoxFilterBySubject, &QComboBox::activated, &TFormMain::ComboBoxFilterBySubjectChange);
-    on(CBFilterByFIO, &QComboBox::activated, &TFormMain::CBFilterByFIOChange);
-    on(DTPFilterFrom, &QDateEdit::dateChanged, &TFormMain::DTPFilterFromChange);
-    on(DTPFilterTo, &QDateEdit::dateChanged, &TFormMain::DTPFilterToChange);
-    on(SGFiles, &GridView::rowSelected, &TFormMain::SGFilesClick);
-    connect(SGFiles->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { guarded([&] { sortByHeader(column); }); });
-    connect(filesModel_, &QAbstractItemModel::modelReset, this, &TFormMain::showListState);
+    on(list_->tools(), &ListToolBar::reshowAll, &TFormMain::ReshowAll);
+    on(list_->tools(), &ListToolBar::deleteChosen, &TFormMain::SBDelFileClick);
+    connect(list_->tools(), &ListToolBar::sortChosen, this, &TFormMain::sortShown);
+    on(list_->filters(), &FilterPanel::changed, &TFormMain::ShowWithFilter);
+    on(list_->grid(), &GridView::rowSelected, &TFormMain::SGFilesClick);
+    on(list_, &ResultListPage::sorted, &TFormMain::showSelectedResult);
     connect(PageControlMain, &QTabWidget::currentChanged, this,
             [this] { guarded([this] { pageChanged(); }); });
-    connect(journalModel_, &QAbstractItemModel::modelReset, JournalTable,
-            &QTableView::resizeColumnsToContents);
-    connect(JournalTable, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& cell) { guarded([&] { openFromJournal(cell); }); });
-    connect(JournalTable, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { guarded([&] { JournalTableContextPopup(at); }); });
-    connect(ActionPupilCard, &QAction::triggered, this,
-            [this] { guarded([this] { openPupilCard(ActionPupilCard->data().toStringList()); }); });
+    connect(journalPage_, &JournalPage::resultChosen, this,
+            [this](const QString& fn) { guarded([&] { openFromJournal(fn); }); });
+    connect(journalPage_, &JournalPage::pupilCardChosen, this,
+            [this](const QString& latest, const QString& name) {
+                guarded([&] { openPupilCard(latest, name); });
+            });
     // From the list on to the filters, in their order on the page.
-    const QList<QWidget*> order{
-        SGFiles,       ComboBoxMyClass, ComboBoxMyLitera,        SBAllDates,
-        DTPFilterFrom, DTPFilterTo,     ComboBoxFilterBySubject, CBFilterByFIO};
+    const QList<QWidget*> order = QList<QWidget*>{list_->grid()} + list_->filters()->inTabOrder();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     on(resultPane_, &ResultPane::answerRequested, &TFormMain::PrepareAndShowCurAnsver);
@@ -448,9 +261,10 @@ void TFormMain::connectEvents() {
 }
 
 void TFormMain::assignShortcuts() {
-    Shortcuts::assign(SBReshowAll, Qt::Key_F5);
+    Shortcuts::assign(list_->tools()->reshowButton(), Qt::Key_F5);
     // Delete acts on the list only while it has the focus.
     const QKeySequence del(QKeySequence::Delete);
-    Shortcuts::whileFocused(SGFiles, {del}, [this] { SBDelFile->click(); });
-    Shortcuts::nameInToolTip(SBDelFile, del);
+    QToolButton* deleteButton = list_->tools()->deleteButton();
+    Shortcuts::whileFocused(list_->grid(), {del}, [deleteButton] { deleteButton->click(); });
+    Shortcuts::nameInToolTip(deleteButton, del);
 }

@@ -17,6 +17,11 @@ QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold)
     return l;
 }
 
+void setHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
 void styleResultGrid(GridView* view, const char* name) {
     named(view, name);
     view->setFont(tahomaPixels(13)); // the 15-pixel cell height of the grid's design

@@ -13,6 +13,8 @@ namespace ViewerParts {
 constexpr int kNumberColumnWidth = 48;
 
 QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold = false);
+// A hint shows as a tooltip and in the status bar's first panel.
+void setHint(QWidget* widget, const QString& hint);
 // Names a read-only grid, gives it the viewer's cell size and hides it until
 // it has rows.
 void styleResultGrid(GridView* view, const char* name);

@@ -99,6 +99,6 @@ TEST_F(QuorbinCompare, ItsWorkbookAndTheAttemptsChoiceKept) {
 
     choose(ui<QComboBox>("ComboBoxCompareAttempts"), QStringLiteral("Все попытки"));
     form->close();
-    EXPECT_TRUE(QString::fromUtf8(readBytes(settings))
-                    .contains(QStringLiteral("[ClassComparison]\nAttempts=all")));
+    EXPECT_TRUE(
+        QString::fromUtf8(readBytes(settings)).contains(QStringLiteral("[Figures]\nAttempts=all")));
 }

@@ -59,7 +59,7 @@ protected:
     void writeSettings(const QString& folder) {
         writeBytes(settings, "[Form]\nTop=20\nLeft=30\nWidth=1000\nHeight=700\n\n[MyRecOptions]\n"
                              "MyPathForResult=" +
-                                 folder.toUtf8() + "\n");
+                                 folder.toUtf8() + "\n" + moreSettings);
     }
 
     void start() {
@@ -127,6 +127,8 @@ protected:
     QTemporaryDir dir;
     QString results = dir.filePath(QStringLiteral("Результаты"));
     QString settings = dir.filePath(QStringLiteral("Quorbin.ini"));
+    // Written after the folder by writeSettings().
+    QByteArray moreSettings;
     MessageRecorder messages;
     FileDialogScript dialogs;
     std::unique_ptr<TFormMain> form;

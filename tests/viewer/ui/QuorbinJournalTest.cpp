@@ -15,6 +15,12 @@
 
 class QuorbinJournal : public Quorbin {
 protected:
+    // Every attempt in the cells, as these cases were worked out.
+    void SetUp() override {
+        Quorbin::SetUp();
+        moreSettings = "\n[Figures]\nAttempts=all\n";
+    }
+
     QTableView* journal() const { return ui<QTableView>("JournalTable"); }
 
     void showJournal() {

@@ -22,9 +22,11 @@ namespace {
 
 class QuorbinStats : public Quorbin {
 protected:
+    // Every attempt counted, as these cases were worked out.
     void SetUp() override {
         Quorbin::SetUp();
         lesson.emplace(results);
+        moreSettings = "\n[Figures]\nAttempts=all\n";
     }
 
     // Class 9 only, the list by student as the list sorts them (Ё first):
@@ -177,10 +179,12 @@ TEST_F(QuorbinStats, StatisticsOfTheSelectedResultsLessonHardestFirst) {
 // Which of a pupil's results count: Белова Дарья wrote the lesson twice,
 // in two versions, as well the second time as the first.
 TEST_F(QuorbinStats, TheAttemptsChoiceChangesTheCountedResultsAndIsKept) {
+    moreSettings.clear();
     startOnClassNine();
     clickCell(ui<GridView>("SGFiles"), 3);
     showPage("StatsPage");
-    EXPECT_EQ(ui<QComboBox>("ComboBoxAttempts")->currentText(), QStringLiteral("Все попытки"));
+    // Each pupil's last result at first, the basis a school reports on.
+    EXPECT_EQ(ui<QComboBox>("ComboBoxAttempts")->currentText(), QStringLiteral("Последняя"));
     const struct {
         Attempts attempts;
         const char* results;
@@ -207,7 +211,7 @@ TEST_F(QuorbinStats, TheAttemptsChoiceChangesTheCountedResultsAndIsKept) {
     chooseAttempts(Attempts::Best);
     statsColumn(0);
     form->close();
-    EXPECT_TRUE(readBytes(settings).contains("[LessonStats]\nAttempts=best\n"));
+    EXPECT_TRUE(readBytes(settings).contains("[Figures]\nAttempts=best\n"));
     start();
     choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("9"));
     clickCell(ui<GridView>("SGFiles"), 3);
@@ -378,7 +382,7 @@ TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChartAndTheAnswers) {
          {"Статистика", "Законы Ньютона", "Решаемость, %", "Первый закон Ньютона?"})
         EXPECT_TRUE(stats.contains(QString::fromUtf8(text))) << text;
     // Whose data, the lesson's lines included, stand apart from the figures.
-    const PrintedReport page = form->findChild<StatsPage*>()->printed(ReportScope{});
+    const PrintedReport page = form->findChild<StatsPage*>()->report(ReportScope{})->printed;
     ASSERT_FALSE(page.lines.isEmpty());
     ASSERT_FALSE(page.besides.isEmpty());
     EXPECT_TRUE(std::ranges::any_of(page.lines, [](const PrintedReport::Line& line) {

@@ -445,7 +445,7 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     form->close();
     const QStringList lines =
         QString::fromUtf8(readBytes(settings)).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 14);
+    ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], QStringLiteral("[Form]"));
     EXPECT_EQ(lines[1], QStringLiteral("Top=%1").arg(form->y()));
     EXPECT_EQ(lines[2], QStringLiteral("Left=%1").arg(form->x()));
@@ -453,10 +453,9 @@ TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     EXPECT_EQ(lines[4], QStringLiteral("Height=600"));
     EXPECT_EQ(lines[5], QStringLiteral("[MyRecOptions]"));
     EXPECT_EQ(lines[6], QStringLiteral("MyPathForResult=") + results);
-    EXPECT_EQ(lines[7], QStringLiteral("[LessonStats]"));
-    EXPECT_EQ(lines[8], QStringLiteral("Attempts=all"));
-    EXPECT_EQ(lines.mid(9, 3), (QStringList{"[Journal]", "Attempts=all", "Order=file"}));
-    EXPECT_EQ(lines.mid(12), (QStringList{"[ClassComparison]", "Attempts=last"}));
+    // One choice of attempts for every page of figures.
+    EXPECT_EQ(lines.mid(7, 2), (QStringList{"[Figures]", "Attempts=last"}));
+    EXPECT_EQ(lines.mid(9), (QStringList{"[Journal]", "Order=file"}));
 
     // What was written is read back, the Cyrillic folder included.
     start();

@@ -1,4 +1,5 @@
-#include "service/StatsReader.h"
+#include "service/BackgroundReading.h"
+#include "catalogue/LessonStats.h"
 
 #include "tests/support/LessonFixture.h"
 
@@ -24,48 +25,58 @@ protected:
         ASSERT_GT(files.size(), 3);
     }
 
+    // A lesson's statistics, read as a page of figures reads them.
+    void read(QStringList read, Attempts counting = Attempts::All) {
+        reader.read<LessonStats>(
+            [read = std::move(read), counting](const BackgroundReading::Progress& progress) {
+                return LessonStats::of(read, counting, progress);
+            },
+            [this](const LessonStats& stats) { finished.push_back(stats); });
+    }
+
     // Waits for the reading asked last to tell its end.
     bool ended() {
-        return QTest::qWaitFor([&] { return finished.count() + stopped.count() > 0; }, 20000);
+        return QTest::qWaitFor([&] { return finished.size() + size_t(stopped.count()) > 0; },
+                               20000);
     }
 
     QTemporaryDir dir;
     std::optional<LessonFixture> lesson;
     QStringList files;
-    StatsReader reader;
-    QSignalSpy finished{&reader, &StatsReader::finished};
-    QSignalSpy stopped{&reader, &StatsReader::stopped};
+    BackgroundReading reader;
+    std::vector<LessonStats> finished;
+    QSignalSpy stopped{&reader, &BackgroundReading::stopped};
 };
 
 } // namespace
 
 TEST_F(StatsReading, AStopReachesTheReadingThatWaits) {
-    reader.read(files);
-    reader.read(files.mid(0, 1)); // waits for the first to end
+    read(files);
+    read(files.mid(0, 1)); // waits for the first to end
     reader.stop();
     ASSERT_TRUE(ended());
     EXPECT_EQ(stopped.count(), 1);
-    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(finished.empty());
 }
 
 TEST_F(StatsReading, TheReadingAskedLastIsTheOneTold) {
-    reader.read(files);
+    read(files);
     reader.stop();
-    reader.read(files.mid(0, 1));
+    read(files.mid(0, 1));
     ASSERT_TRUE(ended());
-    ASSERT_EQ(finished.count(), 1);
+    ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(stopped.count(), 0);
-    EXPECT_EQ(finished.first().first().value<LessonStats>().attempts, 1);
+    EXPECT_EQ(finished.front().attempts, 1);
 }
 
 // A choice of attempts changed while a reading runs: the figures told are
 // those of the new choice, once.
 TEST_F(StatsReading, AChoiceMadeWhileReadingIsTheOneCounted) {
-    reader.read(files, Attempts::All);
-    reader.read(files, Attempts::Last); // waits for the first to end
+    read(files, Attempts::All);
+    read(files, Attempts::Last); // waits for the first to end
     ASSERT_TRUE(ended());
-    ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.first().first().value<LessonStats>().counting, Attempts::Last);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished.front().counting, Attempts::Last);
 }
 
 // Whatever a reading throws ends it as failed, with its message, on the

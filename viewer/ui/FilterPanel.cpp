@@ -1,0 +1,156 @@
+#include "viewer/ui/FilterPanel.h"
+
+#include "common/DateTimeValue.h"
+#include "viewer/ui/ViewerParts.h"
+#include "widgets/ChoiceCombo.h"
+#include "widgets/EventGuard.h"
+#include "widgets/Fonts.h"
+#include "widgets/Named.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QComboBox* dropDownList(const char* name, QWidget* parent) {
+    auto* combo = named(new QComboBox(parent), name);
+    combo->setEditable(false); // pick an item, never type
+    combo->setFont(tahoma(10, true));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(3);
+    return combo;
+}
+
+QDateEdit* datePicker(const char* name, QWidget* parent) {
+    auto* picker = named(new QDateEdit(parent), name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    ViewerParts::setHint(picker, QStringLiteral("Фильтр выбора даты"));
+    return picker;
+}
+
+} // namespace
+
+FilterPanel::FilterPanel(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("PanelFilterFiles"));
+    ComboBoxMyClass = dropDownList("ComboBoxMyClass", this);
+    ComboBoxMyLitera = dropDownList("ComboBoxMyLitera", this);
+    ComboBoxFilterBySubject = dropDownList("ComboBoxFilterBySubject", this);
+    CBFilterByFIO = dropDownList("CBFilterByFIO", this);
+    SBAllDates = named(new QToolButton(this), "SBAllDates");
+    SBAllDates->setText(QStringLiteral("Все даты"));
+    SBAllDates->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    SBAllDates->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SBAllDates->setCheckable(true);
+    SBAllDates->setChecked(true);
+    SBAllDates->setAutoRaise(true);
+    ViewerParts::setHint(SBAllDates, QStringLiteral("Отображать за все даты"));
+    LabelDateFrom = ViewerParts::label("LabelDateFrom", QStringLiteral("от"), this);
+    DTPFilterFrom = datePicker("DTPFilterFrom", this);
+    LabelDateTo = ViewerParts::label("LabelDateTo", QStringLiteral("до"), this);
+    DTPFilterTo = datePicker("DTPFilterTo", this);
+    layOut();
+
+    // Only the user's choices: the program fills the lists and sets the
+    // pickers with their signals blocked.
+    for (QComboBox* list :
+         {ComboBoxMyClass, ComboBoxMyLitera, ComboBoxFilterBySubject, CBFilterByFIO})
+        connect(list, &QComboBox::activated, this, [this] { guarded([this] { emit changed(); }); });
+    for (QDateEdit* picker : {DTPFilterFrom, DTPFilterTo})
+        connect(picker, &QDateEdit::dateChanged, this,
+                [this] { guarded([this] { emit changed(); }); });
+    connect(SBAllDates, &QToolButton::clicked, this, [this] {
+        guarded([this] {
+            setAllDates(SBAllDates->isChecked());
+            emit changed();
+        });
+    });
+}
+
+void FilterPanel::layOut() {
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(ViewerParts::label("Label1", QStringLiteral("Класс:"), this, true), 0, 0);
+    auto* classRow = new QHBoxLayout;
+    classRow->addWidget(ComboBoxMyClass);
+    classRow->addWidget(ComboBoxMyLitera);
+    classRow->addStretch(1);
+    layout->addLayout(classRow, 0, 1);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(SBAllDates);
+    dateRow->addWidget(LabelDateFrom);
+    dateRow->addWidget(DTPFilterFrom);
+    dateRow->addWidget(LabelDateTo);
+    dateRow->addWidget(DTPFilterTo);
+    dateRow->addStretch(1);
+    layout->addLayout(dateRow, 1, 0, 1, 2);
+    layout->addWidget(ViewerParts::label("Label3", QStringLiteral("Предмет"), this), 2, 0);
+    layout->addWidget(ComboBoxFilterBySubject, 2, 1);
+    layout->addWidget(ViewerParts::label("Label2", QStringLiteral("Ученик"), this), 3, 0);
+    layout->addWidget(CBFilterByFIO, 3, 1);
+    layout->setColumnStretch(1, 1);
+}
+
+void FilterPanel::showChoices(const ShownCatalogue::Choices& choices) {
+    ::showChoices(ComboBoxMyClass, choices.classes);
+    ::showChoices(ComboBoxMyLitera, choices.letters);
+    ::showChoices(ComboBoxFilterBySubject, choices.subjects);
+    ::showChoices(CBFilterByFIO, choices.students);
+}
+
+void FilterPanel::showAllDates() {
+    const QSignalBlocker fromBlocker(DTPFilterFrom);
+    const QSignalBlocker toBlocker(DTPFilterTo);
+    DTPFilterFrom->setDate(QDate::currentDate());
+    DTPFilterTo->setDate(QDate::currentDate());
+    setAllDates(true);
+}
+
+void FilterPanel::setAllDates(bool value) {
+    allDates_ = value;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LabelDateFrom, DTPFilterFrom, LabelDateTo, DTPFilterTo})
+        w->setVisible(!value);
+}
+
+ShownCatalogue::Filter FilterPanel::filter() const {
+    ShownCatalogue::Filter filter{wideToAnsi(ComboBoxMyClass->currentText()),
+                                  wideToAnsi(ComboBoxMyLitera->currentText()),
+                                  wideToAnsi(ComboBoxFilterBySubject->currentText()),
+                                  wideToAnsi(CBFilterByFIO->currentText())};
+    if (!allDates_) {
+        // From the first millisecond of the "от" day to the last of the "до" day.
+        filter.from = DateTimeValue::fromQDateTime(DTPFilterFrom->date().startOfDay());
+        filter.to =
+            DateTimeValue::fromQDateTime(QDateTime(DTPFilterTo->date(), QTime(23, 59, 59, 999)));
+    }
+    return filter;
+}
+
+ReportScope FilterPanel::scope() const {
+    // A list's first choice, "Все", narrows nothing.
+    const auto chosen = [](const QComboBox* list) {
+        return list->currentIndex() > 0 ? list->currentText() : QString();
+    };
+    ReportScope scope;
+    scope.schoolClass = ReportScope::className(chosen(ComboBoxMyClass), chosen(ComboBoxMyLitera));
+    scope.subject = chosen(ComboBoxFilterBySubject);
+    scope.student = chosen(CBFilterByFIO);
+    if (!allDates_) {
+        scope.from = DTPFilterFrom->date();
+        scope.to = DTPFilterTo->date();
+    }
+    return scope;
+}
+
+QList<QWidget*> FilterPanel::inTabOrder() const {
+    return {ComboBoxMyClass, ComboBoxMyLitera,        SBAllDates,   DTPFilterFrom,
+            DTPFilterTo,     ComboBoxFilterBySubject, CBFilterByFIO};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "reports/ReportScope.h"
+#include "service/ShownCatalogue.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QToolButton;
+
+// The filters over the list of results: class and letter, all dates or
+// from one day to another, subject and student. The lists offer what the
+// catalogue holds; changed() tells every choice of the teacher's.
+class FilterPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FilterPanel(QWidget* parent = nullptr);
+
+    // The lists filled anew, without changed().
+    void showChoices(const ShownCatalogue::Choices& choices);
+    // As at start: all dates, both days today.
+    void showAllDates();
+    ShownCatalogue::Filter filter() const;
+    // What the filters narrowed the results to, for whose data a report is.
+    ReportScope scope() const;
+    bool allDates() const { return allDates_; }
+    // From the first filter to the last, in their order on the panel.
+    QList<QWidget*> inTabOrder() const;
+
+signals:
+    void changed();
+
+private:
+    void setAllDates(bool value);
+    void layOut();
+
+    QComboBox* ComboBoxMyClass;
+    QComboBox* ComboBoxMyLitera;
+    QComboBox* ComboBoxFilterBySubject;
+    QComboBox* CBFilterByFIO;
+    QToolButton* SBAllDates;
+    QLabel* LabelDateFrom;
+    QDateEdit* DTPFilterFrom;
+    QLabel* LabelDateTo;
+    QDateEdit* DTPFilterTo;
+    bool allDates_ = true;
+};
