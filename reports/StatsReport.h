@@ -1,15 +1,9 @@
 #pragma once
 
+#include "catalogue/LessonName.h"
 #include "catalogue/LessonStats.h"
 #include "reports/ReportScope.h"
 #include "reports/ReportTable.h"
-
-// The lesson the statistics are of.
-struct LessonName {
-    QString subject;
-    QString theme;
-    QString lesson;
-};
 
 // The results the statistics are of: the lesson, within the class, pupil
 // and dates of the scope.

@@ -2,9 +2,9 @@
 
 #include "catalogue/ClassComparison.h"
 #include "catalogue/HeaderCache.h"
+#include "catalogue/LessonName.h"
 #include "catalogue/LessonStats.h"
 #include "catalogue/PupilCard.h"
-#include "reports/StatsReport.h"
 #include "service/LiveRules.h"
 #include "service/LiveSchedule.h"
 #include "service/ResultRemoval.h"
