@@ -16,7 +16,7 @@ auto classOrder(const AnsiString& number, const AnsiString& letter) {
 
 using QuestionKey = std::pair<qint32, QString>;
 
-ClassComparison::Group groupOf(const ClassComparison::ClassFiles& of, const LessonStats& stats) {
+ClassComparison::Group groupOf(const ClassComparison::ClassResults& of, const LessonStats& stats) {
     ClassComparison::Group group{of.MyClass,    of.MyClassLitera, false,
                                  stats.figures, stats.marks,      {}};
     for (const LessonStats::Question& q : stats.questions)
@@ -52,6 +52,22 @@ ClassComparison::Group allOf(const std::vector<ClassComparison::Group>& classes,
     return all;
 }
 
+// The results read, which come in the order of the classes' files, handed
+// back to their classes; a file that did not read has none.
+std::vector<ClassComparison::ClassResults>
+resultsByClass(const std::vector<ClassComparison::ClassFiles>& classes,
+               std::vector<WholeResult> read) {
+    std::vector<ClassComparison::ClassResults> byClass;
+    auto next = read.begin();
+    for (const ClassComparison::ClassFiles& c : classes) {
+        byClass.push_back({c.MyClass, c.MyClassLitera, {}});
+        for (const QString& file : c.files)
+            if (next != read.end() && next->file == file)
+                byClass.back().results.push_back(std::move(*next++));
+    }
+    return byClass;
+}
+
 } // namespace
 
 std::vector<ClassComparison::ClassFiles>
@@ -75,28 +91,29 @@ ClassComparison::classFiles(const TWorkFilesList& catalogue, const std::vector<i
 }
 
 ClassComparison ClassComparison::of(const std::vector<ClassFiles>& classes, Attempts counting,
-                                    const LessonStats::Progress& progress) {
+                                    const WholeResults::Progress& progress) {
+    QStringList files;
+    for (const ClassFiles& c : classes)
+        files += c.files;
+    WholeResults whole = readWholeResults(files, progress);
+    ClassComparison comparison =
+        ofResults(resultsByClass(classes, std::move(whole.read)), counting);
+    comparison.unreadable = whole.unreadable;
+    comparison.stopped = whole.stopped;
+    return comparison;
+}
+
+ClassComparison ClassComparison::ofResults(const std::vector<ClassResults>& classes,
+                                           Attempts counting) {
     ClassComparison comparison;
     comparison.counting = counting;
-    int total = 0;
-    for (const ClassFiles& c : classes)
-        total += int(c.files.size());
-    int before = 0; // files of the classes read already
     SchoolFigures::Tally tally;
     // A pupil is of one class, so a class's results counted alone are
     // those it has among all the lesson's.
-    for (const ClassFiles& c : classes) {
-        const LessonStats stats = LessonStats::of(c.files, counting, [&](int done, int) {
-            return !progress || progress(before + done, total);
-        });
-        before += int(c.files.size());
-        comparison.unreadable += stats.unreadable;
-        if (stats.stopped) {
-            comparison.stopped = true;
-            return comparison;
-        }
+    for (const ClassResults& c : classes) {
+        const LessonStats stats = LessonStats::ofResults(c.results, counting);
         if (stats.attempts == 0)
-            continue; // nothing of it could be read
+            continue; // no result of it
         comparison.classes.push_back(groupOf(c, stats));
         tally += stats.tally;
     }

@@ -3,6 +3,7 @@
 #include "catalogue/LessonStats.h"
 #include "catalogue/SchoolFigures.h"
 #include "catalogue/TWorkFilesList.h"
+#include "catalogue/WholeResults.h"
 
 #include <QStringList>
 
@@ -38,6 +39,12 @@ public:
         AnsiString MyClassLitera;
         QStringList files;
     };
+    // A class's results of the lesson, in the same order.
+    struct ClassResults {
+        AnsiString MyClass;
+        AnsiString MyClassLitera;
+        std::vector<WholeResult> results;
+    };
 
     Attempts counting = Attempts::Last;
     std::vector<Group> classes; // by class number as a number, then letter
@@ -49,12 +56,17 @@ public:
     // the lesson of record `of`, class by class, in the classes' order.
     static std::vector<ClassFiles> classFiles(const TWorkFilesList& catalogue,
                                               const std::vector<int>& records, int of);
-    // Reads each class's files whole and counts those the choice of
-    // attempts takes; progress is told over all the files. Touches nothing
-    // but them, so it may run on a worker.
+    // The figures of each class's results that the choice of attempts takes,
+    // the classes in the order given; a class without results is left out.
+    // No file is opened.
+    static ClassComparison ofResults(const std::vector<ClassResults>& classes,
+                                     Attempts counting = Attempts::Last);
+    // The figures of the classes' files read whole (see readWholeResults),
+    // with those left out and the stop told; progress is told over all the
+    // files.
     static ClassComparison of(const std::vector<ClassFiles>& classes,
                               Attempts counting = Attempts::Last,
-                              const LessonStats::Progress& progress = {});
+                              const WholeResults::Progress& progress = {});
 
     // The class's facility of a question, none when the class was not
     // asked it.

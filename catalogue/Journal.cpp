@@ -210,8 +210,8 @@ Journal Journal::of(const TWorkFilesList& catalogue, const std::vector<int>& rec
     return journal;
 }
 
-// Each cell's results, oldest first, narrowed to the attempts chosen; the
-// means over what the cells show, the figures over the last results.
+// Each cell's results, oldest first, narrowed to the attempts chosen; every
+// figure over what the cells show.
 void Journal::fillCells(const std::vector<int>& records,
                         const std::vector<std::pair<int, int>>& places, const Options& options) {
     const auto& all = catalogue_->aTWorkFilesRec();
@@ -224,8 +224,6 @@ void Journal::fillCells(const std::vector<int>& records,
     std::sort(keys.begin(), keys.end());
 
     std::vector<qint64> studentSums(students_.size());
-    std::vector<qint64> lessonSums(lessons_.size());
-    std::vector<int> lessonCounts(lessons_.size());
     std::vector<SchoolFigures::Tally> tallies(lessons_.size());
     notTaken_.assign(lessons_.size(), 0);
     if (classList_)
@@ -243,7 +241,6 @@ void Journal::fillCells(const std::vector<int>& records,
         const size_t s = size_t(key >> 32);
         const size_t l = size_t(key & 0xffffffff);
         Student& student = students_[s];
-        tallies[l].add({all[size_t(cell.last())].ResScore, std::nullopt});
         if (classList_ && !student.unlisted)
             --notTaken_[l];
         const QList<int> shown = chosenAttempts(cell, student, options);
@@ -251,17 +248,14 @@ void Journal::fillCells(const std::vector<int>& records,
             const int mark = all[size_t(index)].ResScore;
             studentSums[s] += mark;
             ++student.count;
-            lessonSums[l] += mark;
-            ++lessonCounts[l];
+            tallies[l].add({mark, std::nullopt});
         }
         cells_.insert(key, shown);
     }
     for (size_t s = 0; s < students_.size(); ++s)
         students_[s].mean = meanOf(studentSums[s], students_[s].count);
-    for (size_t l = 0; l < lessons_.size(); ++l) {
-        lessonMeans_.push_back(meanOf(lessonSums[l], lessonCounts[l]));
-        lessonFigures_.push_back(tallies[l].figures());
-    }
+    for (const SchoolFigures::Tally& tally : tallies)
+        lessonFigures_.push_back(tally.figures());
 }
 
 QList<int> Journal::results(int student, int lesson) const {

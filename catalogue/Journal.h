@@ -14,7 +14,9 @@
 
 // The class journal over the results a view shows: students against
 // lessons, with the marks of each student's results of each lesson. It is
-// built from the catalogue alone; no result file is opened.
+// built from the catalogue alone; no result file is opened. Every figure
+// of it, a student's or a lesson's, is over the results its cells show
+// (Options::attempts), so that the figures of a page agree.
 //
 // Students are told apart by class, letter and name, and come in the
 // alphabetical order of the choice lists; lessons by subject, section and
@@ -44,7 +46,8 @@ public:
     };
     // How the journal is made beyond its records.
     struct Options {
-        // Which of a student's results of a lesson its cell shows.
+        // Which of a student's results of a lesson its cell shows, and so
+        // which the figures are over: every one, or one per student.
         Attempts attempts = Attempts::All;
         // The percent of the points of the catalogue's record at an index,
         // none without points. The catalogue holds no percents: the best
@@ -78,9 +81,11 @@ public:
     int notTaken(int lesson) const { return notTaken_[size_t(lesson)]; }
     // The mean mark of the results the lesson's cells show, to the
     // hundredth; none without results.
-    std::optional<double> lessonMean(int lesson) const { return lessonMeans_[size_t(lesson)]; }
-    // The school's figures of the lesson over each student's last result
-    // of it, whichever attempts the cells show: where the class stands now.
+    std::optional<double> lessonMean(int lesson) const {
+        return lessonFigures_[size_t(lesson)].meanMark;
+    }
+    // The school's figures of the lesson over the same results as its mean;
+    // no mean percent, as the catalogue holds no percents.
     const SchoolFigures& lessonFigures(int lesson) const { return lessonFigures_[size_t(lesson)]; }
     // More than one class among the students: the journal names each
     // student's class.
@@ -111,7 +116,6 @@ private:
     std::optional<ClassList> classList_;
     std::vector<Lesson> lessons_;
     std::vector<Student> students_;
-    std::vector<std::optional<double>> lessonMeans_;
     std::vector<SchoolFigures> lessonFigures_;
     std::vector<int> notTaken_;
     QHash<qint64, QList<int>> cells_;

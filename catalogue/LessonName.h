@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// A lesson as people name it: subject, section and lesson title.
+// A lesson as a person names it: its subject, section and title, as the
+// figures of the lesson are headed and exported.
 struct LessonName {
     QString subject;
     QString theme;

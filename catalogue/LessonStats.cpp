@@ -2,7 +2,6 @@
 
 #include "catalogue/LessonKey.h"
 #include "catalogue/ResultPoints.h"
-#include "common/ReadersInOrder.h"
 #include "common/Rounding.h"
 
 #include <QHash>
@@ -16,10 +15,9 @@ namespace {
 
 constexpr double kZ = 1.96; // of a 95 % interval
 
-// What the figures need of a row and of a result: kept for every result
-// read, since which of them count is known only when all are read. The
-// question and the answer are indexes into what was met (see Asked), so
-// that a result held costs a few numbers a row, not texts.
+// What the figures need of a row and of a result counted. The question and
+// the answer are indexes into what was met (see Asked), so that rows are
+// summed by number, not by text.
 struct Row {
     size_t question;
     size_t answer;
@@ -28,7 +26,7 @@ struct Row {
 };
 
 struct Taken {
-    AttemptChoice::Candidate pupil;
+    AnsiString FIO;
     size_t version; // index into Asked::versions
     qint32 mark = 0;
     ResultPoints points;
@@ -266,11 +264,7 @@ private:
 
 // What the figures need of a result read whole.
 Taken takenFrom(const TRezultListsKind& result, Asked& asked) {
-    Taken taken{{result.MyClass(), result.MyClassLitera(), result.FIO(), std::nullopt},
-                asked.version(result.MyScript()),
-                result.ResScore(),
-                {},
-                {}};
+    Taken taken{result.FIO(), asked.version(result.MyScript()), result.ResScore(), {}, {}};
     taken.rows.reserve(result.ResultTable.aTResultRec().size());
     const auto& rows = result.ResultTable.aTResultRec();
     for (size_t place = 0; place < rows.size(); ++place) {
@@ -280,8 +274,19 @@ Taken takenFrom(const TRezultListsKind& result, Asked& asked) {
         taken.rows.push_back({question, answer, r.WeightTest, bool(r.Veryty)});
         taken.points.add(r.WeightTest, bool(r.Veryty));
     }
-    taken.pupil.percent = taken.points.percent();
     return taken;
+}
+
+// Whose each result is and its percent, for the choice of attempts.
+std::vector<AttemptChoice::Candidate> candidatesOf(const std::vector<WholeResult>& results) {
+    std::vector<AttemptChoice::Candidate> candidates;
+    candidates.reserve(results.size());
+    for (const WholeResult& read : results) {
+        const TRezultListsKind& r = read.result;
+        candidates.push_back(
+            {r.MyClass(), r.MyClassLitera(), r.FIO(), ResultPoints::of(r.ResultTable).percent()});
+    }
+    return candidates;
 }
 
 std::optional<double> median(std::vector<double> values) {
@@ -430,7 +435,16 @@ QStringList LessonStats::lessonFiles(const TWorkFilesList& catalogue,
     return files;
 }
 
-LessonStats LessonStats::of(const QStringList& files, Attempts counting, const Progress& progress) {
+LessonStats LessonStats::of(const QStringList& files, Attempts counting,
+                            const WholeResults::Progress& progress) {
+    const WholeResults whole = readWholeResults(files, progress);
+    LessonStats stats = ofResults(whole.read, counting);
+    stats.unreadable = whole.unreadable;
+    stats.stopped = whole.stopped;
+    return stats;
+}
+
+LessonStats LessonStats::ofResults(const std::vector<WholeResult>& results, Attempts counting) {
     LessonStats stats;
     stats.counting = counting;
     Asked asked;
@@ -443,7 +457,7 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
     std::vector<AnsiString> pupils; // the name of each counted result's pupil
     const auto count = [&](const Taken& result) {
         const int pupil = stats.attempts;
-        pupils.push_back(result.pupil.FIO);
+        pupils.push_back(result.FIO);
         ++stats.attempts;
         ++stats.marks[result.mark];
         const auto percent = result.points.percent();
@@ -459,33 +473,8 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
                 (*own)[row.question] = (*own)[row.question].value_or(0) + scoreOf(row);
         }
     };
-
-    // Every result counts when all do, as it is read; the others are held
-    // until the last is read, since a later one may take a pupil's place.
-    const bool asRead = counting == Attempts::All;
-    std::vector<Taken> held;
-    std::vector<AttemptChoice::Candidate> candidates;
-    // Read by several readers at once, taken in the files' order.
-    const auto take = [&](qsizetype i, const std::optional<TRezultListsKind>& read) {
-        if (read) {
-            Taken result = takenFrom(*read, asked);
-            if (asRead) {
-                count(result);
-            } else {
-                candidates.push_back(result.pupil);
-                held.push_back(std::move(result));
-            }
-        } else {
-            stats.unreadable.append(files[i]);
-        }
-        stats.stopped = progress && !progress(int(i + 1), int(files.size()));
-    };
-    readInOrder(
-        files.size(), [&files](qsizetype i) { return readWholeResult(files[i]); },
-        [&] { return !stats.stopped; }, take);
-    if (!asRead)
-        for (const int index : AttemptChoice::counted(candidates, counting))
-            count(held[size_t(index)]);
+    for (const int index : AttemptChoice::counted(candidatesOf(results), counting))
+        count(takenFrom(results[size_t(index)].result, asked));
 
     stats.figures = stats.tally.figures();
     stats.medianPercent = median(percents);

@@ -3,10 +3,10 @@
 #include "catalogue/AttemptChoice.h"
 #include "catalogue/SchoolFigures.h"
 #include "catalogue/TWorkFilesList.h"
+#include "catalogue/WholeResults.h"
 
 #include <QStringList>
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -63,9 +63,6 @@ public:
         std::vector<Response> responses; // most given first, then by text
         Verdict verdict = Verdict::FewData;
     };
-    // Told after each file read with how many are read of how many; false
-    // stops the reading.
-    using Progress = std::function<bool(int done, int total)>;
 
     Attempts counting = Attempts::All;   // which of a pupil's results count
     int attempts = 0;                    // results counted
@@ -87,18 +84,21 @@ public:
 
     // The files of the records at the given catalogue indexes that are of the
     // lesson of record `of` (subject, section and lesson, however spelled: see
-    // LessonKey), oldest first, ties by path: the order in which of() must
-    // read them.
+    // LessonKey), oldest first, ties by path: the order in which their
+    // results must come to the figures.
     static QStringList lessonFiles(const TWorkFilesList& catalogue, const std::vector<int>& records,
                                    int of);
     // The same records as catalogue indexes.
     static std::vector<int> lessonRecords(const TWorkFilesList& catalogue,
                                           const std::vector<int>& records, int of);
-    // Reads the files whole, in the order given, and counts those the choice
-    // of attempts takes. Touches nothing but them, so it may run on a worker
-    // while the catalogue changes.
+    // The figures of the results, in the order given, over those the choice
+    // of attempts takes; no file is opened.
+    static LessonStats ofResults(const std::vector<WholeResult>& results,
+                                 Attempts counting = Attempts::All);
+    // The figures of the files read whole (see readWholeResults), with those
+    // left out and the stop told.
     static LessonStats of(const QStringList& files, Attempts counting = Attempts::All,
-                          const Progress& progress = {});
+                          const WholeResults::Progress& progress = {});
 
     // The questions hardest first: by facility, then by TestID and text.
     std::vector<Question> hardestFirst() const;

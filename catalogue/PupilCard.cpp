@@ -3,7 +3,6 @@
 #include "catalogue/ResultPoints.h"
 #include "catalogue/SchoolFigures.h"
 #include "common/DateTimeValue.h"
-#include "common/ReadersInOrder.h"
 #include "common/Rounding.h"
 
 #include <algorithm>
@@ -38,30 +37,29 @@ QStringList PupilCard::pupilFiles(const TWorkFilesList& catalogue, const std::ve
     return files;
 }
 
-PupilCard PupilCard::of(const QStringList& files, const Progress& progress) {
+PupilCard PupilCard::of(const QStringList& files, const WholeResults::Progress& progress) {
+    const WholeResults whole = readWholeResults(files, progress);
+    PupilCard card = ofResults(whole.read);
+    card.unreadable = whole.unreadable;
+    card.stopped = whole.stopped;
+    return card;
+}
+
+PupilCard PupilCard::ofResults(const std::vector<WholeResult>& results) {
     PupilCard card;
     SchoolFigures::Tally tally;
     std::vector<double> percents;
-    // Read by several readers at once, taken in the files' order.
-    const auto take = [&](qsizetype i, const std::optional<TRezultListsKind>& read) {
-        if (read) {
-            const ResultPoints points = ResultPoints::of(read->ResultTable);
-            // The figures from the points unrounded, as the lesson's
-            // statistics take them.
-            tally.add({read->ResScore(), points.percent()});
-            if (points.percent())
-                percents.push_back(*points.percent());
-            card.results.push_back({DateTimeValue::parse(ansiToWide(read->MyTestDateTime())),
-                                    read->MySubject(), read->MyTheme(), read->MySubTheme(),
-                                    read->ResScore(), roundedPercent(points), files[i]});
-        } else {
-            card.unreadable.append(files[i]);
-        }
-        card.stopped = progress && !progress(int(i + 1), int(files.size()));
-    };
-    readInOrder(
-        files.size(), [&files](qsizetype i) { return readWholeResult(files[i]); },
-        [&] { return !card.stopped; }, take);
+    for (const auto& [file, read] : results) {
+        const ResultPoints points = ResultPoints::of(read.ResultTable);
+        // The figures from the points unrounded, as the lesson's statistics
+        // take them.
+        tally.add({read.ResScore(), points.percent()});
+        if (points.percent())
+            percents.push_back(*points.percent());
+        card.results.push_back({DateTimeValue::parse(ansiToWide(read.MyTestDateTime())),
+                                read.MySubject(), read.MyTheme(), read.MySubTheme(),
+                                read.ResScore(), roundedPercent(points), file});
+    }
     const SchoolFigures figures = tally.figures();
     card.meanMark = figures.meanMark;
     card.meanPercent = figures.meanPercent;

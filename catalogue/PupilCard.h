@@ -1,10 +1,10 @@
 #pragma once
 
 #include "catalogue/TWorkFilesList.h"
+#include "catalogue/WholeResults.h"
 
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,11 +36,7 @@ public:
         QString file;
     };
 
-    // Told after each file read with how many are read of how many; false
-    // stops the reading.
-    using Progress = std::function<bool(int done, int total)>;
-
-    std::vector<Result> results;       // in the order of the files given
+    std::vector<Result> results;       // in the order given
     std::optional<double> meanMark;    // two decimals
     std::optional<double> meanPercent; // one decimal, over the results with a percent
     std::optional<double> trend;       // see trendOf
@@ -49,12 +45,14 @@ public:
 
     // The files of the pupil's records among those at the given catalogue
     // indexes (the filters' choice), oldest first, ties by path: the order in
-    // which of() must read them. No file is opened.
+    // which their results make the card. No file is opened.
     static QStringList pupilFiles(const TWorkFilesList& catalogue, const std::vector<int>& records,
                                   const Pupil& pupil);
-    // Reads the files whole, in the order given. Touches nothing but them,
-    // so it may run on a worker while the catalogue changes.
-    static PupilCard of(const QStringList& files, const Progress& progress = {});
+    // The card of the results, in the order given; no file is opened.
+    static PupilCard ofResults(const std::vector<WholeResult>& results);
+    // The card of the files read whole (see readWholeResults), with those
+    // left out and the stop told.
+    static PupilCard of(const QStringList& files, const WholeResults::Progress& progress = {});
 
     // The least-squares slope of the percents against their places 1, 2, …,
     // in points per result, two decimals; none below three percents, too few

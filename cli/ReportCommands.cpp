@@ -5,6 +5,7 @@
 #include "catalogue/FoldedText.h"
 #include "catalogue/Journal.h"
 #include "catalogue/LessonKey.h"
+#include "catalogue/LessonName.h"
 #include "catalogue/LessonStats.h"
 #include "catalogue/ResultPoints.h"
 #include "cli/Arguments.h"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a folder that its own folder may not
 # use, so the layers stay as drawn:
-#   common -> formats -> catalogue -> reports -> service -> the programs' windows;
-#   cli beside them;
+#   common -> formats -> catalogue -> reports and service -> the programs' windows;
+#   reports (tables for people) and service (the viewer's work beside its window)
+#   side by side, neither including the other; cli beside them;
 #   widgets (what the windows share) and desktop (the programs' pictures) under the windows.
 # A program's folder never includes another program's; below the windows no
 # folder includes a window header (those folders link Qt Core alone, so the
@@ -16,7 +17,7 @@ rules=(
     "formats:common formats"
     "catalogue:common formats catalogue"
     "reports:common formats catalogue reports"
-    "service:common formats catalogue reports service"
+    "service:common formats catalogue service"
     "widgets:common formats widgets"
     "desktop:desktop"
     "viewer:common widgets formats catalogue reports service desktop viewer"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -227,24 +228,59 @@ TEST_F(JournalClassList, ListsEveryPupilOfTheFileAndMarksTheOthers) {
     EXPECT_EQ(plain.notTaken(1), 0);
 }
 
-// Last results of Дроби: 5 Петров, 2 Ёлкина, 0 Сидоров, 4 Козлова, 3
-// Борисова, 1 Яковлев. Over the five marked 1–5: успеваемость 3/5 = 60.0,
-// качество 2/5 = 40.0, СОУ (100 + 64 + 36 + 16 + 7)/5 = 44.6; the 0 counts
-// in none. Степени: 4 and 5: 100.0, 100.0, (64 + 100)/2 = 82.0. The same
-// whichever attempts the cells show.
-TEST_F(JournalClassList, FiguresAreOverTheLastResults) {
-    for (const Attempts attempts :
-         {Attempts::All, Attempts::First, Attempts::Last, Attempts::Best}) {
-        SCOPED_TRACE(AttemptChoice::name(attempts).toStdString());
-        const Journal j = journal(attempts);
+// Дроби's cells by the attempts shown (Петров 5, Ёлкина 2, Сидоров 0,
+// Борисова 3 in each; Козлова 3 5 4 and Яковлев 3 1 in all, else as below),
+// the 0 in no figure of those marked 1–5:
+//   all    9 results, 26/9 = 2.89; of 8 marked: 6 pass 75.0, 3 good 37.5,
+//          СОУ (2·100 + 64 + 3·36 + 16 + 7)/8 = 49.375: 49.4
+//   first  Козлова 3, Яковлев 3: 16/6 = 2.67; 4 of 5 pass 80.0, 1 good 20.0,
+//          СОУ (100 + 3·36 + 16)/5 = 44.8
+//   last   Козлова 4, Яковлев 1: 15/6 = 2.50; 60.0, 40.0, (100 + 64 + 36 +
+//          16 + 7)/5 = 44.6
+//   best   Козлова 5, Яковлев 3: 18/6 = 3.00; 80.0, 40.0, (2·100 + 2·36 +
+//          16)/5 = 57.6
+// Степени, one result each (4 and 5): 4.50; 100.0, 100.0, 82.0 in each.
+// Both lessons' figures are those of the marks their cells show.
+TEST_F(JournalClassList, FiguresAreOverTheResultsTheCellsShow) {
+    using O = std::optional<double>;
+    const struct {
+        Attempts attempts;
+        int results;
+        O mean, success, quality, sou;
+    } cases[] = {
+        {Attempts::All, 9, 2.89, 75.0, 37.5, 49.4},
+        {Attempts::First, 6, 2.67, 80.0, 20.0, 44.8},
+        {Attempts::Last, 6, 2.5, 60.0, 40.0, 44.6},
+        {Attempts::Best, 6, 3.0, 80.0, 40.0, 57.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(AttemptChoice::name(c.attempts).toStdString());
+        const Journal j = journal(c.attempts);
         const SchoolFigures& fractions = j.lessonFigures(0);
-        EXPECT_EQ(fractions.success, 60.0);
-        EXPECT_EQ(fractions.quality, 40.0);
-        EXPECT_EQ(fractions.sou, 44.6);
+        EXPECT_EQ(fractions.results, c.results);
+        EXPECT_EQ(j.lessonMean(0), c.mean);
+        EXPECT_EQ(fractions.meanMark, c.mean);
+        EXPECT_EQ(fractions.success, c.success);
+        EXPECT_EQ(fractions.quality, c.quality);
+        EXPECT_EQ(fractions.sou, c.sou);
+        EXPECT_FALSE(fractions.meanPercent);
         const SchoolFigures& powers = j.lessonFigures(1);
-        EXPECT_EQ(powers.success, 100.0);
-        EXPECT_EQ(powers.quality, 100.0);
-        EXPECT_EQ(powers.sou, 82.0);
+        EXPECT_EQ(
+            std::tie(powers.results, powers.meanMark, powers.success, powers.quality, powers.sou),
+            std::make_tuple(2, O(4.5), O(100.0), O(100.0), O(82.0)));
+        for (int lesson = 0; lesson < int(j.lessons().size()); ++lesson) {
+            std::vector<SchoolFigures::Result> shown;
+            for (int student = 0; student < int(j.students().size()); ++student)
+                for (const int mark : j.marks(student, lesson))
+                    shown.push_back({mark, std::nullopt});
+            const SchoolFigures ofCells = SchoolFigures::of(shown);
+            const SchoolFigures& figures = j.lessonFigures(lesson);
+            EXPECT_EQ(std::tie(figures.results, figures.meanMark, figures.success, figures.quality,
+                               figures.sou),
+                      std::tie(ofCells.results, ofCells.meanMark, ofCells.success, ofCells.quality,
+                               ofCells.sou))
+                << lesson;
+        }
     }
 }
 

@@ -26,7 +26,9 @@ QStringList names(const std::vector<AnsiString>& pupils) {
     return list;
 }
 
-class LessonStatsOfFixture : public ::testing::Test {
+// The lesson's results written, scanned, and the late one gone: what the
+// figures of its files read.
+class LessonStatsOfFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -36,10 +38,7 @@ protected:
         ASSERT_GE(first, 0);
     }
 
-    LessonStats stats(Attempts counting = Attempts::All) const {
-        return LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first),
-                               counting);
-    }
+    QStringList files() const { return LessonStats::lessonFiles(catalogue, all(catalogue), first); }
 
     QTemporaryDir dir;
     LessonFixture lesson{dir.path()};
@@ -47,10 +46,14 @@ protected:
     int first = -1;
 };
 
+LessonStats fixtureStats(Attempts counting = Attempts::All) {
+    return LessonStats::ofResults(LessonFixture::results(), counting);
+}
+
 // A result of rows, one per question, of the weights given (1 when none),
 // right or not; the answer is the question's key "ok" when right.
-void writeResult(const QString& path, const QString& fio, const QList<bool>& right,
-                 const QStringList& answers = {}, const QList<qint32>& weights = {}) {
+WholeResult resultOf(const QString& fio, const QList<bool>& right, const QStringList& answers = {},
+                     const QList<qint32>& weights = {}) {
     TRezultListsKind r;
     r.setMyClass("9");
     r.setMyClassLitera(wideToAnsi(u"А"));
@@ -64,7 +67,12 @@ void writeResult(const QString& path, const QString& fio, const QList<bool>& rig
             weights.value(i, 1), 30, {},
             wideToAnsi(answers.value(i, right[i] ? QStringLiteral("ok") : QStringLiteral("no"))),
             "ok", 1, right[i]);
-    r.SaveToFile(path);
+    return {fio + QStringLiteral(".rsl"), r};
+}
+
+// "Ученик 1", "Ученик 2", …: the pupil of the result to come after those.
+QString nextPupil(const std::vector<WholeResult>& results) {
+    return QStringLiteral("Ученик %1").arg(results.size() + 1);
 }
 
 constexpr qint32 kMost = std::numeric_limits<qint32>::max();
@@ -72,20 +80,50 @@ constexpr qint32 kLeast = std::numeric_limits<qint32>::min();
 
 } // namespace
 
-TEST_F(LessonStatsOfFixture, LessonFilesAreTheLessonsOldestFirstTiesByPath) {
-    const QStringList files = LessonStats::lessonFiles(catalogue, all(catalogue), first);
+TEST_F(LessonStatsOfFiles, LessonFilesAreTheLessonsOldestFirstTiesByPath) {
     QStringList names;
-    for (const QString& f : files)
+    for (const QString& f : files())
         names.append(f.section(u'/', -1));
     EXPECT_EQ(names, (QStringList{"a.rsl", "b.rsl", "f.rsl", "c.rsl", "d.rsl", "e.rsl"}));
     // Only the records given count: the filters' choice.
     EXPECT_EQ(LessonStats::lessonFiles(catalogue, {first}, first), QStringList{lesson.firstResult});
 }
 
-TEST_F(LessonStatsOfFixture, FiguresAsWorkedOutByHand) {
-    const LessonStats s = stats();
+// The files read whole, in their order, make the figures of the results in
+// memory; the one gone since the scan is named and left out.
+TEST_F(LessonStatsOfFiles, TheFilesReadMakeTheFiguresOfTheirResults) {
+    for (const Attempts counting : {Attempts::All, Attempts::Last}) {
+        SCOPED_TRACE(AttemptChoice::name(counting).toStdString());
+        const LessonStats read = LessonStats::of(files(), counting);
+        const LessonStats inMemory = fixtureStats(counting);
+        EXPECT_EQ(read.unreadable, QStringList{lesson.lateResult});
+        EXPECT_FALSE(read.stopped);
+        EXPECT_EQ(std::tie(read.attempts, read.marks, read.medianPercent, read.sdPercent,
+                           read.alpha, read.alphaQuestions, read.sem),
+                  std::tie(inMemory.attempts, inMemory.marks, inMemory.medianPercent,
+                           inMemory.sdPercent, inMemory.alpha, inMemory.alphaQuestions,
+                           inMemory.sem));
+        EXPECT_EQ(read.figures.meanPercent, inMemory.figures.meanPercent);
+        EXPECT_EQ(read.figures.sou, inMemory.figures.sou);
+        ASSERT_EQ(read.questions.size(), inMemory.questions.size());
+        for (size_t i = 0; i < read.questions.size(); ++i) {
+            const LessonStats::Question& r = read.questions[i];
+            const LessonStats::Question& m = inMemory.questions[i];
+            EXPECT_EQ(std::tie(r.TestID, r.MyTestText, r.versions, r.attempts, r.right,
+                               r.discrimination, r.commonWrongAnswer),
+                      std::tie(m.TestID, m.MyTestText, m.versions, m.attempts, m.right,
+                               m.discrimination, m.commonWrongAnswer))
+                << i;
+            ASSERT_EQ(r.responses.size(), m.responses.size()) << i;
+            for (size_t a = 0; a < r.responses.size(); ++a)
+                EXPECT_EQ(r.responses[a].pupils, m.responses[a].pupils) << i << ' ' << a;
+        }
+    }
+}
+
+TEST(LessonStats, FiguresAsWorkedOutByHand) {
+    const LessonStats s = fixtureStats();
     EXPECT_EQ(s.attempts, 5);
-    EXPECT_EQ(s.unreadable, QStringList{lesson.lateResult});
     EXPECT_EQ(s.marks, (std::map<int, int>{{2, 2}, {3, 1}, {4, 2}}));
     EXPECT_EQ(s.figures.meanMark, 3.0);
     EXPECT_EQ(s.figures.meanPercent, 37.5);
@@ -148,8 +186,8 @@ TEST_F(LessonStatsOfFixture, FiguresAsWorkedOutByHand) {
     EXPECT_EQ(hardest, (std::vector<qint32>{9, 2, 3, 1, 1}));
 }
 
-TEST_F(LessonStatsOfFixture, ResponsesSayWhoAnsweredWhatMostGivenFirst) {
-    const LessonStats s = stats();
+TEST(LessonStats, ResponsesSayWhoAnsweredWhatMostGivenFirst) {
+    const LessonStats s = fixtureStats();
     const struct {
         size_t question;
         const char16_t* answer;
@@ -192,7 +230,7 @@ TEST_F(LessonStatsOfFixture, ResponsesSayWhoAnsweredWhatMostGivenFirst) {
     EXPECT_EQ(s.questions[3].responses.size(), 3u);
 }
 
-TEST_F(LessonStatsOfFixture, TheAttemptsChoiceDecidesWhichResultsCount) {
+TEST(LessonStats, TheAttemptsChoiceDecidesWhichResultsCount) {
     // Белова Дарья took it twice at 25 %: her first (of version v2, with
     // the other Q1) is also her best, her last is of version v1.
     const struct {
@@ -215,7 +253,7 @@ TEST_F(LessonStatsOfFixture, TheAttemptsChoiceDecidesWhichResultsCount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(AttemptChoice::name(c.counting).toStdString());
-        const LessonStats s = stats(c.counting);
+        const LessonStats s = fixtureStats(c.counting);
         EXPECT_EQ(s.counting, c.counting);
         EXPECT_EQ(s.attempts, c.attempts);
         EXPECT_EQ(s.marks, c.marks);
@@ -290,15 +328,12 @@ TEST(AttemptChoice, TheBasisNamesTheAttemptsAndCountsTheResultsInRussian) {
 // 3/2 · (1 − (5/6)/(5/3)) = 0.750; without q1 or q3 0.727, without q2 0.500.
 // Percents: median 50.0, deviation 43.0, standard error 43.0 · √0.25 = 21.5.
 TEST(LessonStats, AlphaOverTheQuestionsEveryResultAsked) {
-    QTemporaryDir dir;
     const QList<QList<bool>> rights = {
         {true, true, true, true}, {true, true, false}, {true, false, false}, {false, false, false}};
-    QStringList files;
-    for (int i = 0; i < rights.size(); ++i) {
-        files.append(dir.filePath(QStringLiteral("%1.rsl").arg(i)));
-        writeResult(files.last(), QStringLiteral("Ученик %1").arg(i), rights[i]);
-    }
-    const LessonStats s = LessonStats::of(files);
+    std::vector<WholeResult> results;
+    for (const QList<bool>& right : rights)
+        results.push_back(resultOf(nextPupil(results), right));
+    const LessonStats s = LessonStats::ofResults(results);
     EXPECT_EQ(s.alphaQuestions, 3);
     EXPECT_EQ(s.alpha, 0.75);
     EXPECT_EQ(s.medianPercent, 50.0);
@@ -310,26 +345,22 @@ TEST(LessonStats, AlphaOverTheQuestionsEveryResultAsked) {
     EXPECT_EQ(s.questions[2].alphaIfDeleted, 0.727);
     EXPECT_FALSE(s.questions[3].alphaIfDeleted) << "asked of one pupil only";
     // Fewer than three results: no alpha.
-    EXPECT_FALSE(LessonStats::of(files.mid(0, 2)).alpha);
-    EXPECT_EQ(LessonStats::of(files.mid(0, 2)).alphaQuestions, 3);
+    const LessonStats two = LessonStats::ofResults({results[0], results[1]});
+    EXPECT_FALSE(two.alpha);
+    EXPECT_EQ(two.alphaQuestions, 3);
 }
 
 // Results whose weights sum to 0 have no percent: alpha counts none of
 // them, and is over no question rather than over every one they ask.
 TEST(LessonStats, AlphaOverNoResultHasNoQuestions) {
-    QTemporaryDir dir;
-    QStringList files;
-    for (const QList<bool>& right :
-         QList<QList<bool>>{{true, false}, {false, true}, {true, true}}) {
-        files.append(dir.filePath(QStringLiteral("%1.rsl").arg(files.size())));
-        writeResult(files.last(), QStringLiteral("Ученик %1").arg(files.size()), right, {},
-                    {1, -1});
-    }
-    const LessonStats s = LessonStats::of(files);
+    std::vector<WholeResult> results;
+    for (const QList<bool>& right : QList<QList<bool>>{{true, false}, {false, true}, {true, true}})
+        results.push_back(resultOf(nextPupil(results), right, {}, {1, -1}));
+    const LessonStats s = LessonStats::ofResults(results);
     EXPECT_EQ(s.attempts, 3);
     EXPECT_FALSE(s.alpha);
     EXPECT_FALSE(s.alphaQuestions);
-    EXPECT_FALSE(LessonStats::of({}).alphaQuestions);
+    EXPECT_FALSE(LessonStats::ofResults({}).alphaQuestions);
 }
 
 // Weights at the ends of the file's 32-bit numbers: the percent is the
@@ -354,17 +385,14 @@ TEST(LessonStats, WeightsAtTheEndsOfTheirRange) {
          std::nullopt},
     };
     for (const auto& c : cases) {
-        QTemporaryDir dir;
-        QStringList files;
-        for (const char* name : {"a", "b", "c"}) {
-            files.append(dir.filePath(QLatin1String(name) + QStringLiteral(".rsl")));
-            writeResult(files.last(), QLatin1String(name), c.right, {}, c.weights);
-        }
-        const PupilCard card = PupilCard::of(files.mid(0, 1));
+        std::vector<WholeResult> results;
+        for (const char* name : {"a", "b", "c"})
+            results.push_back(resultOf(QLatin1String(name), c.right, {}, c.weights));
+        const PupilCard card = PupilCard::ofResults({results[0]});
         ASSERT_EQ(card.results.size(), 1u) << c.what;
         EXPECT_EQ(card.results[0].percent, c.percent) << c.what;
         EXPECT_EQ(card.meanPercent, c.percent) << c.what;
-        const LessonStats s = LessonStats::of(files);
+        const LessonStats s = LessonStats::ofResults(results);
         EXPECT_EQ(s.attempts, 3) << c.what;
         EXPECT_EQ(s.figures.meanPercent, c.percent) << c.what;
         EXPECT_EQ(s.medianPercent, c.percent) << c.what;
@@ -380,21 +408,17 @@ TEST(LessonStats, ItemFiguresDoNotDependOnTheUnitOfThePoints) {
     const QList<QList<bool>> rights = {{true, true, true, true},   {true, true, true, false},
                                        {true, true, false, false}, {true, false, false, false},
                                        {false, true, false, true}, {false, false, true, false}};
-    const auto statsWeighted = [&](const QTemporaryDir& dir, qint32 weight) {
-        QStringList files;
-        for (const QList<bool>& right : rights) {
-            files.append(dir.filePath(QStringLiteral("%1.rsl").arg(files.size())));
-            writeResult(files.last(), QStringLiteral("Ученик %1").arg(files.size()), right, {},
-                        QList<qint32>(right.size(), weight));
-        }
-        return LessonStats::of(files);
+    const auto statsWeighted = [&](qint32 weight) {
+        std::vector<WholeResult> results;
+        for (const QList<bool>& right : rights)
+            results.push_back(
+                resultOf(nextPupil(results), right, {}, QList<qint32>(right.size(), weight)));
+        return LessonStats::ofResults(results);
     };
-    QTemporaryDir unitDir;
-    const LessonStats unit = statsWeighted(unitDir, 1);
+    const LessonStats unit = statsWeighted(1);
     ASSERT_TRUE(unit.alpha);
     for (const qint32 weight : {kMost, kLeast}) {
-        QTemporaryDir dir;
-        const LessonStats s = statsWeighted(dir, weight);
+        const LessonStats s = statsWeighted(weight);
         EXPECT_EQ(
             std::tie(s.alpha, s.alphaQuestions, s.sem, s.sdPercent, s.medianPercent),
             std::tie(unit.alpha, unit.alphaQuestions, unit.sem, unit.sdPercent, unit.medianPercent))
@@ -443,7 +467,6 @@ TEST(LessonStats, VerdictIsTheFirstRuleThatHolds) {
 // pupils who gave "B" are stronger than those who were right: the key is
 // suspect.
 TEST(LessonStats, AWrongAnswerOfTheStrongerPupilsAsksToCheckTheKey) {
-    QTemporaryDir dir;
     const struct {
         QList<bool> right;
         QString answer;
@@ -453,13 +476,10 @@ TEST(LessonStats, AWrongAnswerOfTheStrongerPupilsAsksToCheckTheKey) {
         {{false, true, true}, "B"},   {{false, false, false}, "C"}, {{false, false, false}, "C"},
         {{false, false, false}, "C"},
     };
-    QStringList files;
-    for (const auto& p : pupils) {
-        files.append(dir.filePath(QStringLiteral("%1.rsl").arg(files.size())));
-        writeResult(files.last(), QStringLiteral("Ученик %1").arg(files.size()), p.right,
-                    {p.answer});
-    }
-    const LessonStats::Question q = LessonStats::of(files).questions.front();
+    std::vector<WholeResult> results;
+    for (const auto& p : pupils)
+        results.push_back(resultOf(nextPupil(results), p.right, {p.answer}));
+    const LessonStats::Question q = LessonStats::ofResults(results).questions.front();
     ASSERT_EQ(q.attempts, 10);
     ASSERT_GT(q.discrimination.value_or(-1), 0);
     EXPECT_EQ(q.verdict, LessonStats::Verdict::CheckKey);
@@ -468,19 +488,16 @@ TEST(LessonStats, AWrongAnswerOfTheStrongerPupilsAsksToCheckTheKey) {
 // Free answers of many pupils: answers met again, before and after there are
 // too many to search one by one, are counted together.
 TEST(LessonStats, ManyDistinctAnswersAreEachCountedOnce) {
-    QTemporaryDir dir;
     QStringList given;
     for (int i = 1; i <= 12; ++i)
         given.append(QStringLiteral("ответ %1").arg(i));
     // The 8th is the last searched one by one, the 9th the first hashed.
     given << QStringLiteral("ответ 3") << QStringLiteral("ответ 12") << QStringLiteral("ответ 12")
           << QStringLiteral("ответ 8") << QStringLiteral("ответ 9");
-    QStringList files;
-    for (const QString& answer : given) {
-        files.append(dir.filePath(QStringLiteral("%1.rsl").arg(files.size())));
-        writeResult(files.last(), QStringLiteral("Ученик %1").arg(files.size()), {false}, {answer});
-    }
-    const LessonStats::Question q = LessonStats::of(files).questions.front();
+    std::vector<WholeResult> results;
+    for (const QString& answer : given)
+        results.push_back(resultOf(nextPupil(results), {false}, {answer}));
+    const LessonStats::Question q = LessonStats::ofResults(results).questions.front();
     ASSERT_EQ(q.responses.size(), 12u);
     EXPECT_EQ(ansiToWide(q.responses[0].answer), QStringLiteral("ответ 12"));
     EXPECT_EQ(names(q.responses[0].pupils), (QStringList{"Ученик 12", "Ученик 14", "Ученик 15"}));
@@ -491,10 +508,9 @@ TEST(LessonStats, ManyDistinctAnswersAreEachCountedOnce) {
     EXPECT_EQ(q.responses[4].count, 1);
 }
 
-TEST_F(LessonStatsOfFixture, AStoppedReadingSaysSo) {
+TEST_F(LessonStatsOfFiles, AStoppedReadingSaysSo) {
     const LessonStats s =
-        LessonStats::of(LessonStats::lessonFiles(catalogue, all(catalogue), first), Attempts::All,
-                        [](int done, int) { return done < 2; });
+        LessonStats::of(files(), Attempts::All, [](int done, int) { return done < 2; });
     EXPECT_TRUE(s.stopped);
     EXPECT_EQ(s.attempts, 2);
 }

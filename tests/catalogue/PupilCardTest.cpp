@@ -11,10 +11,13 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
-class PupilCardOfFixture : public ::testing::Test {
+// His results and his namesakes' written and scanned: which files make
+// his card, and what their reading tells.
+class PupilCardOfFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -51,15 +54,40 @@ protected:
 
 } // namespace
 
-// His five, oldest first, the two of 02.11 9:00 by path; neither namesake:
-// class number and letter are both his.
-TEST_F(PupilCardOfFixture, PupilFilesAreHisOldestFirstTiesByPath) {
-    EXPECT_EQ(named(files()),
-              (QStringList{"7Б/Алгебра/k1.rsl", "7Б/Физика/k2.rsl", "7Б/Алгебра/k3.rsl",
-                           "7Б/Физика/a.rsl", "7Б/Физика/b.rsl"}));
+// His five, oldest first, the two of 02.11 9:00 by path, as his results
+// in memory come; neither namesake: class number and letter are both his.
+// Only the records given count: the filters' choice.
+TEST_F(PupilCardOfFiles, PupilFilesAreHisOldestFirstTiesByPath) {
+    QStringList his;
+    for (const WholeResult& r : PupilFixture::results())
+        his.append(r.file);
+    EXPECT_EQ(named(files()), his);
     EXPECT_EQ(named(filesOf("7", "А")), QStringList{"7А/Физика/k.rsl"});
     EXPECT_EQ(named(filesOf("8", "Б")), QStringList{"8Б/Алгебра/k.rsl"});
     EXPECT_TRUE(filesOf("7", "б").isEmpty()) << "the letter exactly as the results write it";
+    const int k3 = catalogue.GetNumByFN(pupil.algebra + QStringLiteral("/k3.rsl"));
+    EXPECT_EQ(named(PupilCard::pupilFiles(
+                  catalogue, {k3}, PupilCard::Pupil::of(catalogue.aTWorkFilesRec()[size_t(k3)]))),
+              QStringList{"7Б/Алгебра/k3.rsl"});
+}
+
+// His card as his files read make it: in their order, each named.
+TEST_F(PupilCardOfFiles, TheFilesReadMakeTheCardOfTheirResults) {
+    const PupilCard read = PupilCard::of(files());
+    const PupilCard inMemory = PupilCard::ofResults(PupilFixture::results());
+    EXPECT_EQ(std::tie(read.meanMark, read.meanPercent, read.trend),
+              std::tie(inMemory.meanMark, inMemory.meanPercent, inMemory.trend));
+    ASSERT_EQ(read.results.size(), inMemory.results.size());
+    for (size_t i = 0; i < read.results.size(); ++i) {
+        const PupilCard::Result& r = read.results[i];
+        const PupilCard::Result& m = inMemory.results[i];
+        EXPECT_EQ(std::tie(r.MyDateTime, r.MySubTheme, r.ResScore, r.percent),
+                  std::tie(m.MyDateTime, m.MySubTheme, m.ResScore, m.percent))
+            << i;
+        EXPECT_EQ(named({r.file}), QStringList{m.file});
+    }
+    EXPECT_TRUE(read.unreadable.isEmpty());
+    EXPECT_FALSE(read.stopped);
 }
 
 // Worked out by hand from the fixture's table (tests/support/PupilFixture.cpp):
@@ -69,12 +97,11 @@ TEST_F(PupilCardOfFixture, PupilFilesAreHisOldestFirstTiesByPath) {
 //     Σ(x − x̄)·y = −1.5·100/3 − 0.5·75 + 0.5·80 + 1.5·100 = −50 − 37.5 + 40 + 150
 //     = 102.5, slope 102.5/5 = 20.50 (from 33.3 it would be 20.51: the percents
 //     count unrounded).
-TEST_F(PupilCardOfFixture, CardAsWorkedOutByHand) {
-    const PupilCard card = PupilCard::of(files());
+TEST(PupilCard, CardAsWorkedOutByHand) {
+    const PupilCard card = PupilCard::ofResults(PupilFixture::results());
     EXPECT_EQ(card.meanMark, 4.2);
     EXPECT_EQ(card.meanPercent, 72.1);
     EXPECT_EQ(card.trend, 20.5);
-    EXPECT_TRUE(card.unreadable.isEmpty());
     EXPECT_FALSE(card.stopped);
 
     const struct {
@@ -105,48 +132,50 @@ TEST_F(PupilCardOfFixture, CardAsWorkedOutByHand) {
         EXPECT_EQ(ansiToWide(r.MySubTheme), QStringView(e.lesson));
         EXPECT_EQ(r.ResScore, e.mark);
         EXPECT_EQ(r.percent, e.percent);
-        EXPECT_EQ(named({r.file}), QStringList{QString::fromUtf8(e.file)});
+        EXPECT_EQ(r.file, QString::fromUtf8(e.file));
     }
 }
 
-// The filters' choice narrows the card: the records given are those of a
+// The filters' choice narrows the card: the results given are those of a
 // subject, or of some dates.
-TEST_F(PupilCardOfFixture, NarrowedBySubjectAndDates) {
+TEST(PupilCard, NarrowedBySubjectAndDates) {
     const auto day = [](const char* text) { return *DateTimeValue::parse(QLatin1String(text)); };
+    const auto dayOf = [](const TRezultListsKind& r) {
+        return *DateTimeValue::parse(ansiToWide(r.MyTestDateTime()));
+    };
     const struct {
         const char* what;
-        std::function<bool(const TWorkFilesRec&)> passes;
+        std::function<bool(const TRezultListsKind&)> passes;
         int results;
         std::optional<double> meanMark, meanPercent, trend;
     } cases[] = {
         // 75, 80, 100 at places 1…3 about 2: (−75 + 100)/2 = 12.50; marks 4 4 5.
         {"Физика",
-         [](const TWorkFilesRec& r) { return ansiToWide(r.MySubject) == QStringLiteral("Физика"); },
+         [](const TRezultListsKind& r) {
+             return ansiToWide(r.MySubject()) == QStringLiteral("Физика");
+         },
          3, 4.33, 85.0, 12.5},
         // 33.3 and a result without points: too few percents for a trend.
         {"Алгебра",
-         [](const TWorkFilesRec& r) {
-             return ansiToWide(r.MySubject) == QStringLiteral("Алгебра");
+         [](const TRezultListsKind& r) {
+             return ansiToWide(r.MySubject()) == QStringLiteral("Алгебра");
          },
          2, 4.0, 33.3, std::nullopt},
         {"12.10–20.10",
-         [&](const TWorkFilesRec& r) {
-             return day("12.10.2026") <= r.MyDateTime && r.MyDateTime < day("21.10.2026");
+         [&](const TRezultListsKind& r) {
+             return day("12.10.2026") <= dayOf(r) && dayOf(r) < day("21.10.2026");
          },
          2, 4.5, 75.0, std::nullopt},
-        {"Химия", [](const TWorkFilesRec&) { return false; }, 0, std::nullopt, std::nullopt,
+        {"Химия", [](const TRezultListsKind&) { return false; }, 0, std::nullopt, std::nullopt,
          std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<int> records;
-        for (const int index : allBackwards())
-            if (c.passes(catalogue.aTWorkFilesRec()[size_t(index)]))
-                records.push_back(index);
-        const PupilCard card = PupilCard::of(PupilCard::pupilFiles(
-            catalogue, records,
-            PupilCard::Pupil::of(catalogue.aTWorkFilesRec()[size_t(
-                catalogue.GetNumByFN(pupil.physics + QStringLiteral("/a.rsl")))])));
+        std::vector<WholeResult> passed;
+        for (const WholeResult& r : PupilFixture::results())
+            if (c.passes(r.result))
+                passed.push_back(r);
+        const PupilCard card = PupilCard::ofResults(passed);
         EXPECT_EQ(int(card.results.size()), c.results);
         EXPECT_EQ(card.meanMark, c.meanMark);
         EXPECT_EQ(card.meanPercent, c.meanPercent);
@@ -156,7 +185,7 @@ TEST_F(PupilCardOfFixture, NarrowedBySubjectAndDates) {
 
 // A file gone since the scan is listed and left out of every figure: marks
 // 3 5 4 5, percents 100/3, 80, 100: trend (−100/3 + 100)/2 = 33.33.
-TEST_F(PupilCardOfFixture, AFileGoneSinceTheScanIsListedAndLeftOut) {
+TEST_F(PupilCardOfFiles, AFileGoneSinceTheScanIsListedAndLeftOut) {
     const QString gone = pupil.physics + QStringLiteral("/k2.rsl");
     ASSERT_TRUE(QFile::remove(gone));
     const PupilCard card = PupilCard::of(files());
@@ -167,7 +196,7 @@ TEST_F(PupilCardOfFixture, AFileGoneSinceTheScanIsListedAndLeftOut) {
     EXPECT_EQ(card.trend, 33.33);
 }
 
-TEST_F(PupilCardOfFixture, TheProgressIsToldAndCanStopTheReading) {
+TEST_F(PupilCardOfFiles, TheProgressIsToldAndCanStopTheReading) {
     QList<std::pair<int, int>> told;
     const PupilCard card = PupilCard::of(files(), [&](int done, int total) {
         told.append({done, total});

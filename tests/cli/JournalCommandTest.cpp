@@ -76,16 +76,16 @@ protected:
 } // namespace
 
 // The best tries, read from the files: Иванов's g.rsl (100 %), Белова's
-// b.rsl (25 % twice, the earlier). Законы Ньютона's mean over 5, 2, 4, 4,
-// 5 = 4; its figures over the last results 4 (h), 2, 4, 4, 5: успеваемость
-// and качество 4/5 = 80.0, СОУ (3·64 + 16 + 100)/5 = 61.6; Сила трения over
-// Иванов's 5: 100 each. Not taken: Законы Ньютона by Новиков, Сила трения
+// b.rsl (25 % twice, the earlier). Законы Ньютона's mean and figures over
+// the same marks 5, 2, 4, 4, 5: mean 4, успеваемость and качество 4/5 =
+// 80.0, СОУ (2·100 + 2·64 + 16)/5 = 68.8; Сила трения over Иванов's 5: 100
+// each. Not taken: Законы Ньютона by Новиков, Сила трения
 // by all but Иванов. Егоров and Зайцев are of 9А but not in the list;
 // 9Б's Петров is out.
 TEST_F(JournalCommand, JoinsTheClassFileAndShowsTheAttemptsChosen) {
     const QByteArray expected = R"({"lessons": [
           {"MySubject": "Физика", "MyTheme": "Механика", "MySubTheme": "Законы Ньютона",
-           "first": "2026-12-10T09:00:00", "success": 80, "quality": 80, "sou": 61.6,
+           "first": "2026-12-10T09:00:00", "success": 80, "quality": 80, "sou": 68.8,
            "notTaken": 1},
           {"MySubject": "Физика", "MyTheme": "Механика", "MySubTheme": "Сила трения",
            "first": "2026-12-13T09:00:00", "success": 100, "quality": 100, "sou": 100,

@@ -79,7 +79,7 @@ QStringList rowsBelow(const QJsonObject& sheet, const QString& header) {
 } // namespace
 
 // The last attempts, one column a lesson. Means: Дроби (3 + 4 + 2)/3 =
-// 3.00, Степени 4.00. Figures over the last results, Дроби 3, 4, 2:
+// 3.00, Степени 4.00. Figures over the same marks, Дроби 3, 4, 2:
 // успеваемость 2/3 = 66.7, качество 1/3 = 33.3, СОУ (36 + 64 + 16)/3 =
 // 38.7; Степени 4: 100, 100, 64. Not taken: Дроби Андреев, Степени
 // Ёлкина and Андреев. A whole number reads back from the workbook as "int";
@@ -125,7 +125,9 @@ TEST_F(JournalSheet, WorkbookCarriesTheClassListTheFiguresAndTheAttempts) {
 }
 
 // All attempts: Петров's two of Дроби take two columns; a "нет" stands in
-// the lesson's first, as does each lesson's figure.
+// the lesson's first, as does each lesson's figure, over the four marks
+// 5, 3, 4, 2: mean 3.50, успеваемость 3/4, качество 2/4, СОУ (100 + 36 +
+// 64 + 16)/4 = 54.0.
 TEST_F(JournalSheet, CsvPutsNoResultAndFiguresInTheLessonsFirstColumn) {
     const QList<QStringList> records = CsvText::parse(
         ReportFiles::csv(sheet(Attempts::All), ReportFiles::CsvForm::Spreadsheet), u';');
@@ -141,9 +143,9 @@ TEST_F(JournalSheet, CsvPutsNoResultAndFiguresInTheLessonsFirstColumn) {
         {"Андреев Борис", "нет", "", "нет", "", "0"},
         {"Яковлев Дмитрий (нет в списке)", "2", "", "", "2,00", "1"},
         {"Средний балл", "3,50", "", "4,00"},
-        {"Успеваемость, %", "66,7", "", "100,0"},
-        {"Качество, %", "33,3", "", "100,0"},
-        {"СОУ, %", "38,7", "", "64,0"},
+        {"Успеваемость, %", "75,0", "", "100,0"},
+        {"Качество, %", "50,0", "", "100,0"},
+        {"СОУ, %", "54,0", "", "64,0"},
         {"Не сдавали", "1", "", "2"},
     };
     EXPECT_EQ(records.mid(header), expected);

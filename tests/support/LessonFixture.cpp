@@ -54,9 +54,9 @@ struct Row {
     QString text = {}; // "Вопрос N" when empty
 };
 
-void writeResult(const QString& path, const QString& fio, const QString& when, int mark,
-                 const QList<Row>& rows, const QString& lesson = LessonFixture::kLesson,
-                 const AnsiString& version = "v1") {
+TRezultListsKind resultOf(const QString& fio, const QString& when, int mark, const QList<Row>& rows,
+                          const QString& lesson = LessonFixture::kLesson,
+                          const AnsiString& version = "v1") {
     TRezultListsKind r;
     r.setMyClass("9");
     r.setMyClassLitera(a(QStringLiteral("А")));
@@ -71,43 +71,48 @@ void writeResult(const QString& path, const QString& fio, const QString& when, i
         r.ResultTable.AddTResultRecFields(
             row.id, 0, a(row.text.isEmpty() ? QStringLiteral("Вопрос %1").arg(row.id) : row.text),
             {}, {}, {}, 1, row.weight, 30, {}, a(row.answer), "ok", 1, row.right);
-    r.SaveToFile(path);
+    return r;
 }
 
 } // namespace
+
+std::vector<WholeResult> LessonFixture::results() {
+    const QString first = QStringLiteral("Первый закон Ньютона?");
+    return {
+        {"a.rsl", resultOf(QStringLiteral("Иванов Пётр"), QStringLiteral("10.12.2026 9:00:00"), 3,
+                           {{1, 1, true, "ok", first}, {2, 2, false, "x"}, {3, 1, true, "ok"}})},
+        {"b.rsl", resultOf(QStringLiteral("Белова Дарья"), QStringLiteral("10.12.2026 9:00:00"), 2,
+                           {{1, 1, true, "ok", QStringLiteral("Другой текст")},
+                            {2, 2, false, "y"},
+                            {3, 1, false, QStringLiteral("Б")}},
+                           kLesson, "v2")},
+        {"f.rsl",
+         resultOf(
+             QStringLiteral("Белова Дарья"), QStringLiteral("11.12.2026 9:30:00"), 2,
+             {{1, 1, true, "ok", first}, {2, 2, false, "y"}, {3, 1, false, QStringLiteral("Б")}})},
+        {"c.rsl", resultOf(QStringLiteral("Ёлкина Анна"), QStringLiteral("11.12.2026 10:00:00"), 4,
+                           {{1, 1, true, "ok", first},
+                            {2, 2, true, "ok"},
+                            {3, 1, false, QStringLiteral("а")},
+                            {2, 2, false, "y"}})},
+        {"d.rsl", resultOf(QStringLiteral("Егоров Иван"), QStringLiteral("12.12.2026 11:00:00"), 4,
+                           {{1, 0, true, "ok", first}, {9, 0, false, QStringLiteral("нет")}})},
+    };
+}
 
 LessonFixture::LessonFixture(const QString& root)
     : folder(root + QStringLiteral("/9А/Физика"))
     , lateResult(folder + QStringLiteral("/e.rsl"))
     , firstResult(folder + QStringLiteral("/a.rsl")) {
     QDir().mkpath(folder);
-    const QString first = QStringLiteral("Первый закон Ньютона?");
-    writeResult(firstResult, QStringLiteral("Иванов Пётр"), QStringLiteral("10.12.2026 9:00:00"), 3,
-                {{1, 1, true, "ok", first}, {2, 2, false, "x"}, {3, 1, true, "ok"}});
-    writeResult(folder + QStringLiteral("/b.rsl"), QStringLiteral("Белова Дарья"),
-                QStringLiteral("10.12.2026 9:00:00"), 2,
-                {{1, 1, true, "ok", QStringLiteral("Другой текст")},
-                 {2, 2, false, "y"},
-                 {3, 1, false, QStringLiteral("Б")}},
-                kLesson, "v2");
-    writeResult(
-        folder + QStringLiteral("/f.rsl"), QStringLiteral("Белова Дарья"),
-        QStringLiteral("11.12.2026 9:30:00"), 2,
-        {{1, 1, true, "ok", first}, {2, 2, false, "y"}, {3, 1, false, QStringLiteral("Б")}});
-    writeResult(folder + QStringLiteral("/c.rsl"), QStringLiteral("Ёлкина Анна"),
-                QStringLiteral("11.12.2026 10:00:00"), 4,
-                {{1, 1, true, "ok", first},
-                 {2, 2, true, "ok"},
-                 {3, 1, false, QStringLiteral("а")},
-                 {2, 2, false, "y"}});
-    writeResult(folder + QStringLiteral("/d.rsl"), QStringLiteral("Егоров Иван"),
-                QStringLiteral("12.12.2026 11:00:00"), 4,
-                {{1, 0, true, "ok", first}, {9, 0, false, QStringLiteral("нет")}});
-    writeResult(lateResult, QStringLiteral("Зайцев Олег"), QStringLiteral("12.12.2026 12:00:00"), 5,
-                {{1, 1, true, "ok"}});
-    writeResult(folder + QStringLiteral("/other.rsl"), QStringLiteral("Иванов Пётр"),
-                QStringLiteral("13.12.2026 9:00:00"), 5, {{1, 1, false, "z"}},
-                QStringLiteral("Сила трения"));
+    for (const auto& [file, result] : results())
+        result.SaveToFile(folder + u'/' + file);
+    resultOf(QStringLiteral("Зайцев Олег"), QStringLiteral("12.12.2026 12:00:00"), 5,
+             {{1, 1, true, "ok"}})
+        .SaveToFile(lateResult);
+    resultOf(QStringLiteral("Иванов Пётр"), QStringLiteral("13.12.2026 9:00:00"), 5,
+             {{1, 1, false, "z"}}, QStringLiteral("Сила трения"))
+        .SaveToFile(folder + QStringLiteral("/other.rsl"));
 }
 
 void LessonFixture::removeLateResult() const { QFile::remove(lateResult); }

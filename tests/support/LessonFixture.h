@@ -1,7 +1,11 @@
 #pragma once
 
+#include "catalogue/WholeResults.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // The results of one lesson written into a folder, small enough that their
 // statistics are worked out by hand (see the .cpp): a question every student
@@ -15,6 +19,11 @@ struct LessonFixture {
 
     // The result that becomes unreadable: removed after a scan found it.
     void removeLateResult() const;
+
+    // The lesson's results as its files read back, oldest first, ties by
+    // path (a, b, f, c, d), each named by its file's name: neither the late
+    // result nor the other lesson's.
+    static std::vector<WholeResult> results();
 
     QString folder;      // where the files are
     QString lateResult;  // the file removeLateResult removes

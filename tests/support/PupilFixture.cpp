@@ -31,7 +31,7 @@ struct Written {
     QString myClass = PupilFixture::kClass;
 };
 
-void write(const QString& path, const Written& w) {
+TRezultListsKind resultOf(const Written& w) {
     TRezultListsKind r;
     r.setMyClass(wideToAnsi(w.myClass));
     r.setMyClassLitera(wideToAnsi(w.letter));
@@ -49,70 +49,83 @@ void write(const QString& path, const Written& w) {
                                           {}, {}, {}, 1, weight, 30, {}, right ? "ok" : "no", "ok",
                                           1, right);
     }
-    r.SaveToFile(path);
+    return r;
 }
 
+const QString kAlgebra = QStringLiteral("Алгебра");
+const QString kPhysics = QStringLiteral("Физика");
+const QString kEquations = QStringLiteral("Уравнения");
+const QString kMechanics = QStringLiteral("Механика");
+
 } // namespace
+
+std::vector<WholeResult> PupilFixture::results() {
+    const QString b = kLetter;
+    return {
+        {"7Б/Алгебра/k1.rsl", resultOf({b,
+                                        kAlgebra,
+                                        kEquations,
+                                        QStringLiteral("Линейные уравнения"),
+                                        "05.10.2026 9:00:00",
+                                        3,
+                                        {{1, true}, {1, false}, {1, false}}})},
+        {"7Б/Физика/k2.rsl", resultOf({b,
+                                       kPhysics,
+                                       kMechanics,
+                                       QStringLiteral("Скорость"),
+                                       "12.10.2026 10:00:00",
+                                       4,
+                                       {{2, true}, {1, true}, {1, false}}})},
+        {"7Б/Алгебра/k3.rsl", resultOf({b,
+                                        kAlgebra,
+                                        kEquations,
+                                        QStringLiteral("Квадратные уравнения"),
+                                        "20.10.2026 9:00:00",
+                                        5,
+                                        {{0, true}, {0, false}}})},
+        {"7Б/Физика/a.rsl", resultOf({b,
+                                      kPhysics,
+                                      kMechanics,
+                                      QStringLiteral("Ускорение"),
+                                      "02.11.2026 9:00:00",
+                                      4,
+                                      {{1, true}, {1, true}, {1, true}, {1, true}, {1, false}}})},
+        {"7Б/Физика/b.rsl", resultOf({b,
+                                      kPhysics,
+                                      kMechanics,
+                                      QStringLiteral("Ускорение"),
+                                      "02.11.2026 9:00:00",
+                                      5,
+                                      {{1, true}, {1, true}}})},
+    };
+}
 
 PupilFixture::PupilFixture(const QString& root)
     : algebra(root + QStringLiteral("/7Б/Алгебра"))
     , physics(root + QStringLiteral("/7Б/Физика")) {
-    const QString a = QStringLiteral("Алгебра"), p = QStringLiteral("Физика");
-    const QString equations = QStringLiteral("Уравнения"), mechanics = QStringLiteral("Механика");
-    const QString b = kLetter;
     for (const QString& folder : {algebra, physics, root + QStringLiteral("/7А/Физика"),
                                   root + QStringLiteral("/8Б/Алгебра")})
         QDir().mkpath(folder);
-    write(algebra + QStringLiteral("/k1.rsl"), {b,
-                                                a,
-                                                equations,
-                                                QStringLiteral("Линейные уравнения"),
-                                                "05.10.2026 9:00:00",
-                                                3,
-                                                {{1, true}, {1, false}, {1, false}}});
-    write(physics + QStringLiteral("/k2.rsl"), {b,
-                                                p,
-                                                mechanics,
-                                                QStringLiteral("Скорость"),
-                                                "12.10.2026 10:00:00",
-                                                4,
-                                                {{2, true}, {1, true}, {1, false}}});
-    write(algebra + QStringLiteral("/k3.rsl"), {b,
-                                                a,
-                                                equations,
-                                                QStringLiteral("Квадратные уравнения"),
-                                                "20.10.2026 9:00:00",
-                                                5,
-                                                {{0, true}, {0, false}}});
-    // Written b first: the order comes from the paths, not the writing.
-    write(physics + QStringLiteral("/b.rsl"), {b,
-                                               p,
-                                               mechanics,
-                                               QStringLiteral("Ускорение"),
-                                               "02.11.2026 9:00:00",
-                                               5,
-                                               {{1, true}, {1, true}}});
-    write(physics + QStringLiteral("/a.rsl"),
-          {b,
-           p,
-           mechanics,
-           QStringLiteral("Ускорение"),
-           "02.11.2026 9:00:00",
-           4,
-           {{1, true}, {1, true}, {1, true}, {1, true}, {1, false}}});
-    write(root + QStringLiteral("/7А/Физика/k.rsl"), {QStringLiteral("А"),
-                                                      p,
-                                                      mechanics,
-                                                      QStringLiteral("Скорость"),
-                                                      "12.10.2026 10:00:00",
-                                                      2,
-                                                      {{1, false}}});
-    write(root + QStringLiteral("/8Б/Алгебра/k.rsl"), {b,
-                                                       a,
-                                                       equations,
-                                                       QStringLiteral("Линейные уравнения"),
-                                                       "05.10.2026 9:00:00",
-                                                       2,
-                                                       {{1, false}},
-                                                       QStringLiteral("8")});
+    // Written newest first: the order comes from the dates and paths, not
+    // the writing.
+    const std::vector<WholeResult> his = results();
+    for (auto r = his.rbegin(); r != his.rend(); ++r)
+        r->result.SaveToFile(root + u'/' + r->file);
+    resultOf({QStringLiteral("А"),
+              kPhysics,
+              kMechanics,
+              QStringLiteral("Скорость"),
+              "12.10.2026 10:00:00",
+              2,
+              {{1, false}}})
+        .SaveToFile(root + QStringLiteral("/7А/Физика/k.rsl"));
+    resultOf({kLetter,
+              kAlgebra,
+              kEquations,
+              QStringLiteral("Линейные уравнения"),
+              "05.10.2026 9:00:00",
+              2,
+              {{1, false}},
+              QStringLiteral("8")})
+        .SaveToFile(root + QStringLiteral("/8Б/Алгебра/k.rsl"));
 }

@@ -259,8 +259,8 @@ QVariant JournalModel::rowHeader(int row, int role) const {
         const int figure = int(*bottom) - int(Bottom::Success);
         const bool isFigure = figure >= 0 && figure < int(schoolFigureLabels().size());
         if (role == Qt::ToolTipRole && isFigure)
-            return schoolFigureMeanings()[figure] + QStringLiteral(" По последнему результату "
-                                                                   "каждого ученика.");
+            return schoolFigureMeanings()[figure] +
+                   QStringLiteral(" По оценкам, которые показаны в клетках.");
         if (role != Qt::DisplayRole)
             return {};
         if (*bottom == Bottom::Mean)

@@ -86,9 +86,10 @@ TEST(JournalModel, ShowsTheClassListOfTheClassOnShow) {
     EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("3 5"));
     EXPECT_FALSE(model.index(1, 0).data(Qt::ForegroundRole).isValid());
     EXPECT_EQ(model.latestFile(model.index(0, 0)), QString());
-    // Over Иванов's last result, 5; Петрова did not take it.
+    // Over the marks the cell shows, Иванов's 3 and 5: СОУ (36 + 100)/2;
+    // Петрова did not take it.
     EXPECT_EQ(model.index(3, 0).data().toString(), QStringLiteral("100.0"));
-    EXPECT_EQ(model.index(5, 0).data().toString(), QStringLiteral("100.0"));
+    EXPECT_EQ(model.index(5, 0).data().toString(), QStringLiteral("68.0"));
     EXPECT_EQ(model.index(6, 0).data().toString(), QStringLiteral("1"));
 
     // The best attempts wait for the percents, read beside the window;

@@ -193,8 +193,8 @@ protected:
 // Every pupil of the list, "нет" greyed where one took nothing, the class's
 // others after them, marked; the bottom rows count who did not take each
 // lesson. Законы Ньютона: all of Иванов's tries, 3 5 4; not taken by
-// Новиков alone. Its figures over the last results, 4 (h), 2, 4, 4, 5:
-// успеваемость 4/5 = 80.0.
+// Новиков alone. Its figures over the marks shown, 3 5 4, 2 2, 4, 4, 5:
+// успеваемость 6/8 = 75.0; over the best tries, 5, 2, 4, 4, 5: 4/5 = 80.0.
 TEST_F(QuorbinClassList, ShowsEveryPupilOfTheListChosen) {
     startWithResults();
     showClassNineA();
@@ -216,11 +216,11 @@ TEST_F(QuorbinClassList, ShowsEveryPupilOfTheListChosen) {
     EXPECT_EQ(cell(4, newton), QStringLiteral("4"));
     EXPECT_TRUE(
         journal()->model()->headerData(4, Qt::Vertical, Qt::FontRole).value<QFont>().italic());
-    EXPECT_EQ(cell(7, newton), QStringLiteral("80.0"));
+    EXPECT_EQ(cell(7, newton), QStringLiteral("75.0"));
     EXPECT_EQ(cell(10, newton), QStringLiteral("1"));
 
     // The best try is read from the files beside the window: g.rsl; the
-    // last is h.rsl. The figures stay over the last results.
+    // last is h.rsl. The figures follow the marks shown.
     // Exported before they are in, the journal says it is not ready, not empty.
     choose(ui<QComboBox>("ComboBoxJournalAttempts"), QStringLiteral("Лучшая"));
     ui<QAction>("ActionExportExcel")->trigger();
