@@ -250,6 +250,11 @@ void Journal::fillCells(const std::vector<int>& records,
             ++student.count;
             tallies[l].add({mark, std::nullopt});
         }
+        if (shown.size() < cell.size()) {
+            QList<int> others = cell;
+            others.removeIf([&shown](int index) { return shown.contains(index); });
+            others_.insert(key, others);
+        }
         cells_.insert(key, shown);
     }
     for (size_t s = 0; s < students_.size(); ++s)
@@ -260,6 +265,10 @@ void Journal::fillCells(const std::vector<int>& records,
 
 QList<int> Journal::results(int student, int lesson) const {
     return cells_.value(cellKey(student, lesson));
+}
+
+QList<int> Journal::otherResults(int student, int lesson) const {
+    return others_.value(cellKey(student, lesson));
 }
 
 bool Journal::noResult(int student, int lesson) const {

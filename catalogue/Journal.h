@@ -72,6 +72,9 @@ public:
     // The catalogue indexes of the student's results of the lesson that its
     // cell shows, oldest first (ties by file); none when the student has none.
     QList<int> results(int student, int lesson) const;
+    // The student's other results of the lesson, which the attempts chosen
+    // leave out of the cell, oldest first; none when all attempts show.
+    QList<int> otherResults(int student, int lesson) const;
     // Their marks, in the same order.
     QList<int> marks(int student, int lesson) const;
     // A pupil of the class list who has no result of the lesson: the cell
@@ -119,5 +122,6 @@ private:
     std::vector<SchoolFigures> lessonFigures_;
     std::vector<int> notTaken_;
     QHash<qint64, QList<int>> cells_;
+    QHash<qint64, QList<int>> others_;
     bool manyClasses_ = false;
 };

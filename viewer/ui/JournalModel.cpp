@@ -1,5 +1,6 @@
 #include "viewer/ui/JournalModel.h"
 
+#include "common/DateTimeValue.h"
 #include "common/IoError.h"
 #include "reports/SchoolFigureTexts.h"
 #include "service/ResultPercents.h"
@@ -191,6 +192,8 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
         const std::optional<QColor> tint = mark ? MarkLook::tint(*mark) : std::nullopt;
         return tint ? QVariant(*tint) : QVariant();
     }
+    case Qt::ToolTipRole:
+        return markCell ? otherAttemptsText(row, column) : QVariant();
     case Qt::ForegroundRole:
         // "нет" is a fact about the pupil, not a mark: it stays in the
         // background.
@@ -200,6 +203,21 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QVariant JournalModel::otherAttemptsText(int row, int column) const {
+    const QList<int> others = journal_.otherResults(row, column);
+    if (others.isEmpty())
+        return {};
+    QStringList attempts;
+    for (const int index : others) {
+        const TWorkFilesRec& r = shown_.catalogue().aTWorkFilesRec()[size_t(index)];
+        attempts.append(QStringLiteral("%1 (%2)")
+                            .arg(r.ResScore)
+                            .arg(DateTimeValue::toQDateTime(r.MyDateTime)
+                                     .toString(QStringLiteral("dd.MM.yyyy"))));
+    }
+    return QStringLiteral("Другие попытки: ") + attempts.join(QStringLiteral(", "));
 }
 
 QVariant JournalModel::cellText(int row, int column) const {

@@ -79,6 +79,9 @@ private:
     int bottomCount() const { return journal_.classList() ? 5 : 4; }
     std::optional<Bottom> bottomOf(int row) const;
     QVariant cellText(int row, int column) const;
+    // A cell's attempts that the choice of attempts leaves out, with their
+    // dates: "Другие попытки: 3 (12.12.2026), 5 (14.12.2026)".
+    QVariant otherAttemptsText(int row, int column) const;
     QVariant bottomText(Bottom bottom, int column) const;
     QVariant lessonHeader(int lesson, int role) const;
     QVariant rowHeader(int row, int role) const;

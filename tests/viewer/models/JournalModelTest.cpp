@@ -110,7 +110,8 @@ TEST(JournalModel, ShowsTheClassListOfTheClassOnShow) {
 }
 
 // Иванов's physics cell holds 3, then the retake's 5: it is tinted by the
-// mark the attempts chosen show, the latest of all when all are shown.
+// mark the attempts chosen show, the latest of all when all are shown, and
+// its tool-tip names the attempts it leaves out.
 TEST(JournalModel, ACellIsTintedByTheMarkItsAttemptsCount) {
     ShownCatalogue shown;
     shown.replace(modelCatalogue(), false);
@@ -120,12 +121,16 @@ TEST(JournalModel, ACellIsTintedByTheMarkItsAttemptsCount) {
         Attempts attempts;
         QString text;
         int tintingMark;
-    } cases[] = {{Attempts::All, "3 5", 5}, {Attempts::First, "3", 3}, {Attempts::Last, "5", 5}};
+        QString others;
+    } cases[] = {{Attempts::All, "3 5", 5, ""},
+                 {Attempts::First, "3", 3, "Другие попытки: 5 (03.12.2026)"},
+                 {Attempts::Last, "5", 5, "Другие попытки: 3 (01.12.2026)"}};
     for (const auto& c : cases) {
         model.setAttempts(c.attempts);
         const QModelIndex ivanov = model.index(1, 0);
         EXPECT_EQ(ivanov.data().toString(), c.text);
         EXPECT_EQ(ivanov.data(Qt::BackgroundRole).value<QColor>(), *MarkLook::tint(c.tintingMark))
             << c.text.toStdString();
+        EXPECT_EQ(ivanov.data(Qt::ToolTipRole).toString(), c.others);
     }
 }
