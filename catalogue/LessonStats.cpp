@@ -489,6 +489,11 @@ LessonStats LessonStats::of(const QStringList& files, Attempts counting, const P
 
     stats.figures = stats.tally.figures();
     stats.medianPercent = median(percents);
+    if (!percents.empty()) {
+        const auto [lowest, highest] = std::minmax_element(percents.begin(), percents.end());
+        stats.minPercent = rounded(*lowest, 1);
+        stats.maxPercent = rounded(*highest, 1);
+    }
     stats.sdPercent = sampleDeviation(percents);
     const Consistency consistency(scores, questions.size());
     if (!scores.empty())
