@@ -478,6 +478,11 @@ LessonStats LessonStats::ofResults(const std::vector<WholeResult>& results, Atte
 
     stats.figures = stats.tally.figures();
     stats.medianPercent = median(percents);
+    if (!percents.empty()) {
+        const auto [lowest, highest] = std::minmax_element(percents.begin(), percents.end());
+        stats.minPercent = rounded(*lowest, 1);
+        stats.maxPercent = rounded(*highest, 1);
+    }
     stats.sdPercent = sampleDeviation(percents);
     const Consistency consistency(scores, questions.size());
     if (!scores.empty())

@@ -71,7 +71,10 @@ public:
     SchoolFigures figures;               // of the counted results
     SchoolFigures::Tally tally;          // what the figures are made of
     std::optional<double> medianPercent; // one decimal
-    std::optional<double> sdPercent;     // sample deviation, one decimal
+    // The lowest and the highest percent of the results counted that have
+    // one, one decimal each: the spread the median sits in.
+    std::optional<double> minPercent, maxPercent;
+    std::optional<double> sdPercent; // sample deviation, one decimal
     // Cronbach's, three decimals, over the counted results that have a
     // percent, as the deviation is, and the questions asked in every one.
     std::optional<double> alpha;

@@ -5,9 +5,10 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Destination.h"
+#include "cli/FigureJson.h"
 #include "cli/ScanFilters.h"
 #include "cli/TextOutput.h"
-#include "common/DateTimeValue.h"
+#include "reports/PupilColumns.h"
 #include "reports/PupilReport.h"
 
 using namespace TextOutput;
@@ -16,21 +17,10 @@ namespace {
 
 const QStringList kFormats = {"json", "csv", "xlsx"};
 
-QString resultJson(const PupilCard::Result& r) {
-    return jsonObject({{"date", r.MyDateTime ? jsonString(DateTimeValue::isoText(*r.MyDateTime))
-                                             : QStringLiteral("null")},
-                       {"MySubject", jsonValue(r.MySubject)},
-                       {"MyTheme", jsonValue(r.MyTheme)},
-                       {"MySubTheme", jsonValue(r.MySubTheme)},
-                       {"ResScore", jsonValue(r.ResScore)},
-                       {"percent", jsonNumber(r.percent)},
-                       {"file", jsonString(r.file)}});
-}
-
 QString cardJson(const PupilCard& card) {
     QStringList results;
     for (const PupilCard::Result& r : card.results)
-        results.append(resultJson(r));
+        results.append(jsonObject(figureMembers(PupilResults::columns(), r)));
     QStringList unreadable;
     for (const QString& file : card.unreadable)
         unreadable.append(jsonString(file));

@@ -11,12 +11,16 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Destination.h"
+#include "cli/FigureJson.h"
 #include "cli/ScanFilters.h"
 #include "cli/TextOutput.h"
 #include "common/DateTimeValue.h"
 #include "common/IoError.h"
+#include "reports/CompareColumns.h"
 #include "reports/CompareReport.h"
+#include "reports/JournalColumns.h"
 #include "reports/JournalReport.h"
+#include "reports/StatsColumns.h"
 #include "reports/StatsReport.h"
 
 #include <algorithm>
@@ -47,16 +51,12 @@ QString journalJson(const Journal& journal) {
     QStringList lessons;
     for (int l = 0; l < lessonCount; ++l) {
         const Journal::Lesson& lesson = journal.lessons()[size_t(l)];
-        const SchoolFigures& figures = journal.lessonFigures(l);
-        lessons.append(jsonObject({{"MySubject", jsonValue(lesson.MySubject)},
+        lessons.append(
+            jsonObject(JsonMembers{{"MySubject", jsonValue(lesson.MySubject)},
                                    {"MyTheme", jsonValue(lesson.MyTheme)},
                                    {"MySubTheme", jsonValue(lesson.MySubTheme)},
-                                   {"first", jsonString(DateTimeValue::isoText(lesson.first))},
-                                   {"success", jsonNumber(figures.success)},
-                                   {"quality", jsonNumber(figures.quality)},
-                                   {"sou", jsonNumber(figures.sou)},
-                                   {"notTaken", withList ? QString::number(journal.notTaken(l))
-                                                         : QStringLiteral("null")}}));
+                                   {"first", jsonString(DateTimeValue::isoText(lesson.first))}} +
+                       figureMembers(journalLessonColumns(), {journal, l})));
     }
     QStringList students;
     for (int s = 0; s < int(journal.students().size()); ++s) {
@@ -87,44 +87,17 @@ QString journalJson(const Journal& journal) {
                        {"classList", classListJson(journal.classList())}});
 }
 
-QString optionalText(const std::optional<AnsiString>& text) {
-    return text ? jsonValue(*text) : QStringLiteral("null");
-}
-
-QString responsesJson(const std::vector<LessonStats::Response>& responses) {
+QString responsesJson(const LessonStats::Question& q) {
     QStringList out;
-    for (const LessonStats::Response& r : responses) {
-        QStringList students;
-        for (const AnsiString& pupil : r.pupils)
-            students.append(jsonValue(pupil));
-        out.append(jsonObject({{"answer", jsonValue(r.answer)},
-                               {"count", QString::number(r.count)},
-                               {"share", jsonNumber(r.share)},
-                               {"rightCount", QString::number(r.rightCount)},
-                               {"meanRest", jsonNumber(r.meanRest)},
-                               {"students", jsonArray(students, QStringLiteral(", "))}}));
-    }
+    for (const LessonStats::Response& r : q.responses)
+        out.append(jsonObject(figureMembers(statsAnswerColumns(), {q, r})));
     return jsonArray(out);
 }
 
 QString questionJson(const LessonStats::Question& q, bool withResponses) {
-    JsonMembers members{{"TestID", QString::number(q.TestID)},
-                        {"MyTestText", jsonValue(q.MyTestText)},
-                        {"MyVersion", jsonValue(q.versions)},
-                        {"attempts", QString::number(q.attempts)},
-                        {"facility", jsonNumber(q.facility)},
-                        {"facilityLow", jsonNumber(q.facilityLow)},
-                        {"facilityHigh", jsonNumber(q.facilityHigh)},
-                        {"discrimination", jsonNumber(q.discrimination)},
-                        {"discriminationLow", jsonNumber(q.discriminationLow)},
-                        {"discriminationHigh", jsonNumber(q.discriminationHigh)},
-                        {"efficiency", jsonNumber(q.efficiency)},
-                        {"alphaIfDeleted", jsonNumber(q.alphaIfDeleted)},
-                        {"commonWrongAnswer", optionalText(q.commonWrongAnswer)},
-                        {"commonWrongCount", QString::number(q.commonWrongCount)},
-                        {"verdict", jsonString(LessonStats::verdictText(q.verdict))}};
+    JsonMembers members = figureMembers(StatsQuestions::columns(), q);
     if (withResponses)
-        members.append({"responses", responsesJson(q.responses)});
+        members.append({"responses", responsesJson(q)});
     return jsonObject(members);
 }
 
@@ -138,36 +111,23 @@ QString statsJson(const LessonStats& stats, bool withResponses) {
     QStringList questions;
     for (const LessonStats::Question& q : stats.questions)
         questions.append(questionJson(q, withResponses));
-    return jsonObject({{"attempts", QString::number(stats.attempts)},
-                       {"counting", jsonString(AttemptChoice::name(stats.counting))},
-                       {"unreadable", jsonArray(unreadable)},
-                       {"marks", jsonObject(marks)},
-                       {"meanMark", jsonNumber(stats.figures.meanMark)},
-                       {"meanPercent", jsonNumber(stats.figures.meanPercent)},
-                       {"success", jsonNumber(stats.figures.success)},
-                       {"quality", jsonNumber(stats.figures.quality)},
-                       {"sou", jsonNumber(stats.figures.sou)},
-                       {"medianPercent", jsonNumber(stats.medianPercent)},
-                       {"sdPercent", jsonNumber(stats.sdPercent)},
-                       {"alpha", jsonNumber(stats.alpha)},
-                       {"alphaQuestions", jsonNumber(stats.alphaQuestions)},
-                       {"sem", jsonNumber(stats.sem)},
-                       {"questions", jsonArray(questions)}});
+    return jsonObject(figureMembers(statsBasisColumns(), stats) +
+                      JsonMembers{{"counting", jsonString(AttemptChoice::name(stats.counting))},
+                                  {"unreadable", jsonArray(unreadable)},
+                                  {"marks", jsonObject(marks)}} +
+                      figureMembers(statsFigureColumns(), stats) +
+                      JsonMembers{{"questions", jsonArray(questions)}});
 }
 
 // A class's, or all classes', figures and facility of each question.
 QString groupJson(const ClassComparison::Group& group, JsonMembers members) {
-    const SchoolFigures& f = group.figures;
+    FigureColumns<ClassComparison::Question> columns = compareQuestionColumns();
+    columns.push_back(facilityColumn(group));
     QStringList questions;
     for (const ClassComparison::Question& q : group.questions)
-        questions.append(jsonObject({{"TestID", QString::number(q.TestID)},
-                                     {"MyTestText", jsonValue(q.MyTestText)},
-                                     {"facility", jsonNumber(q.facility)}}));
-    members += JsonMembers{
-        {"results", QString::number(f.results)},    {"meanMark", jsonNumber(f.meanMark)},
-        {"meanPercent", jsonNumber(f.meanPercent)}, {"success", jsonNumber(f.success)},
-        {"quality", jsonNumber(f.quality)},         {"sou", jsonNumber(f.sou)},
-        {"questions", jsonArray(questions)}};
+        questions.append(jsonObject(figureMembers(columns, q)));
+    members += figureMembers(compareClassColumns(), group);
+    members.append({"questions", jsonArray(questions)});
     return jsonObject(members);
 }
 

@@ -11,6 +11,3 @@
 // all, a class that was not asked it left empty.
 ReportTable classesReport(const ClassComparison& comparison, const ReportScope& scope);
 ReportTable questionsByClassReport(const ClassComparison& comparison, const ReportScope& scope);
-
-// The marks the three figures are of, highest first: 5 to 1.
-const QList<int>& comparedMarks();

@@ -1,6 +1,6 @@
 #include "reports/JournalReport.h"
 
-#include "reports/SchoolFigureTexts.h"
+#include "reports/JournalColumns.h"
 
 #include <QFileInfo>
 
@@ -25,23 +25,31 @@ QString lessonHeader(const Journal& journal, int lesson) {
     return journal.lessonTitle(lesson) + u' ' + journal.lessonDate(lesson);
 }
 
+// A column of the students' rows with the decimals of its numbers.
+void addColumn(ReportTable& table, const QString& header, int decimals = 0) {
+    table.headers.append(header);
+    table.decimals.append(decimals);
+}
+
 // One header row when no lesson was taken twice; else the lessons over
-// their attempts, numbered.
+// their attempts, numbered. The marks are whole, the students' means two
+// decimals; the rows under the students have decimals of their own.
 void addHeaders(ReportTable& table, const Journal& journal, const QList<int>& columns) {
     const bool retaken = std::any_of(columns.begin(), columns.end(), [](int n) { return n > 1; });
-    table.headers.append(QStringLiteral("Ученик"));
+    addColumn(table, QStringLiteral("Ученик"));
     if (retaken)
         table.groups.append({QString(), 1});
     for (int l = 0; l < int(columns.size()); ++l) {
         if (!retaken) {
-            table.headers.append(lessonHeader(journal, l));
+            addColumn(table, lessonHeader(journal, l));
             continue;
         }
         table.groups.append({lessonHeader(journal, l), columns[l]});
         for (int attempt = 1; attempt <= columns[l]; ++attempt)
-            table.headers.append(columns[l] > 1 ? QString::number(attempt) : QString());
+            addColumn(table, columns[l] > 1 ? QString::number(attempt) : QString());
     }
-    table.headers.append({QStringLiteral("Средний балл"), QStringLiteral("Результатов")});
+    addColumn(table, QStringLiteral("Средний балл"), 2);
+    addColumn(table, QStringLiteral("Результатов"));
     if (retaken)
         table.groups.append({QString(), 2});
 }
@@ -101,24 +109,14 @@ ReportTable journalReport(const Journal& journal, const ReportScope& scope) {
     table.above = scope.lines() + countedLines(journal);
     const QList<int> columns = attemptColumns(journal);
     addHeaders(table, journal, columns);
-    // The marks are whole; the lessons' means under them two decimals.
-    table.decimals = QList<int>(table.headers.size(), 2);
-    table.decimals.first() = 0;
-    table.decimals.last() = 0;
     table.frozenColumns = 1; // the names stay in view
     for (int s = 0; s < int(journal.students().size()); ++s)
         table.rows.append(studentRow(journal, s, columns));
-    table.rows.append(lessonsRow(QStringLiteral("Средний балл"), columns, [&](int l) {
-        return ReportTable::number(journal.lessonMean(l));
-    }));
-    for (int figure = 0; figure < int(schoolFigureLabels().size()); ++figure) {
-        table.rowDecimals.insert(table.rows.size(), 1); // percents, as the window shows them
-        table.rows.append(lessonsRow(schoolFigureLabels()[figure], columns, [&](int l) {
-            return schoolFigureCells(journal.lessonFigures(l))[figure];
+    for (const FigureColumn<JournalLesson>& figure : journalBottomRows(journal)) {
+        table.rowDecimals.insert(table.rows.size(), figure.decimals);
+        table.rows.append(lessonsRow(figure.header, columns, [&](int l) {
+            return Figure::cell(figure.value({journal, l}), figure.decimals);
         }));
     }
-    if (journal.classList())
-        table.rows.append(lessonsRow(Journal::notTakenLabel(), columns,
-                                     [&](int l) { return QVariant(journal.notTaken(l)); }));
     return table;
 }

@@ -1,6 +1,7 @@
 #include "reports/PupilReport.h"
 
-#include "common/DateTimeValue.h"
+#include "reports/FigureTable.h"
+#include "reports/PupilColumns.h"
 
 #include <cmath>
 
@@ -26,22 +27,6 @@ ReportScope pupilScope(const PupilCard::Pupil& pupil, ReportScope within) {
     return within;
 }
 
-const QStringList& pupilResultHeaders() {
-    static const QStringList headers = {
-        QStringLiteral("Дата"), QStringLiteral("Предмет"), QStringLiteral("Раздел"),
-        QStringLiteral("Урок"), QStringLiteral("Оценка"),  QStringLiteral("Процент"),
-        QStringLiteral("Файл"),
-    };
-    return headers;
-}
-
-QString resultDateText(const PupilCard::Result& result) {
-    if (!result.MyDateTime)
-        return {};
-    return DateTimeValue::toQDateTime(*result.MyDateTime)
-        .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
 QString trendText(std::optional<double> trend) {
     if (!trend)
         return QStringLiteral("—");
@@ -62,12 +47,7 @@ ReportTable pupilReport(const PupilCard& card, const ReportScope& scope) {
         {QStringLiteral("Тренд процента, п. за тест"), ReportTable::number(card.trend)},
     };
     table.addUnreadable(card.unreadable);
-    table.headers = pupilResultHeaders();
-    table.decimals = {0, 0, 0, 0, 0, 1, 0};
+    addFigureColumns(table, PupilResults::columns(), card.results);
     table.frozenColumns = 1; // the dates stay in view
-    for (const PupilCard::Result& r : card.results)
-        table.rows.append({resultDateText(r), ansiToWide(r.MySubject), ansiToWide(r.MyTheme),
-                           ansiToWide(r.MySubTheme), r.ResScore, ReportTable::number(r.percent),
-                           r.file});
     return table;
 }

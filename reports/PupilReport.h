@@ -14,10 +14,6 @@ ReportScope pupilScope(const PupilCard::Pupil& pupil, ReportScope within = {});
 // mean percent and the trend above, then a row a result, oldest first.
 ReportTable pupilReport(const PupilCard& card, const ReportScope& scope);
 
-// The results table's headers, as the page and the sheet show them.
-const QStringList& pupilResultHeaders();
-// A result's date and time as the table shows it: "05.10.2026 09:00".
-QString resultDateText(const PupilCard::Result& result);
 // "+3.2 п. за тест", "−0.75 п. за тест", "0 п. за тест": the decimals the
 // trend has; "—" when there is none.
 QString trendText(std::optional<double> trend);

@@ -24,8 +24,12 @@ struct ReportTable {
     QString name;              // the sheet's name
     QString title;             // the printed title and the sheet's first line
     QList<QVariantList> above; // lines before the header: a label, then values
-    QList<Group> groups;       // spanning every column, or none
+    // Lines above that read otherwise than their values one after another,
+    // by index: a range, two numbers in a file, reads "40.0–95.0" printed.
+    QMap<qsizetype, QString> aboveTexts;
+    QList<Group> groups; // spanning every column, or none
     QStringList headers;
+    QStringList toolTips; // per header, what its column means, for a window's header
     QList<QVariantList> rows;
     // Per column of the rows: how many decimals its numbers show.
     QList<int> decimals;

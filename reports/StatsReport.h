@@ -10,8 +10,9 @@
 ReportScope lessonScope(const LessonName& lesson, ReportScope within = {});
 
 // The statistics as a sheet "Статистика": whose data it holds, which
-// attempts count and the summary figures above, then the questions,
-// hardest first or in the order given, each figure a number of its own.
+// attempts count and how many results, the summary figures and the marks
+// above, then the questions, hardest first or in the order given, each
+// figure a number of its own (a range two).
 ReportTable statsReport(const LessonStats& stats, const ReportScope& scope);
 ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
                         const std::vector<LessonStats::Question>& questions);
@@ -19,11 +20,3 @@ ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
 // each question, questions in the statistics' order, with the pupils who
 // gave it, so a teacher sees who needs help on what.
 ReportTable responsesReport(const LessonStats& stats, const ReportScope& scope);
-
-// The question table's headers, as the page and the sheet show them; the
-// bounds ("от", "до") follow the figure they bound.
-const QStringList& statsQuestionHeaders();
-// A question's common wrong answer with how often it was given: "y (2)".
-QString commonWrongText(const LessonStats::Question& question);
-// An answer as a person reads it: a blank one is "без ответа".
-QString answerText(const AnsiString& answer);

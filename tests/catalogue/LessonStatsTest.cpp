@@ -363,6 +363,57 @@ TEST(LessonStats, AlphaOverNoResultHasNoQuestions) {
     EXPECT_FALSE(LessonStats::ofResults({}).alphaQuestions);
 }
 
+// The lowest and the highest percent of the results counted, those the
+// mean percent is over: a result without points (weights 1 and −1) has
+// none, and a pupil's earlier try left out by the choice of attempts does
+// not count. One decimal each.
+TEST(LessonStats, RangeOfThePercentsOfTheResultsCounted) {
+    struct Sitting {
+        const char16_t* fio;
+        QList<bool> right;
+        QList<qint32> weights = {};
+    };
+    const struct {
+        const char* what;
+        QList<Sitting> sittings; // in the order the files are read
+        Attempts counting;
+        std::optional<double> lowest, highest;
+    } cases[] = {
+        {"no result", {}, Attempts::All, std::nullopt, std::nullopt},
+        {"one result", {{u"А", {true, true, false}}}, Attempts::All, 66.7, 66.7},
+        {"several",
+         {{u"А", {true, false, false}}, {u"Б", {true, true, true}}, {u"В", {true, true, false}}},
+         Attempts::All,
+         33.3,
+         100.0},
+        {"none with points",
+         {{u"А", {true, false}, {1, -1}}, {u"Б", {false, true}, {1, -1}}},
+         Attempts::All,
+         std::nullopt,
+         std::nullopt},
+        {"some without points",
+         {{u"А", {true, false}, {1, -1}}, {u"Б", {true, false}}, {u"В", {true, true, true, false}}},
+         Attempts::All,
+         50.0,
+         75.0},
+        {"the last try of each pupil",
+         {{u"А", {true, true}}, {u"А", {true, false, false, false}}, {u"Б", {true, false}}},
+         Attempts::Last,
+         25.0,
+         50.0},
+    };
+    for (const auto& c : cases) {
+        // In the order given, which is the order they were written in.
+        std::vector<WholeResult> results;
+        for (const Sitting& sitting : c.sittings)
+            results.push_back(
+                resultOf(QString::fromUtf16(sitting.fio), sitting.right, {}, sitting.weights));
+        const LessonStats s = LessonStats::ofResults(results, c.counting);
+        EXPECT_EQ(s.minPercent, c.lowest) << c.what;
+        EXPECT_EQ(s.maxPercent, c.highest) << c.what;
+    }
+}
+
 // Weights at the ends of the file's 32-bit numbers: the percent is the
 // points' own, and the figures are those of three such results.
 TEST(LessonStats, WeightsAtTheEndsOfTheirRange) {

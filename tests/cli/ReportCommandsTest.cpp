@@ -1,4 +1,5 @@
 #include "tests/cli/CompanionRun.h"
+#include "tests/support/ExpectedQuestionColumns.h"
 #include "tests/support/LessonFixture.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Workbooks.h"
@@ -106,7 +107,8 @@ protected:
 // "Вопрос 1" and weight 1 right, score 1 of 1) added, worked out by hand:
 //   marks 3, 2, 2, 4, 4, 5: mean 20/6 = 3.33;
 //   percents 50, 25, 25, 50, (d has no weights), 100: mean and median 50,
-//   deviation √(3750/4) = 30.6; e.rsl asks only its own Q1: no alpha;
+//   from 25 to 100, deviation √(3750/4) = 30.6; e.rsl asks only its own Q1:
+//   no alpha;
 //   Q1 "Вопрос 1" a question of its own, as Q1 "Другой текст": 1 row,
 //   100 %, Wilson (1 + 1.92 − 1.92)/4.84 = 20.7 to 100, rest 1 − 1 = 0;
 //   Q1 "Первый закон…", Q2, Q3 and Q9 as for five, e asking none of them.
@@ -114,7 +116,8 @@ TEST_F(ReportCommands, StatsGiveTheFiguresWorkedOutByHand) {
     const QByteArray expected = R"({"attempts": 6, "counting": "all", "unreadable": [],
         "marks": {"2": 2, "3": 1, "4": 2, "5": 1}, "meanMark": 3.33, "meanPercent": 50,
         "success": 66.7, "quality": 50, "sou": 49.3,
-        "medianPercent": 50, "sdPercent": 30.6, "alpha": null, "alphaQuestions": 0, "sem": null,
+        "medianPercent": 50, "minPercent": 25, "maxPercent": 100, "sdPercent": 30.6,
+        "alpha": null, "alphaQuestions": 0, "sem": null,
         "questions": [
           {"TestID": 1, "MyTestText": "Вопрос 1", "MyVersion": "v1", "attempts": 1,
            "facility": 100, "facilityLow": 20.7, "facilityHigh": 100, "discrimination": null,
@@ -182,6 +185,36 @@ TEST_F(ReportCommands, StatsGiveTheFiguresWorkedOutByHand) {
     }
     withoutResponses["questions"] = questions;
     EXPECT_EQ(stats(LessonFixture::kLesson).json(), QJsonDocument(withoutResponses));
+}
+
+// Each question column is written as its table says: its keys in a
+// question's JSON object, its header over the CSV's column and its
+// decimals in the cells under it.
+TEST_F(ReportCommands, StatsWriteEachQuestionColumnAsItsTableSays) {
+    QStringList keys;
+    QStringList headers;
+    for (const ExpectedQuestionColumn& e : kExpectedQuestionColumns) {
+        keys += e.json;
+        headers.append(QString::fromUtf16(e.header));
+    }
+    const Outcome json = stats(LessonFixture::kLesson);
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    // The first question's keys follow "questions".
+    const QStringList written = keysInOrder(json.out);
+    EXPECT_EQ(written.mid(written.indexOf(QStringLiteral("questions")) + 1, keys.size()), keys);
+
+    const QList<QStringList> csv = stats(LessonFixture::kLesson, {"--format", "csv"}).csv();
+    const qsizetype header = csv.indexOf(headers);
+    ASSERT_GE(header, 0);
+    ASSERT_GT(csv.size(), header + 1);
+    for (const QStringList& row : csv.mid(header + 1))
+        for (const ExpectedQuestionColumn& e : kExpectedQuestionColumns) {
+            const QString cell = row.value(e.column);
+            const qsizetype point = cell.indexOf(u'.');
+            if (!cell.isEmpty() && (e.decimals > 0 || point >= 0)) {
+                EXPECT_EQ(cell.size() - point - 1, e.decimals) << cell.toStdString();
+            }
+        }
 }
 
 // Which of a pupil's results count: Белова Дарья's b.rsl (v2, its own Q1)

@@ -179,6 +179,7 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
         {"Попытки", {"Все попытки", "str"}},
         {"Результатов", {5, "int"}},
         {"Медиана процента", {37.5, "float"}},
+        {"Размах", {25, "int"}},
         {"Стандартное отклонение процента", {14.4, "float"}},
         {"Надёжность теста (α)", {-0.727, "float"}},
         {"Вопросов в расчёте α", {2, "int"}},
@@ -190,6 +191,8 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
         ASSERT_GT(row, 0) << line.label;
         EXPECT_EQ(workbookCell(sheet, row, 1), line.value) << line.label;
     }
+    EXPECT_EQ(workbookCell(sheet, rowStarting(sheet, QStringLiteral("Размах")), 2),
+              (QJsonArray{50, "int"}));
     EXPECT_EQ(sheet["printTitleRows"].toString(), QStringLiteral("$%1:$%1").arg(header + 1));
     // Q9 (none right) first: no discrimination, no bounds of it, empty.
     EXPECT_EQ(workbookCell(sheet, header + 1, 0), (QJsonArray{9, "int"}));
@@ -210,7 +213,7 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> records = CsvText::parse(QString::fromUtf8(csv));
     EXPECT_TRUE(records.contains(QStringList{"Вопросов в расчёте α", "2"}));
-    const auto questions = std::find(records.begin(), records.end(), statsQuestionHeaders());
+    const auto questions = std::find(records.begin(), records.end(), table.headers);
     ASSERT_NE(questions, records.end());
     EXPECT_EQ(*(questions + 2),
               (QStringList{"2", "Вопрос 2", "v1, v2", "5", "20.0", "3.6", "62.4", "-37.5", "-94.5",
@@ -226,6 +229,7 @@ TEST_F(Reports, StatisticsWorkbookAndCsvHoldTheSummaryAndTheQuestionsHardestFirs
     const QString russianText = QString::fromUtf8(readBytes(path("russian.csv")));
     const QList<QStringList> russian = CsvText::parse(russianText, u';');
     EXPECT_TRUE(russian.contains(QStringList{"Стандартное отклонение процента", "14,4"}));
+    EXPECT_TRUE(russian.contains(QStringList{"Размах", "25", "50"}));
     // A negative figure stays a number: no quote, no apostrophe before it.
     EXPECT_TRUE(russianText.contains(QStringLiteral(";20,0;3,6;62,4;-37,5;-94,5;75,8;-42,9;;")));
     EXPECT_EQ(russian.last().mid(4, 7),

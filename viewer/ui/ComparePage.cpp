@@ -1,7 +1,6 @@
 #include "viewer/ui/ComparePage.h"
 
 #include "reports/CompareReport.h"
-#include "reports/SchoolFigureTexts.h"
 #include "viewer/ui/FigureChart.h"
 #include "widgets/ItemToolTips.h"
 #include "widgets/Named.h"
@@ -44,10 +43,6 @@ QColor markColour(int mark) {
         return QColor(46, 139, 87);
     }
 }
-
-// Where the classes' table has the school's figures: after the class, the
-// count, the mean mark and the mean percent.
-constexpr qsizetype schoolFigureColumn = 4;
 
 QTableWidget* newTable(QWidget* parent, const char* name) {
     auto* table = named(new QTableWidget(parent), name);
@@ -202,10 +197,10 @@ void ComparePage::showWhole(const QVariant& figures, const QVariant& whose) {
         return;
     }
     const ReportScope scope = lessonScope(lesson, {});
-    fill(CompareClasses, classesReport(comparison, scope));
-    const QStringList meanings = schoolFigureMeanings();
-    for (qsizetype i = 0; i < schoolFigureLabels().size(); ++i)
-        CompareClasses->horizontalHeaderItem(int(schoolFigureColumn + i))->setToolTip(meanings[i]);
+    const ReportTable classes = classesReport(comparison, scope);
+    fill(CompareClasses, classes);
+    for (qsizetype i = 0; i < classes.toolTips.size(); ++i)
+        CompareClasses->horizontalHeaderItem(int(i))->setToolTip(classes.toolTips[i]);
     bold(CompareClasses, CompareClasses->rowCount() - 1); // all of them
     const ReportTable questions = questionsByClassReport(comparison, scope);
     fill(CompareQuestions, questions);

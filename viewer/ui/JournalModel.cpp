@@ -2,7 +2,6 @@
 
 #include "common/DateTimeValue.h"
 #include "common/IoError.h"
-#include "reports/SchoolFigureTexts.h"
 #include "service/ResultPercents.h"
 #include "viewer/ui/MarkLook.h"
 
@@ -168,10 +167,10 @@ int JournalModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() || studentCount() == 0 ? 0 : lessonCount() + 2;
 }
 
-std::optional<JournalModel::Bottom> JournalModel::bottomOf(int row) const {
+const FigureColumn<JournalLesson>* JournalModel::bottomOf(int row) const {
     if (row < studentCount() || row >= studentCount() + bottomCount())
-        return std::nullopt;
-    return Bottom(row - studentCount());
+        return nullptr;
+    return &bottomRows()[size_t(row - studentCount())];
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
@@ -221,8 +220,10 @@ QVariant JournalModel::otherAttemptsText(int row, int column) const {
 }
 
 QVariant JournalModel::cellText(int row, int column) const {
-    if (const std::optional<Bottom> bottom = bottomOf(row))
-        return column < lessonCount() ? bottomText(*bottom, column) : QString();
+    if (const FigureColumn<JournalLesson>* figure = bottomOf(row))
+        return column < lessonCount()
+                   ? Figure::read(figure->value({journal_, column}), figure->decimals)
+                   : QString();
     const Journal::Student& student = journal_.students()[size_t(row)];
     if (column == lessonCount())
         return decimals(student.mean, 2);
@@ -234,23 +235,6 @@ QVariant JournalModel::cellText(int row, int column) const {
     for (const int mark : journal_.marks(row, column))
         marks.append(QString::number(mark));
     return marks.join(u' ');
-}
-
-QVariant JournalModel::bottomText(Bottom bottom, int lesson) const {
-    const SchoolFigures& figures = journal_.lessonFigures(lesson);
-    switch (bottom) {
-    case Bottom::Mean:
-        return decimals(journal_.lessonMean(lesson), 2);
-    case Bottom::Success:
-        return decimals(figures.success, 1);
-    case Bottom::Quality:
-        return decimals(figures.quality, 1);
-    case Bottom::Sou:
-        return decimals(figures.sou, 1);
-    case Bottom::NotTaken:
-        return journal_.notTaken(lesson);
-    }
-    return {};
 }
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -273,17 +257,10 @@ QVariant JournalModel::lessonHeader(int lesson, int role) const {
 }
 
 QVariant JournalModel::rowHeader(int row, int role) const {
-    if (const std::optional<Bottom> bottom = bottomOf(row)) {
-        const int figure = int(*bottom) - int(Bottom::Success);
-        const bool isFigure = figure >= 0 && figure < int(schoolFigureLabels().size());
-        if (role == Qt::ToolTipRole && isFigure)
-            return schoolFigureMeanings()[figure] +
-                   QStringLiteral(" По оценкам, которые показаны в клетках.");
-        if (role != Qt::DisplayRole)
-            return {};
-        if (*bottom == Bottom::Mean)
-            return kMeanHeader;
-        return isFigure ? schoolFigureLabels()[figure] : Journal::notTakenLabel();
+    if (const FigureColumn<JournalLesson>* figure = bottomOf(row)) {
+        if (role == Qt::ToolTipRole && !figure->toolTip.isEmpty())
+            return figure->toolTip;
+        return role == Qt::DisplayRole ? QVariant(figure->header) : QVariant();
     }
     if (row < 0 || row >= studentCount())
         return {};

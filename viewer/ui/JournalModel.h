@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Journal.h"
+#include "reports/JournalColumns.h"
 #include "service/ShownCatalogue.h"
 
 #include <QAbstractTableModel>
@@ -71,18 +72,16 @@ signals:
     void percentsProgress(int done, int total);
 
 private:
-    // The rows under the students.
-    enum class Bottom { Mean, Success, Quality, Sou, NotTaken };
-
     int lessonCount() const { return int(journal_.lessons().size()); }
     int studentCount() const { return int(journal_.students().size()); }
-    int bottomCount() const { return journal_.classList() ? 5 : 4; }
-    std::optional<Bottom> bottomOf(int row) const;
+    // The rows of figures under the students.
+    const FigureColumns<JournalLesson>& bottomRows() const { return journalBottomRows(journal_); }
+    int bottomCount() const { return int(bottomRows().size()); }
+    const FigureColumn<JournalLesson>* bottomOf(int row) const;
     QVariant cellText(int row, int column) const;
     // A cell's attempts that the choice of attempts leaves out, with their
     // dates: "Другие попытки: 3 (12.12.2026), 5 (14.12.2026)".
     QVariant otherAttemptsText(int row, int column) const;
-    QVariant bottomText(Bottom bottom, int column) const;
     QVariant lessonHeader(int lesson, int role) const;
     QVariant rowHeader(int row, int role) const;
     Journal make();

@@ -343,7 +343,7 @@ PrintedReport PrintedReport::of(const ReportTable& report, qsizetype firstBeside
             texts.append(cell.toString());
         const QString caption = texts.isEmpty() ? QString() : texts.takeFirst() + u':';
         (firstBeside >= 0 && i >= firstBeside ? printed.besides : printed.lines)
-            .append({caption, texts.join(QStringLiteral(", "))});
+            .append({caption, report.aboveTexts.value(i, texts.join(QStringLiteral(", ")))});
     }
     printed.table.groups = report.groups;
     printed.table.headers = report.headers;

@@ -1,26 +1,18 @@
 #pragma once
 
 #include "catalogue/PupilCard.h"
+#include "reports/PupilColumns.h"
+#include "viewer/ui/FigureModel.h"
 
-#include <QAbstractTableModel>
-
-// A pupil's results on the card, oldest first: when, which lesson, the
-// mark and the percent of the points, and the file.
-class PupilModel : public QAbstractTableModel {
+// A pupil's results on the card, oldest first, in the sheet's columns
+// (PupilResults): when, which lesson, the mark and the percent of the
+// points, and the file.
+class PupilModel : public FigureModel<PupilCard::Result> {
 public:
-    enum Column { Date, Subject, Theme, Lesson, Mark, Percent, File, ColumnCount };
+    using Column = PupilResults::Column;
+    using enum PupilResults::Column;
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit PupilModel(QObject* parent = nullptr);
 
-    // None: no card.
-    void show(std::vector<PupilCard::Result> results);
-    const std::vector<PupilCard::Result>& results() const { return results_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    std::vector<PupilCard::Result> results_;
 };

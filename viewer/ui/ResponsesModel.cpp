@@ -1,6 +1,6 @@
 #include "viewer/ui/ResponsesModel.h"
 
-#include "reports/StatsReport.h"
+#include "reports/StatsColumns.h"
 
 namespace {
 

@@ -1,17 +1,13 @@
 #include "viewer/ui/StatsTexts.h"
 
 #include "catalogue/LessonStats.h"
-#include "reports/SchoolFigureTexts.h"
+#include "reports/FigureTable.h"
+#include "reports/StatsColumns.h"
 
 namespace {
 
 QString figure(const std::optional<double>& value, int decimals) {
     return value ? QString::number(*value, 'f', decimals) : QStringLiteral("—");
-}
-
-// "62.5 %", or "—" for none.
-QString percent(const std::optional<double>& value) {
-    return value ? figure(value, 1) + QStringLiteral(" %") : figure(value, 1);
 }
 
 // "по 21 вопросу", "по 8 вопросам".
@@ -50,22 +46,14 @@ QString noAlphaBecause(const LessonStats& stats) {
 
 StatsTexts StatsTexts::of(const LessonStats& stats) {
     StatsTexts texts;
-    const SchoolFigures& f = stats.figures;
-    texts.summary = QStringLiteral("Результатов: %1    Средний балл: %2    "
-                                   "Средний процент баллов: %3    Медиана: %4    "
-                                   "Стандартное отклонение: %5\n"
-                                   "Успеваемость: %6    Качество: %7    СОУ: %8")
-                        .arg(stats.attempts)
-                        .arg(figure(f.meanMark, 2), figure(f.meanPercent, 1),
-                             figure(stats.medianPercent, 1), figure(stats.sdPercent, 1),
-                             percent(f.success), percent(f.quality), percent(f.sou));
-    texts.summaryToolTip =
-        QStringLiteral(
-            "Проценты — доля баллов результата от наибольших возможных.\n"
-            "Медиана — процент, выше и ниже которого по половине результатов.\n"
-            "Стандартное отклонение — насколько проценты результатов в среднем отходят от "
-            "среднего: чем оно больше, тем сильнее класс разошёлся.\n") +
-        schoolFigureMeanings().join(u'\n');
+    // How many results, then the figures over them.
+    static const FigureColumns<LessonStats> summary = [] {
+        FigureColumns<LessonStats> columns = statsBasisColumns();
+        columns.insert(columns.end(), statsFigureColumns().begin(), statsFigureColumns().end());
+        return columns;
+    }();
+    texts.summary = figureSummary(summary, stats);
+    texts.summaryToolTip = figureSummaryToolTip(summary);
     texts.reliability = QStringLiteral("Надёжность теста (α): %1").arg(figure(stats.alpha, 3));
     if (stats.alpha)
         texts.reliability += u' ' + overQuestions(*stats.alphaQuestions);

@@ -7,7 +7,7 @@ class LessonStats;
 // The lines above the statistics page's chart, made from the statistics
 // alone: a figure that is none reads "—", never 0.
 struct StatsTexts {
-    QString summary; // results, mean mark and percent, median, deviation
+    QString summary; // the basis and the figures of the summary, as their columns say
     QString summaryToolTip;
     QString reliability; // the test's alpha, over how many questions, the standard error
     QString reliabilityToolTip;

@@ -1,6 +1,6 @@
 #include "viewer/ui/StatsModel.h"
 
-#include "reports/StatsReport.h"
+#include "tests/support/ExpectedQuestionColumns.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
@@ -110,20 +110,34 @@ TEST(StatsModel, ShowsEachFigureInItsColumnUnderTheSheetsHeaders) {
                     .toString()
                     .startsWith(QStringLiteral("проверьте ключ: ")));
 
-    // The sheet's headers, the long ones in two lines; a bound beside its
-    // figure says only "от" or "до".
-    for (int col = 0; col < model.columnCount(); ++col) {
-        const QString header = model.headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
-        const QString sheets = statsQuestionHeaders().value(col);
-        EXPECT_TRUE(QString(header).replace(u'\n', u' ') == sheets ||
-                    (!header.contains(u' ') && sheets.endsWith(u' ' + header)))
-            << col;
-        EXPECT_LE(header.count(u'\n'), 1);
-        EXPECT_FALSE(model.headerData(col, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty())
-            << col;
-    }
     EXPECT_EQ(model.headerData(StatsModel::CommonWrong, Qt::Horizontal, Qt::DisplayRole),
               QStringLiteral("Частый\nневерный ответ"));
+}
+
+// Each column under the sheet's header (the long ones in two lines; a
+// bound beside its figure says only "от" or "до"), with what it means,
+// placed as the question table says: the free texts from the left.
+TEST(StatsModel, TakesEachColumnFromTheQuestionTable) {
+    StatsModel model;
+    model.show(threeQuestions());
+    ASSERT_EQ(model.columnCount(), int(std::size(kExpectedQuestionColumns)));
+    for (const ExpectedQuestionColumn& e : kExpectedQuestionColumns) {
+        const QString sheets = QString::fromUtf16(e.header);
+        SCOPED_TRACE(sheets.toStdString());
+        const FigureColumn<LessonStats::Question>& column = StatsQuestions::columns()[e.column];
+        const QString header =
+            model.headerData(e.column, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_TRUE(QString(header).replace(u'\n', u' ') == sheets ||
+                    (!header.contains(u' ') && sheets.endsWith(u' ' + header)));
+        EXPECT_LE(header.count(u'\n'), 1);
+        const QString meaning =
+            model.headerData(e.column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        EXPECT_FALSE(meaning.isEmpty());
+        EXPECT_EQ(meaning, column.toolTip);
+        const bool fromLeft = e.column == StatsModel::Text || e.column == StatsModel::CommonWrong;
+        EXPECT_EQ(model.index(0, e.column).data(Qt::TextAlignmentRole).toInt(),
+                  int(fromLeft ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter));
+    }
 }
 
 // A row is tinted by its verdict, the whole row alike, each verdict its own.

@@ -59,20 +59,34 @@ TEST(StatsTexts, SayEveryFigureAndWhyOneIsMissing) {
     few.unreadable = {QStringLiteral("a.rsl"), QStringLiteral("b.rsl"), QStringLiteral("c.rsl"),
                       QStringLiteral("d.rsl")};
     const StatsTexts texts = StatsTexts::of(few);
-    EXPECT_EQ(texts.summary, QStringLiteral("Результатов: 1    Средний балл: —    Средний процент "
-                                            "баллов: —    Медиана: —    Стандартное отклонение: —\n"
-                                            "Успеваемость: —    Качество: —    СОУ: —"));
+    EXPECT_EQ(texts.summary,
+              QStringLiteral("Результатов: 1    Средний балл: —    Средний процент "
+                             "баллов: —    Медиана: —    Размах: —    Стандартное "
+                             "отклонение: —\nУспеваемость: —    Качество: —    СОУ: —"));
     EXPECT_TRUE(texts.unreadable.startsWith(
         QStringLiteral("Не удалось прочитать результатов: 4 (a.rsl, b.rsl, c.rsl, …).")));
     EXPECT_EQ(texts.unreadableToolTip, QStringLiteral("a.rsl\nb.rsl\nc.rsl\nd.rsl"));
-    EXPECT_EQ(StatsTexts::of(stats(29, 0.7, 8)).summary,
+    LessonStats spread = stats(29, 0.7, 8);
+    spread.minPercent = 31.3;
+    spread.maxPercent = 95;
+    EXPECT_EQ(StatsTexts::of(spread).summary,
               QStringLiteral("Результатов: 29    Средний балл: 3.60    Средний процент баллов: "
-                             "67.2    Медиана: 70.0    Стандартное отклонение: 15.2\n"
-                             "Успеваемость: —    Качество: —    СОУ: —"));
+                             "67.2    Медиана: 70.0    Размах: 31.3–95.0    Стандартное "
+                             "отклонение: 15.2\nУспеваемость: —    Качество: —    СОУ: —"));
     LessonStats marked = stats(29, 0.7, 8);
     marked.figures.success = 90.0;
     marked.figures.quality = 62.1;
     marked.figures.sou = 61.2;
     EXPECT_TRUE(StatsTexts::of(marked).summary.endsWith(
         QStringLiteral("Успеваемость: 90.0 %    Качество: 62.1 %    СОУ: 61.2 %")));
+
+    // What each figure of the summary means, in the summary's order.
+    const QStringList meanings = texts.summaryToolTip.split(u'\n');
+    ASSERT_EQ(meanings.size(), 7);
+    EXPECT_TRUE(meanings[0].startsWith(QStringLiteral("Проценты — ")));
+    EXPECT_TRUE(meanings[1].startsWith(QStringLiteral("Медиана — ")));
+    EXPECT_EQ(meanings[2],
+              QStringLiteral("Наименьший и наибольший процент баллов среди учтённых результатов"));
+    EXPECT_TRUE(meanings[3].startsWith(QStringLiteral("Стандартное отклонение — ")));
+    EXPECT_TRUE(meanings[6].startsWith(QStringLiteral("Степень обученности (СОУ)")));
 }

@@ -132,8 +132,8 @@ TEST_F(QuorbinStats, StatisticsOfTheSelectedResultsLessonHardestFirst) {
     EXPECT_EQ(ui<QLabel>("StatsTitle")->text(),
               QStringLiteral("Физика — Механика — Законы Ньютона"));
     EXPECT_EQ(summary(), QStringLiteral("Результатов: 5    Средний балл: 3.00    Средний процент "
-                                        "баллов: 37.5    Медиана: 37.5    Стандартное "
-                                        "отклонение: 14.4\nУспеваемость: 60.0 %    "
+                                        "баллов: 37.5    Медиана: 37.5    Размах: 25.0–50.0    "
+                                        "Стандартное отклонение: 14.4\nУспеваемость: 60.0 %    "
                                         "Качество: 40.0 %    СОУ: 39.2 %"));
     EXPECT_EQ(ui<QLabel>("StatsReliability")->text(),
               QStringLiteral("Надёжность теста (α): -0.727 по 2 вопросам    Стандартная ошибка "
@@ -391,6 +391,11 @@ TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChartAndTheAnswers) {
     ASSERT_GE(page.besides.size(), 2);
     EXPECT_EQ(page.besides[0].caption, QStringLiteral("Попытки:"));
     EXPECT_EQ(page.besides[1].caption, QStringLiteral("Результатов:"));
+    // A range reads as one figure on paper.
+    EXPECT_TRUE(std::ranges::any_of(page.besides, [](const PrintedReport::Line& line) {
+        return line.caption == QStringLiteral("Размах:") &&
+               line.text == QStringLiteral("25.0–100.0");
+    }));
     // After the questions, who answered what.
     const qsizetype answersAt = stats.indexOf(QStringLiteral("Ответы на вопросы"));
     EXPECT_GT(answersAt, stats.indexOf(QStringLiteral("Решаемость, %")));
