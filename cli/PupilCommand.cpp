@@ -1,6 +1,7 @@
 // pupil: one pupil's results over the year with the mean mark, the mean
 // percent and the trend, printed or written as a file for people.
 
+#include "catalogue/AttemptChoice.h"
 #include "catalogue/PupilCard.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
@@ -28,6 +29,9 @@ QString cardJson(const PupilCard& card) {
                        {"meanMark", jsonNumber(card.meanMark)},
                        {"meanPercent", jsonNumber(card.meanPercent)},
                        {"trend", jsonNumber(card.trend)},
+                       // Every result of the pupil's counts, as the other
+                       // commands name what theirs count.
+                       {"counting", jsonString(AttemptChoice::name(Attempts::All))},
                        {"unreadable", jsonArray(unreadable)}});
 }
 

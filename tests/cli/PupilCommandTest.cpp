@@ -53,7 +53,8 @@ TEST_F(PupilCommand, JsonGivesTheCardWorkedOutByHand) {
            "MySubTheme": "Ускорение", "ResScore": 4, "percent": 80, "file": "%2/a.rsl"},
           {"date": "2026-11-02T09:00:00", "MySubject": "Физика", "MyTheme": "Механика",
            "MySubTheme": "Ускорение", "ResScore": 5, "percent": 100, "file": "%2/b.rsl"}],
-        "meanMark": 4.2, "meanPercent": 72.1, "trend": 20.5, "unreadable": []})")
+        "meanMark": 4.2, "meanPercent": 72.1, "trend": 20.5, "counting": "all",
+        "unreadable": []})")
                                  .arg(pupil.algebra, pupil.physics);
     const Outcome run = card();
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
