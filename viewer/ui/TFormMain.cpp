@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "formats/IniFile.h"
 #include "service/ResultsService.h"
+#include "viewer/ui/CountingSetting.h"
 #include "viewer/ui/FilterPanel.h"
 #include "viewer/ui/JournalPage.h"
 #include "viewer/ui/ListRoom.h"
@@ -348,10 +349,14 @@ void TFormMain::LoadMyParam(const QString& fn) {
         Readers::setCount(
             ini.readInteger(QStringLiteral("MyRecOptions"), kReadersKey, Readers::kDefault));
         MyRecOptions.readers = Readers::count(); // kept within its bounds
-        // A name the viewer does not know leaves each pupil's last result
-        // counted, the one a school reports on.
-        countAttempts(AttemptChoice::parse(ini.readString(kFiguresSection, kAttemptsKey, {}))
-                          .value_or(Attempts::Last));
+        const auto chosen = [&ini](const QString& section) {
+            return AttemptChoice::parse(ini.readString(section, kAttemptsKey, {}));
+        };
+        countAttempts(
+            CountingSetting::of(chosen(kFiguresSection),
+                                {{chosen(QStringLiteral("LessonStats")), Attempts::All},
+                                 {chosen(QStringLiteral("Journal")), Attempts::All},
+                                 {chosen(QStringLiteral("ClassComparison")), Attempts::Last}}));
         for (FiguresPage* page : pages_)
             page->readSettings(ini);
     });
