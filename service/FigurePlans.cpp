@@ -29,7 +29,7 @@ template <typename Figures> std::optional<QVariant> unlessStopped(Figures figure
 SelectionFollower::Plan lessonStats(const ShownCatalogue& shown, int row) {
     const int of = shown.rows()[size_t(row)];
     QStringList files = LessonStats::lessonFiles(shown.catalogue(), shown.rows(), of);
-    return {files, lessonOf(shown.record(row)),
+    return {files, lessonOf(shown.record(row)), true,
             [files](Attempts counting, const Progress& progress) {
                 return unlessStopped(LessonStats::of(files, counting, progress));
             }};
@@ -42,7 +42,7 @@ SelectionFollower::Plan classComparison(const ShownCatalogue& shown, int row) {
     QStringList files;
     for (const ClassComparison::ClassFiles& c : classes)
         files += c.files;
-    return {files, lessonOf(shown.record(row)),
+    return {files, lessonOf(shown.record(row)), true,
             [classes = std::move(classes)](Attempts counting, const Progress& progress) {
                 return unlessStopped(ClassComparison::of(classes, counting, progress));
             }};
@@ -51,7 +51,7 @@ SelectionFollower::Plan classComparison(const ShownCatalogue& shown, int row) {
 SelectionFollower::Plan pupilCard(const ShownCatalogue& shown, int row) {
     const PupilCard::Pupil pupil = PupilCard::Pupil::of(shown.record(row));
     QStringList files = PupilCard::pupilFiles(shown.catalogue(), shown.rows(), pupil);
-    return {files, QVariant::fromValue(pupil), [files](Attempts, const Progress& progress) {
+    return {files, QVariant::fromValue(pupil), false, [files](Attempts, const Progress& progress) {
                 return unlessStopped(PupilCard::of(files, progress));
             }};
 }

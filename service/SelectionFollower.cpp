@@ -28,7 +28,7 @@ void SelectionFollower::follow(bool readStoppedAgain) {
         return;
     }
     Plan plan = planner_(shown_, row);
-    const bool same = plan.files == files_ && toCount_ == counted_;
+    const bool same = plan.files == files_ && (toCount_ == counted_ || !plan.counts);
     if (same && !(stopped_ && readStoppedAgain))
         return;
     files_ = std::move(plan.files);
@@ -36,14 +36,14 @@ void SelectionFollower::follow(bool readStoppedAgain) {
     counted_ = toCount_;
     stopped_ = false;
     emit reading(whose_);
-    reading_->read([read = std::move(plan.read), counting = counted_,
+    // Told on the window's thread, and only while this is still the reading
+    // asked for.
+    reading_->read([read = std::move(plan.read), counting = counted_, whose = whose_,
                     this](const BackgroundReading::Progress& progress) -> std::function<void()> {
         std::optional<QVariant> figures = read(counting, progress);
         if (!figures)
             return {};
-        // Told only while this is still the reading asked for, so whose_
-        // is its own.
-        return [this, figures = std::move(*figures)] { emit ready(figures, whose_); };
+        return [this, figures = std::move(*figures), whose] { emit ready(figures, whose); };
     });
 }
 

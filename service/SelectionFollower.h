@@ -23,8 +23,9 @@ class SelectionFollower : public QObject {
 public:
     // What the page reads for a selected row.
     struct Plan {
-        QStringList files; // the results read: when these change, the page reads again
-        QVariant whose;    // what the figures are of, for the page's title
+        QStringList files;  // the results read: when these change, the page reads again
+        QVariant whose;     // what the figures are of, for the page's title
+        bool counts = true; // the choice of attempts changes the figures
         // Reads them on a worker; none when the progress function stopped it.
         std::function<std::optional<QVariant>(Attempts counting,
                                               const BackgroundReading::Progress& progress)>

@@ -306,6 +306,9 @@ TEST_F(Service, TheCardFollowsTheSelectedPupilOverTheList) {
     EXPECT_EQ(figures<PupilCard>(ready).trend, 20.5);
     follow(pupil.algebra + QStringLiteral("/k1.rsl")); // his too: read already
     EXPECT_EQ(reading.count(), 1);
+    card->count(Attempts::First); // every result of his counts whatever the choice
+    card->follow();
+    EXPECT_EQ(reading.count(), 1);
 
     service->shown().setFilter({{}, {}, wideToAnsi(u"Физика"), {}});
     follow(pupil.physics + QStringLiteral("/a.rsl"));
