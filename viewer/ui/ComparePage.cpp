@@ -205,7 +205,8 @@ void ComparePage::showWhole(const QVariant& figures, const QVariant& whose) {
     const ReportTable questions = questionsByClassReport(comparison, scope);
     fill(CompareQuestions, questions);
     for (qsizetype row = 0; row < questions.rows.size(); ++row)
-        for (qsizetype column = 2; column < questions.rows[row].size(); ++column)
+        for (qsizetype column = questions.frozenColumns; column < questions.rows[row].size();
+             ++column)
             if (const QVariant& cell = questions.rows[row][column]; cell.isValid()) {
                 QTableWidgetItem* item = CompareQuestions->item(int(row), int(column));
                 item->setBackground(facilityTint(cell.toDouble()));

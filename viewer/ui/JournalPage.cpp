@@ -153,6 +153,11 @@ QString JournalPage::titleOf(const QVariant&) const {
                                           : QStringLiteral("Журнал класса ") + model_->shownClass();
 }
 
+void JournalPage::showEvent(QShowEvent* event) {
+    FiguresPage::showEvent(event);
+    showJournalState();
+}
+
 void JournalPage::showJournalState() {
     title()->setText(titleOf({}));
     // Off show the journal is not built, and not to be built for this.

@@ -50,6 +50,8 @@ signals:
 
 protected:
     QString titleOf(const QVariant& whose) const override;
+    // The basis line waits while the journal is off show: it is told again.
+    void showEvent(QShowEvent* event) override;
     void clearFigures() override {}
     void showWhole(const QVariant&, const QVariant&) override {}
 
