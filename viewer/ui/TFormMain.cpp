@@ -50,9 +50,6 @@ const QString kFirstRunMessage = QStringLiteral(
     "Возможно это первый запуск программы. Не указан путь к результатам тестирования. Для "
     "полноценного функционирования рекомендуется правильно выполнить настройки.");
 
-// Which of a pupil's results the pages of figures count, by its name.
-const QString kFiguresSection = QStringLiteral("Figures");
-const QString kAttemptsKey = QStringLiteral("Attempts");
 const QString kReadersKey = QStringLiteral("Readers");
 // Beside the pages' tabs: the frame's edge and the tab bar's indent.
 constexpr int kTabsFrame = 8;
@@ -349,14 +346,7 @@ void TFormMain::LoadMyParam(const QString& fn) {
         Readers::setCount(
             ini.readInteger(QStringLiteral("MyRecOptions"), kReadersKey, Readers::kDefault));
         MyRecOptions.readers = Readers::count(); // kept within its bounds
-        const auto chosen = [&ini](const QString& section) {
-            return AttemptChoice::parse(ini.readString(section, kAttemptsKey, {}));
-        };
-        countAttempts(
-            CountingSetting::of(chosen(kFiguresSection),
-                                {{chosen(QStringLiteral("LessonStats")), Attempts::All},
-                                 {chosen(QStringLiteral("Journal")), Attempts::All},
-                                 {chosen(QStringLiteral("ClassComparison")), Attempts::Last}}));
+        countAttempts(CountingSetting::read(ini));
         for (FiguresPage* page : pages_)
             page->readSettings(ini);
     });
@@ -371,8 +361,7 @@ void TFormMain::SaveMyParam(const QString& fn) {
         // Only a count of the teacher's own: the default may change.
         if (MyRecOptions.readers != Readers::kDefault)
             ini.writeInteger(QStringLiteral("MyRecOptions"), kReadersKey, MyRecOptions.readers);
-        ini.writeString(kFiguresSection, kAttemptsKey,
-                        AttemptChoice::name(pages_.front()->counting()));
+        CountingSetting::write(ini, pages_.front()->counting());
         for (const FiguresPage* page : pages_)
             page->writeSettings(ini);
     });
