@@ -26,13 +26,15 @@ rules=(
     "cli:common formats catalogue reports cli"
 )
 
-# The rule of the folder a path lies in; nothing for a
-# path outside them.
+# Sets rule to the rule of the folder a path lies in; to nothing for a
+# path outside them. A variable, not an output: a subshell for each call
+# made the check slow.
 rule_for() {
-    local path=$1 rule
-    for rule in "${rules[@]}"; do
-        if [[ $path == "${rule%%:*}/"* ]]; then
-            echo "$rule"
+    local path=$1 each
+    rule=
+    for each in "${rules[@]}"; do
+        if [[ $path == "${each%%:*}/"* ]]; then
+            rule=$each
             return
         fi
     done
@@ -47,13 +49,13 @@ if [ -z "$sources" ]; then
 fi
 
 while IFS= read -r file; do
-    rule=$(rule_for "$file")
+    rule_for "$file"
     [ -n "$rule" ] || continue
     allowed=${rule#*:}
     while IFS= read -r header; do
-        folder=$(rule_for "$header")
-        [ -n "$folder" ] || continue
-        folder=${folder%%:*}
+        rule_for "$header"
+        [ -n "$rule" ] || continue
+        folder=${rule%%:*}
         if [[ " $allowed " != *" $folder "* ]]; then
             echo "$file includes $header: $folder/ is not a layer ${file%%/*}/ may use" >&2
             broken=1

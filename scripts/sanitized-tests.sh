@@ -4,12 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-deps.sh
-
 build=build/sanitized
 rm -rf "$build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDALVENTA_SANITIZE=ON -DDALVENTA_WERROR=ON
-cmake --build "$build"
+scripts/sanitized-build.sh
 cd "$build"
 # Qt keeps some of its start-up allocations to the end of the process; the
 # leak check belongs to the fuzz targets, which see only the project's code.

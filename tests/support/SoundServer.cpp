@@ -58,8 +58,11 @@ bool SoundServer::start(QString& whyNot) {
 }
 
 void SoundServer::stop() {
-    if (serverPid > 0)
+    if (serverPid > 0) {
         ::kill(pid_t(serverPid), SIGTERM);
+        // The cases after a case that stopped it have none.
+        reason = QStringLiteral("the sound server was stopped");
+    }
     serverPid = 0;
     runtimeFolder.reset();
 }
