@@ -4,6 +4,8 @@ namespace {
 
 // A function for each kind of value, for std::visit.
 template <class... Functions> struct Overloads : Functions... { using Functions::operator()...; };
+// clang 14 deduces no aggregate's arguments by itself.
+template <class... Functions> Overloads(Functions...) -> Overloads<Functions...>;
 
 std::optional<double> numberOf(const FigureValue& value) {
     if (const auto* whole = std::get_if<qint64>(&value))
