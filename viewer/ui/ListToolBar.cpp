@@ -51,11 +51,11 @@ ListToolBar::ListToolBar(QWidget* parent)
                  {SBSortFilesByDT, "сначала новые", {Key::MyDateTime, Order::Down}},
                  {SBSortByTerminalDwn, "а–я", {Key::FIO, Order::Up}},
                  {SBSortByTerminalUp, "я–а", {Key::FIO, Order::Down}}};
-    for (const auto& [button, way, sort] : sorts) {
-        button->setToolTip(button->statusTip() +
-                           QStringLiteral(" (%1)").arg(QString::fromUtf8(way)));
-        connect(button, &QToolButton::clicked, this,
-                [this, sort] { guarded([&] { emit sortChosen(sort); }); });
+    for (const auto& entry : sorts) {
+        entry.button->setToolTip(entry.button->statusTip() +
+                                 QStringLiteral(" (%1)").arg(QString::fromUtf8(entry.way)));
+        connect(entry.button, &QToolButton::clicked, this,
+                [this, sort = entry.sort] { guarded([&] { emit sortChosen(sort); }); });
     }
     connect(SBReshowAll, &QToolButton::clicked, this,
             [this] { guarded([this] { emit reshowAll(); }); });
