@@ -173,11 +173,7 @@ QColor ComparePage::facilityTint(double facility) {
     return QColor::fromHslF(float(share * kGreenHue), 0.7f, 0.78f);
 }
 
-QString ComparePage::titleOf(const QVariant& whose) const {
-    const LessonName lesson = whose.value<LessonName>();
-    return lesson.subject + QStringLiteral(" — ") + lesson.theme + QStringLiteral(" — ") +
-           lesson.lesson;
-}
+QString ComparePage::titleOf(const QVariant& whose) const { return lessonTitle(whose); }
 
 void ComparePage::clearFigures() {
     shown_.reset();

@@ -1,5 +1,6 @@
 #include "viewer/ui/FiguresPage.h"
 
+#include "catalogue/LessonName.h"
 #include "widgets/EventGuard.h"
 #include "widgets/Named.h"
 #include "widgets/PlainText.h"
@@ -73,6 +74,12 @@ Attempts FiguresPage::counting() const {
 void FiguresPage::setCounting(Attempts counting) {
     if (choice_)
         choice_->setCurrentIndex(choice_->findData(int(counting)));
+}
+
+QString FiguresPage::lessonTitle(const QVariant& whose) {
+    const LessonName lesson = whose.value<LessonName>();
+    return lesson.subject + QStringLiteral(" — ") + lesson.theme + QStringLiteral(" — ") +
+           lesson.lesson;
 }
 
 void FiguresPage::setState(const QString& text, const QString& toolTip) {

@@ -93,6 +93,8 @@ protected:
 
     // The title of what the figures are of.
     virtual QString titleOf(const QVariant& whose) const = 0;
+    // "Физика — Механика — Законы Ньютона", of a LessonName.
+    static QString lessonTitle(const QVariant& whose);
     // Nothing on show: the page's own parts are emptied.
     virtual void clearFigures() = 0;
     virtual void showWhole(const QVariant& figures, const QVariant& whose) = 0;

@@ -178,11 +178,7 @@ QWidget* StatsPage::createResponses() {
     return pane;
 }
 
-QString StatsPage::titleOf(const QVariant& whose) const {
-    const LessonName lesson = whose.value<LessonName>();
-    return lesson.subject + QStringLiteral(" — ") + lesson.theme + QStringLiteral(" — ") +
-           lesson.lesson;
-}
+QString StatsPage::titleOf(const QVariant& whose) const { return lessonTitle(whose); }
 
 void StatsPage::clearFigures() {
     shown_.reset();
