@@ -31,6 +31,12 @@ const QString kOutputFile = QStringLiteral(
     "расширение не совпадает с форматом (8в.csv с --format json) или не называет\n"
     "формата (8в.xls), не пишется: код возврата 2.\n");
 
+const QString kPaper = QStringLiteral(
+    "\npdf — отчёт на листах A4, как его печатает программа просмотра (без графика);\n"
+    "пишется только в файл. Каждая страница называет школу и учителя: --school и\n"
+    "--teacher, иначе \"Школа\" и \"Учитель\" из настроек программы просмотра\n"
+    "(Quorbin.ini), — отчёт и свой номер: \"стр. 2 из 3\".\n");
+
 const QString kMachineCsv = QStringLiteral(
     "\nCSV здесь для программ: UTF-8 с меткой порядка байтов, разделитель — запятая,\n"
     "десятичная точка; CSV программы просмотра — для таблиц с русскими настройками\n"
@@ -73,7 +79,8 @@ const QList<Command>& commands() {
              "        [--student УЧЕНИК] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
              "        [--class-file ФАЙЛ.cls] [--order file|name]\n"
              "        [--attempts all|first|last|best]\n"
-             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
+             "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
+             "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
              "Составляет журнал по результатам, которые отбирают фильтры (как в scan):\n"
              "ученики по алфавиту, уроки по дате первого результата, в каждой клетке оценки\n"
              "ученика за урок от ранних к поздним, средний балл ученика и урока; под ними\n"
@@ -108,14 +115,15 @@ const QList<Command>& commands() {
              "csv и xlsx — таблица, как лист \"Журнал\" программы просмотра.\n"
              "Книга xlsx пишется только в файл.\n") +
              kTextFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
-             kMachineCsv,
+             kPaper + kMachineCsv,
          runJournal},
         {"stats", "статистика урока: оценки, надёжность теста и анализ вопросов",
          QStringLiteral(
              "dalventa stats ПАПКА --subject ПРЕДМЕТ --theme РАЗДЕЛ --lesson ТЕМА_УРОКА\n"
              "        [--class КЛАСС] [--letter ЛИТЕРА] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
              "        [--attempts all|first|last|best] [--responses]\n"
-             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
+             "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
+             "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
              "Читает целиком результаты урока, которые проходят фильтры, и выводит: число\n"
              "результатов, сколько каких оценок, средний балл, средний процент баллов, его\n"
              "медиану и стандартное отклонение, надёжность теста (альфа Кронбаха по вопросам,\n"
@@ -149,13 +157,14 @@ const QList<Command>& commands() {
              "unreadable, статистика выводится без него; если не удалось прочитать ни\n"
              "одного, код возврата 1. Неизвестное значение --attempts — код возврата 2.\n") +
              kTextFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
-             kMachineCsv,
+             kPaper + kMachineCsv,
          runStats},
         {"pupil", "карточка ученика: его результаты за год, средние и тренд",
          QStringLiteral(
              "dalventa pupil ПАПКА --class КЛАСС --letter ЛИТЕРА --name УЧЕНИК\n"
              "        [--subject ПРЕДМЕТ] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
-             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
+             "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
+             "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
              "Карточка ученика для разговора с родителями: его результаты, которые проходят\n"
              "фильтры, от ранних к поздним (в одну и ту же минуту — по пути файла), каждый\n"
              "прочитан целиком; процент баллов результата (баллы верных ответов от баллов\n"
@@ -173,14 +182,16 @@ const QList<Command>& commands() {
              "Результат, который не удалось прочитать, называется в потоке ошибок и в\n"
              "unreadable, карточка составляется без него; если не удалось прочитать ни\n"
              "одного, код возврата 1.\n") +
-             kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kMachineCsv,
+             kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kPaper +
+             kMachineCsv,
          runPupil},
         {"compare", "сравнение классов по уроку: оценки, успеваемость, качество, вопросы",
          QStringLiteral(
              "dalventa compare ПАПКА --subject ПРЕДМЕТ --theme РАЗДЕЛ --lesson ТЕМА_УРОКА\n"
              "        [--class КЛАСС] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
              "        [--attempts all|first|last|best]\n"
-             "        [--format json|csv|xlsx] [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
+             "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
+             "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
              "Читает целиком результаты урока, которые проходят фильтры, и по каждому\n"
              "классу (номер и литера; по номеру как числу, затем по литере) и по всем\n"
              "вместе выводит: число результатов, средний балл, средний процент баллов,\n"
@@ -196,7 +207,7 @@ const QList<Command>& commands() {
              "только в файл. Результат, который не удалось прочитать, называется в потоке\n"
              "ошибок и в unreadable; если не удалось прочитать ни одного, код возврата 1.\n") +
              kLessonFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
-             kMachineCsv,
+             kPaper + kMachineCsv,
          runCompare},
         {"class-check", "проверка файла списка класса",
          QStringLiteral(

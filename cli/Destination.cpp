@@ -4,6 +4,7 @@
 #include "cli/TextOutput.h"
 #include "common/IoError.h"
 #include "common/RegularFile.h"
+#include "paper/PrintedReport.h"
 #include "reports/ReportFiles.h"
 
 #include <QFileInfo>
@@ -38,11 +39,20 @@ QString fileFormat(const QString& file, const QString& asked, const QStringList&
     return suffix;
 }
 
+// Files a terminal cannot show.
+bool onlyToFile(const QString& format) {
+    return format == QStringLiteral("xlsx") || format == QStringLiteral("pdf");
+}
+
 } // namespace
+
+const QStringList Destination::kReportFormats = {"json", "csv", "xlsx", "pdf"};
+const QStringList Destination::kReportOptions = {"format", "output", "school", "teacher"};
 
 Destination Destination::of(const Arguments& args, const QStringList& formats,
                             const QString& defaultFormat) {
-    Destination to{args.option(QStringLiteral("format")), args.option(QStringLiteral("output"))};
+    Destination to{
+        args.option(QStringLiteral("format")), args.option(QStringLiteral("output")), {}};
     if (args.has(QStringLiteral("format")) && !formats.contains(to.format))
         throw UsageError(QStringLiteral("Неизвестный формат %1").arg(to.format));
     if (args.has(QStringLiteral("output"))) {
@@ -52,10 +62,18 @@ Destination Destination::of(const Arguments& args, const QStringList& formats,
     } else if (to.format.isEmpty()) {
         to.format = defaultFormat;
     }
-    // On a terminal a workbook would be bytes no one can read.
-    if (to.format == QStringLiteral("xlsx") && to.file.isEmpty())
-        throw UsageError(QStringLiteral("Книга Excel не выводится в терминал: укажите файл, "
-                                        "например --output журнал.xlsx"));
+    // On a terminal a workbook or a PDF would be bytes no one can read.
+    if (onlyToFile(to.format) && to.file.isEmpty())
+        throw UsageError(
+            QStringLiteral("%1 не выводится в терминал: укажите файл, например --output журнал.%2")
+                .arg(to.format == QStringLiteral("pdf") ? QStringLiteral("PDF")
+                                                        : QStringLiteral("Книга Excel"),
+                     to.format));
+    if (to.format == QStringLiteral("pdf")) {
+        to.author = ReportAuthor::ofViewer();
+        to.author.school = args.option(QStringLiteral("school"), to.author.school);
+        to.author.teacher = args.option(QStringLiteral("teacher"), to.author.teacher);
+    }
     return to;
 }
 
@@ -75,6 +93,12 @@ void deliver(const Destination& to, const std::function<QString()>& json,
     try {
         if (to.format == QStringLiteral("xlsx")) {
             ReportFiles::writeXlsx(tables(), to.file);
+            to.tellWritten();
+        } else if (to.format == QStringLiteral("pdf")) {
+            PrintedReport printed = PrintedReport::of(tables());
+            printed.school = to.author.school;
+            printed.teacher = to.author.teacher;
+            writeWholeFile(to.file, printed.pdf());
             to.tellWritten();
         } else {
             to.deliver(to.format == QStringLiteral("json") ? json() + u'\n'

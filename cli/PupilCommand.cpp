@@ -16,8 +16,6 @@ using namespace TextOutput;
 
 namespace {
 
-const QStringList kFormats = {"json", "csv", "xlsx"};
-
 QString cardJson(const PupilCard& card) {
     QStringList results;
     for (const PupilCard::Result& r : card.results)
@@ -53,15 +51,15 @@ std::optional<PupilCard::Pupil> typedPupil(const Arguments& args) {
 } // namespace
 
 int runPupil(const QStringList& words) {
-    const Arguments args(
-        words,
-        QStringList{"class", "letter", "name", "subject", "from", "to", "format", "output"} +
-            ScanFilters::scanOptionNames(),
-        {"no-cache"});
+    const Arguments args(words,
+                         QStringList{"class", "letter", "name", "subject", "from", "to"} +
+                             Destination::kReportOptions + ScanFilters::scanOptionNames(),
+                         {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const std::optional<PupilCard::Pupil> pupil = typedPupil(args);
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
-    const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
+    const Destination to =
+        Destination::of(args, Destination::kReportFormats, QStringLiteral("json"));
     TWorkFilesListKind catalogue;
     if (const int failed = ScanFilters::scanWhole(args, folder, catalogue,
                                                   QStringLiteral("карточка не составлена")))

@@ -31,8 +31,6 @@ using namespace TextOutput;
 
 namespace {
 
-const QStringList kFormats = {"json", "csv", "xlsx"};
-
 QString classListJson(const std::optional<ClassList>& list) {
     if (!list)
         return QStringLiteral("null");
@@ -248,14 +246,16 @@ std::function<std::optional<double>(int)> percentsFrom(const TWorkFilesList& cat
 int runJournal(const QStringList& words) {
     const Arguments args(words,
                          ScanFilters::optionNames() + ScanFilters::scanOptionNames() +
-                             QStringList{"format", "output", "class-file", "attempts", "order"},
+                             QStringList{"class-file", "attempts", "order"} +
+                             Destination::kReportOptions,
                          {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
     Journal::Options options;
     options.attempts = attemptsOf(args);
     options.order = orderOf(args);
-    const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
+    const Destination to =
+        Destination::of(args, Destination::kReportFormats, QStringLiteral("json"));
     options.classList = classListOf(args, filters);
     TWorkFilesListKind catalogue;
     if (const int failed =
@@ -288,17 +288,18 @@ int runJournal(const QStringList& words) {
 }
 
 int runStats(const QStringList& words) {
-    const Arguments args(words,
-                         QStringList{"class", "letter", "subject", "theme", "lesson", "from", "to",
-                                     "attempts", "format", "output"} +
-                             ScanFilters::scanOptionNames(),
-                         {"no-cache", "responses"});
+    const Arguments args(
+        words,
+        QStringList{"class", "letter", "subject", "theme", "lesson", "from", "to", "attempts"} +
+            Destination::kReportOptions + ScanFilters::scanOptionNames(),
+        {"no-cache", "responses"});
     const QString folder = args.positional(0, "каталог с результатами");
     const LessonName lesson = lessonNameOf(args);
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
     const Attempts counting = attemptsOf(args);
     const bool withResponses = args.has(QStringLiteral("responses"));
-    const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
+    const Destination to =
+        Destination::of(args, Destination::kReportFormats, QStringLiteral("json"));
     TWorkFilesListKind catalogue;
     if (const int failed = ScanFilters::scanWhole(args, folder, catalogue,
                                                   QStringLiteral("статистика не подсчитана")))
@@ -336,17 +337,18 @@ int runStats(const QStringList& words) {
 }
 
 int runCompare(const QStringList& words) {
-    const Arguments args(words,
-                         QStringList{"class", "subject", "theme", "lesson", "from", "to",
-                                     "attempts", "format", "output"} +
-                             ScanFilters::scanOptionNames(),
-                         {"no-cache"});
+    const Arguments args(
+        words,
+        QStringList{"class", "subject", "theme", "lesson", "from", "to", "attempts"} +
+            Destination::kReportOptions + ScanFilters::scanOptionNames(),
+        {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const LessonName lesson = lessonNameOf(args);
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
     // Classes are compared on each pupil's last try unless asked otherwise.
     const Attempts counting = attemptsOf(args, Attempts::Last);
-    const Destination to = Destination::of(args, kFormats, QStringLiteral("json"));
+    const Destination to =
+        Destination::of(args, Destination::kReportFormats, QStringLiteral("json"));
     TWorkFilesListKind catalogue;
     if (const int failed =
             ScanFilters::scanWhole(args, folder, catalogue, QStringLiteral("классы не сравнены")))

@@ -7,11 +7,13 @@
 #include "common/IoError.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <new>
 
 using namespace TextOutput;
@@ -87,10 +89,40 @@ int runCommand(const Command& command, const QStringList& words) {
     });
 }
 
+// Whether the words ask for a PDF: by --format, or by the --output file's
+// suffix.
+bool asksForPdf(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray word(argv[i]);
+        const QByteArray next = i + 1 < argc ? QByteArray(argv[i + 1]).toLower() : QByteArray();
+        if ((word == "--format" && next == "pdf") || word == "--format=pdf" ||
+            (word == "--output" && next.endsWith(".pdf")) ||
+            (word.startsWith("--output=") && word.toLower().endsWith(".pdf")))
+            return true;
+    }
+    return false;
+}
+
+// A PDF is laid out in fonts, which a GUI application has: on Qt's
+// offscreen platform, so that no display is needed. Other commands start
+// without the GUI's cost.
+std::unique_ptr<QCoreApplication> application(int& argc, char* argv[]) {
+    if (!asksForPdf(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the platform says as it starts (no runtime folder, say) is no
+    // concern of a command's user, whose error stream it would lead.
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(before);
+    return app;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = application(argc, argv);
     // A reader that went away is a failed write to report, not a silent
     // death by signal.
     std::signal(SIGPIPE, SIG_IGN);

@@ -30,3 +30,13 @@ QString settingsFilePath(const QString& fileName) {
     QDir().mkpath(configFolder);
     return QDir(configFolder).filePath(fileName);
 }
+
+QString settingsFilePathOf(const QString& program) {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString fileName = program + QStringLiteral(".ini");
+    if (keepsSettingsBeside(programFolder))
+        return QDir(programFolder).filePath(fileName);
+    // Where that program's own configuration folder is: named after it.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(program + u'/' + fileName);
+}

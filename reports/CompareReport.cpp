@@ -22,6 +22,7 @@ ReportTable classesReport(const ClassComparison& comparison, const ReportScope& 
     groups.push_back(comparison.all);
     addFigureColumns(table, compareClassColumns(), groups);
     table.frozenColumns = 1;
+    table.besideFrom = scope.lines().size();
     return table;
 }
 

@@ -49,5 +49,7 @@ ReportTable pupilReport(const PupilCard& card, const ReportScope& scope) {
     table.addUnreadable(card.unreadable);
     addFigureColumns(table, PupilResults::columns(), card.results);
     table.frozenColumns = 1; // the dates stay in view
+    table.besideFrom = scope.lines().size();
+    table.fileColumns = {table.headers.indexOf(QStringLiteral("Файл"))};
     return table;
 }

@@ -38,6 +38,12 @@ struct ReportTable {
     QMap<qsizetype, int> rowDecimals;
     // The columns that stay in view beside the rows, as the header row does.
     int frozenColumns = 0;
+    // The first line above that paper sets beside those before it: the
+    // figures beside whose data they are. None: every line under the other.
+    qsizetype besideFrom = -1;
+    // The columns of files' paths, which paper shows as the files' names: a
+    // share's path is of no use on paper.
+    QList<qsizetype> fileColumns;
 
     // A figure's cell: empty when there is none.
     static QVariant number(const std::optional<double>& value) {

@@ -12,6 +12,7 @@ ReportTable statsTable(const LessonStats& stats, const ReportScope& scope, const
     table.name = name;
     table.title = scope.title(title);
     table.above = scope.lines();
+    table.besideFrom = table.above.size();
     table.above.append({QStringLiteral("Попытки"), AttemptChoice::label(stats.counting)});
     addFigureLines(table, statsBasisColumns(), stats);
     return table;

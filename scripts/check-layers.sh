@@ -2,11 +2,12 @@
 # Fails when a file includes a header of a folder that its own folder may not
 # use, so the layers stay as drawn:
 #   common -> formats -> catalogue -> reports and service -> the programs' windows;
+#   paper (reports laid out on pages, Qt GUI without widgets) over reports;
 #   reports (tables for people) and service (the viewer's work beside its window)
 #   side by side, neither including the other; cli beside them;
 #   widgets (what the windows share) and desktop (the programs' pictures) under the windows.
 # A program's folder never includes another program's; below the windows no
-# folder includes a window header (those folders link Qt Core alone, so the
+# folder includes a window header (those folders link Qt Core, paper Qt GUI, so the
 # compiler refuses Qt's widget headers there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,12 +19,13 @@ rules=(
     "catalogue:common formats catalogue"
     "reports:common formats catalogue reports"
     "service:common formats catalogue service"
+    "paper:common formats catalogue reports paper"
     "widgets:common formats widgets"
     "desktop:desktop"
-    "viewer:common widgets formats catalogue reports service desktop viewer"
+    "viewer:common widgets formats catalogue reports paper service desktop viewer"
     "editor:common widgets formats desktop editor"
     "recorder:common widgets formats desktop recorder"
-    "cli:common formats catalogue reports cli"
+    "cli:common formats catalogue reports paper cli"
 )
 
 # Sets rule to the rule of the folder a path lies in; to nothing for a

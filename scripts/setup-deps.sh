@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
-          libgtest-dev fonts-dejavu-core pulseaudio sox poppler-utils desktop-file-utils
+          libgtest-dev fonts-dejavu-core fonts-dejavu-extra pulseaudio sox poppler-utils desktop-file-utils
           libfiu-dev fiu-utils qt6-charts-dev libxlsxwriter-dev python3-openpyxl clang-format ccache lld
           "$@")
 

@@ -447,15 +447,15 @@ TEST_F(ReportCommands, AFileWhoseSuffixIsNotTheFormatsIsRefused) {
         const char* file;
         QString told;
     } cases[] = {
-        {{"journal", results}, "8в.xls", noFormat + ".json, .csv или .xlsx"},
-        {{"journal", results}, "журнал", noFormat + ".json, .csv или .xlsx"},
-        {{"journal", results}, "журнал.txt", noFormat + ".json, .csv или .xlsx"},
+        {{"journal", results}, "8в.xls", noFormat + ".json, .csv, .xlsx или .pdf"},
+        {{"journal", results}, "журнал", noFormat + ".json, .csv, .xlsx или .pdf"},
+        {{"journal", results}, "журнал.txt", noFormat + ".json, .csv, .xlsx или .pdf"},
         {{"journal", results, "--format", "json"}, "8в.csv", otherFormat.arg("%1", "json")},
         {{"journal", results, "--format", "csv"}, "8в.xlsx", otherFormat.arg("%1", "csv")},
         {{"journal", results, "--format", "xlsx"}, "8в.xls", otherFormat.arg("%1", "xlsx")},
         {{"scan", results}, "список.xlsx", noFormat + ".csv или .json"},
         {{"scan", results, "--format", "json"}, "список.csv", otherFormat.arg("%1", "json")},
-        {stats, "статистика.xls", noFormat + ".json, .csv или .xlsx"},
+        {stats, "статистика.xls", noFormat + ".json, .csv, .xlsx или .pdf"},
     };
     for (const auto& c : cases)
         for (bool earlier : {false, true}) {
@@ -510,7 +510,8 @@ TEST_F(ReportCommands, WrongCallsAreUsageErrors) {
         {{"stats", results, "--subject", s, "--theme", t, "--lesson", "x", "--attempts", "Last"},
          u"Неизвестный выбор попыток Last"},
         {{"journal", results, "--format", "xlsx"}, u"Книга Excel не выводится в терминал"},
-        {{"journal", results, "--format", "pdf"}, u"Неизвестный формат pdf"},
+        {{"journal", results, "--format", "html"}, u"Неизвестный формат html"},
+        {{"journal", results, "--format", "pdf"}, u"PDF не выводится в терминал"},
         {{"journal", results, "--output="}, u"Не указан файл --output"},
         {{"journal", results, "--to", "2026-12-31"}, u"Дата 2026-12-31 не в виде ДД.ММ.ГГГГ"},
         {{"journal"}, u"Не указан каталог с результатами"},

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -62,4 +64,22 @@ qint64 bytesReadByThisProcess() {
         if (line.startsWith("rchar:"))
             return line.mid(6).trimmed().toLongLong();
     return -1;
+}
+
+QStringList pdfPages(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext did not run";
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    for (QString& page : pages)
+        page = page.simplified();
+    pages.removeAll(QString());
+    return pages;
+}
+
+bool holdsEveryWord(const QString& text, const QString& phrase) {
+    const QStringList tokens = text.split(u' ', Qt::SkipEmptyParts);
+    const QSet<QString> words(tokens.begin(), tokens.end());
+    const QStringList wanted = phrase.split(u' ', Qt::SkipEmptyParts);
+    return std::ranges::all_of(wanted, [&](const QString& word) { return words.contains(word); });
 }

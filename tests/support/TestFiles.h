@@ -16,6 +16,13 @@ QByteArray savedBytes(const std::function<void(const QString& path)>& save);
 void writeBytes(const QString& path, const QByteArray& bytes);
 QString fixturePath(const QString& name);
 
+// The text of each page of a PDF file, as pdftotext reads it, its spaces
+// and line ends made single spaces.
+QStringList pdfPages(const QString& pdf);
+// Whether a page's text holds every word of the phrase, none broken: the
+// lines of a table's wrapped cell come out between those of its neighbours.
+bool holdsEveryWord(const QString& text, const QString& phrase);
+
 // Lines given in UTF-8, written in Windows-1251, each ended by CR LF.
 QByteArray ansiLines(const QStringList& lines);
 

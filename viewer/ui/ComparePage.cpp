@@ -256,11 +256,8 @@ std::optional<FiguresPage::Report> ComparePage::report(const ReportScope& within
     const ReportScope scope = lessonScope(shown_->second, within);
     const QList<ReportTable> tables{classesReport(shown_->first, scope),
                                     questionsByClassReport(shown_->first, scope)};
-    PrintedReport printed = PrintedReport::of(tables[0], within.lines().size());
+    PrintedReport printed = PrintedReport::of(tables);
     printed.picture = CompareChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    PrintedReport::Table questions = PrintedReport::of(tables[1]).table;
-    questions.heading = tables[1].title;
-    printed.moreTables.append(questions);
     return Report{tables, printed, scope.fileName(QStringLiteral("Сравнение классов"), {}),
                   QStringLiteral("Сравнение классов сохранено в файл %1"),
                   true}; // both tables are the page

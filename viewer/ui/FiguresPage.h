@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue/AttemptChoice.h"
+#include "paper/PrintedReport.h"
 #include "reports/ReportScope.h"
 #include "reports/ReportTable.h"
-#include "viewer/ui/PrintedReport.h"
 
 #include <QVariant>
 #include <QWidget>

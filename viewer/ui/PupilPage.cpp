@@ -194,8 +194,7 @@ std::optional<FiguresPage::Report> PupilPage::report(const ReportScope& within) 
         return std::nullopt;
     const ReportScope scope = pupilScope(shown_->second, within);
     const ReportTable table = pupilReport(shown_->first, scope);
-    // The figures beside whose card it is.
-    PrintedReport printed = PrintedReport::of(table, scope.lines().size());
+    PrintedReport printed = PrintedReport::of(table);
     printed.picture = PupilChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return Report{{table},
                   printed,

@@ -2,7 +2,7 @@
 
 #include "common/StringGrid.h"
 #include "formats/TRezultListsKind.h"
-#include "viewer/ui/PrintedReport.h"
+#include "paper/PrintedReport.h"
 #include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/ViewerParts.h"
 #include "widgets/Colours.h"
@@ -37,10 +37,8 @@ PrintedReport::Table questionTable(const StringGrid& grid) {
     PrintedReport::Table table;
     if (!grid.isVisible())
         return table;
-    for (int col = 0; col < grid.colCount(); ++col) {
+    for (int col = 0; col < grid.colCount(); ++col)
         table.headers.append(col == 0 ? QStringLiteral("№") : grid.cell(col, 0));
-        table.widths.append(grid.colWidth(col));
-    }
     for (int row = 1; row < grid.rowCount(); ++row) {
         QStringList cells;
         for (int col = 0; col < grid.colCount(); ++col)

@@ -311,15 +311,9 @@ std::optional<FiguresPage::Report> StatsPage::report(const ReportScope& within) 
     if (!shown_)
         return std::nullopt;
     const ReportScope scope = lessonScope(shown_->second, within);
-    const ReportTable answers = responsesReport(shown_->first, scope);
-    // The figures beside whose data they are.
-    PrintedReport printed = PrintedReport::of(questionsReport(within), within.lines().size());
+    const QList<ReportTable> tables{questionsReport(within), responsesReport(shown_->first, scope)};
+    PrintedReport printed = PrintedReport::of(tables);
     printed.picture = StatsChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    PrintedReport::Table printedAnswers = PrintedReport::of(answers).table;
-    printedAnswers.heading = QStringLiteral("Ответы на вопросы");
-    printed.moreTables.append(printedAnswers);
-    return Report{{questionsReport(within), answers},
-                  printed,
-                  scope.fileName(QStringLiteral("Статистика урока"), {}),
+    return Report{tables, printed, scope.fileName(QStringLiteral("Статистика урока"), {}),
                   QStringLiteral("Статистика урока сохранена в файл %1")};
 }

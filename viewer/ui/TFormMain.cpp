@@ -346,6 +346,7 @@ void TFormMain::LoadMyParam(const QString& fn) {
         Readers::setCount(
             ini.readInteger(QStringLiteral("MyRecOptions"), kReadersKey, Readers::kDefault));
         MyRecOptions.readers = Readers::count(); // kept within its bounds
+        MyRecOptions.author = ReportAuthor::read(ini);
         countAttempts(CountingSetting::read(ini));
         for (FiguresPage* page : pages_)
             page->readSettings(ini);
@@ -361,6 +362,7 @@ void TFormMain::SaveMyParam(const QString& fn) {
         // Only a count of the teacher's own: the default may change.
         if (MyRecOptions.readers != Readers::kDefault)
             ini.writeInteger(QStringLiteral("MyRecOptions"), kReadersKey, MyRecOptions.readers);
+        MyRecOptions.author.write(ini);
         CountingSetting::write(ini, pages_.front()->counting());
         for (const FiguresPage* page : pages_)
             page->writeSettings(ini);

@@ -4,11 +4,11 @@
 
 #include "common/Messages.h"
 #include "common/RegularFile.h"
+#include "paper/PrintedReport.h"
 #include "reports/ResultListCsv.h"
 #include "viewer/ui/FilterPanel.h"
 #include "viewer/ui/JournalModel.h"
 #include "viewer/ui/JournalPage.h"
-#include "viewer/ui/PrintedReport.h"
 #include "viewer/ui/PupilPage.h"
 #include "viewer/ui/ReportOutput.h"
 #include "viewer/ui/ResultListPage.h"
@@ -149,6 +149,8 @@ void TFormMain::ActionPrintExecute() {
         report = pageReported->printed;
         docName = pageReported->fileName;
     }
+    report.school = MyRecOptions.author.school;
+    report.teacher = MyRecOptions.author.teacher;
     // A result's table goes across.
     if (const QString saved = ReportOutput::print(this, report, docName, page == resultPane_);
         !saved.isEmpty())

@@ -5,6 +5,7 @@
 #include "widgets/FileDialogs.h"
 
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +19,18 @@ TMyOptionsDialog::TMyOptionsDialog(QWidget* parent)
           new QLabel(QStringLiteral("Путь к папке с результатами тестирования"), this))
     , LEPathForResult(new QLineEdit(this))
     , SBPathForResult(new QToolButton(this))
+    , LESchool(new QLineEdit(this))
+    , LETeacher(new QLineEdit(this))
     , BBOk(new QPushButton(QStringLiteral("OK"), this))
     , BBCancel(new QPushButton(QStringLiteral("Отмена"), this)) {
     setObjectName(QStringLiteral("MyOptionsDialog"));
     setWindowTitle(QStringLiteral("Настройки"));
     LEPathForResult->setObjectName(QStringLiteral("LEPathForResult"));
     SBPathForResult->setObjectName(QStringLiteral("SBPathForResult"));
+    LESchool->setObjectName(QStringLiteral("LESchool"));
+    LETeacher->setObjectName(QStringLiteral("LETeacher"));
+    LESchool->setPlaceholderText(QStringLiteral("в заголовке каждой напечатанной страницы"));
+    LETeacher->setPlaceholderText(QStringLiteral("в заголовке каждой напечатанной страницы"));
     BBOk->setObjectName(QStringLiteral("BBOk"));
     BBCancel->setObjectName(QStringLiteral("BBCancel"));
     SBPathForResult->setText(QStringLiteral("..."));
@@ -37,14 +44,24 @@ TMyOptionsDialog::TMyOptionsDialog(QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(BBOk);
     buttons->addWidget(BBCancel);
+    auto* whose = new QFormLayout;
+    whose->addRow(QStringLiteral("Школа:"), LESchool);
+    whose->addRow(QStringLiteral("Учитель:"), LETeacher);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelPathForResult);
     layout->addLayout(pathRow);
+    layout->addSpacing(8);
+    layout->addLayout(whose);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    setFixedSize(524, 116);
+    setFixedWidth(524);
+    setFixedHeight(sizeHint().height());
 
     connect(LEPathForResult, &QLineEdit::textChanged, this, [this] { LEPathForResultChange(); });
+    connect(LESchool, &QLineEdit::textChanged, this,
+            [this](const QString& text) { bufRecOptions.author.school = text.trimmed(); });
+    connect(LETeacher, &QLineEdit::textChanged, this,
+            [this](const QString& text) { bufRecOptions.author.teacher = text.trimmed(); });
     connect(SBPathForResult, &QToolButton::clicked, this,
             [this] { guarded([this] { SBPathForResultClick(); }); });
     connect(BBOk, &QPushButton::clicked, this, [this] { guarded([this] { BBOkClick(); }); });
@@ -55,11 +72,14 @@ int TMyOptionsDialog::PrepareAndShowModal(const QString& cpt, const TRecOptions&
     setWindowTitle(cpt);
     CopyTRecOptions(r, bufRecOptions);
     LEPathForResult->setText(bufRecOptions.MyPathForResult);
+    LESchool->setText(bufRecOptions.author.school);
+    LETeacher->setText(bufRecOptions.author.teacher);
     return exec();
 }
 
 void TMyOptionsDialog::CopyTRecOptions(const TRecOptions& source, TRecOptions& dest) {
     dest.MyPathForResult = source.MyPathForResult;
+    dest.author = source.author;
 }
 
 void TMyOptionsDialog::LEPathForResultChange() {

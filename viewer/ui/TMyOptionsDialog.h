@@ -9,8 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// The settings dialog: the results folder, typed or chosen. It edits a
-// working copy; the caller takes it only when the dialog closes with OK.
+// The settings dialog: the results folder, typed or chosen, and the school
+// and the teacher that printed pages name. It edits a working copy; the
+// caller takes it only when the dialog closes with OK.
 class TMyOptionsDialog : public QDialog {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ private:
     QLabel* LabelPathForResult;
     QLineEdit* LEPathForResult;
     QToolButton* SBPathForResult;
+    QLineEdit* LESchool;
+    QLineEdit* LETeacher;
     QPushButton* BBOk;
     QPushButton* BBCancel;
     TRecOptions bufRecOptions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ReadersInOrder.h"
+#include "reports/ReportAuthor.h"
 
 #include <QString>
 
@@ -10,4 +11,5 @@ struct TRecOptions {
     // How many result files are read at once; set in the settings file
     // alone, as few ever need another count than the default.
     int readers = Readers::kDefault;
+    ReportAuthor author; // the school and the teacher that every printed page names
 };

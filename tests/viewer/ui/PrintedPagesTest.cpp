@@ -3,9 +3,9 @@
 // questions on one page; a journal headed on every page, no pupil's row cut.
 
 #include "catalogue/Journal.h"
+#include "paper/PrintedReport.h"
 #include "reports/JournalReport.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
-#include "viewer/ui/PrintedReport.h"
 #include "viewer/ui/ResultPane.h"
 
 #include <QDirIterator>
@@ -95,24 +95,6 @@ TEST(PrintedPages, AJournalIsHeadedOnEveryPageAndNoPupilsRowIsCut) {
         }
         std::printf("[ journal  ] %s: %lld pages\n", j.what, qlonglong(pages.size()));
     }
-}
-
-// A table too crowded for its headers' words at the usual size is printed
-// smaller, no word of a header broken.
-TEST(PrintedPages, NoWordOfAHeaderIsBroken) {
-    PrintedReport report;
-    report.title = QStringLiteral("Журнал");
-    for (int col = 0; col < 8; ++col) {
-        report.table.headers.append(QStringLiteral("Тригонометрические"));
-        report.table.groups.append({QStringLiteral("Сложноподчинённые предложения"), 1});
-    }
-    report.table.rows.append(QStringList(8, QStringLiteral("5")));
-    QTemporaryDir dir;
-    const QStringList pages =
-        printed(report, report.wide(), dir.filePath(QStringLiteral("crowded.pdf")));
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages[0].count(QStringLiteral("Тригонометрические")), 8) << pages[0].toStdString();
-    EXPECT_EQ(pages[0].count(QStringLiteral("Сложноподчинённые")), 8);
 }
 
 // A table after the first keeps its heading: wherever the first one ends on

@@ -9,17 +9,6 @@
 #include <QPrinter>
 #include <QProcess>
 
-QStringList pdfPages(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext did not run";
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-    for (QString& page : pages)
-        page = page.simplified();
-    pages.removeAll(QString());
-    return pages;
-}
-
 QString Quorbin::printedText() {
     const QString pdf = dir.filePath(QStringLiteral("результат.pdf"));
     QFile::remove(pdf);

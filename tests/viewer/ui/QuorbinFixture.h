@@ -36,9 +36,6 @@
 // "Вcего" with a Latin "c", as the viewer writes it.
 inline const QString kTotal = QStringLiteral("В") + u'c' + QStringLiteral("его в уроке ");
 
-// The text of each page of a PDF file, as pdftotext reads it.
-QStringList pdfPages(const QString& pdf);
-
 class Quorbin : public ::testing::Test {
 protected:
     void SetUp() override {

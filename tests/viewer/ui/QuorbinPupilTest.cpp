@@ -160,6 +160,9 @@ TEST_F(QuorbinPupil, ThePrintAndTheWorkbookNameWhoseCardItIs) {
     for (const char* text : {"Карточка ученика — 7Б — Котов Илья — все даты", "Средний балл",
                              "Тренд процента, п. за тест", "Линейные уравнения", "Ускорение"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text;
+    // Its files by name, not by their path on the share.
+    EXPECT_TRUE(printed.contains(QStringLiteral("k1.rsl")));
+    EXPECT_FALSE(printed.contains(results)) << printed.toStdString();
 
     const QString book = dir.filePath(QStringLiteral("карточка.xlsx"));
     const QString csv = dir.filePath(QStringLiteral("карточка.csv"));

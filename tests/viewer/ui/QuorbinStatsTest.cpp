@@ -5,6 +5,7 @@
 #include "common/CsvText.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/LessonFixture.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/Workbooks.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
 #include "viewer/ui/StatsModel.h"
@@ -373,14 +374,14 @@ TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChartAndTheAnswers) {
     showPage("JournalPage");
     const QString journal = printedText();
     for (const char* text : {"Журнал", "Белова Дарья", "Законы Ньютона", "Средний балл"})
-        EXPECT_TRUE(journal.contains(QString::fromUtf8(text))) << text;
+        EXPECT_TRUE(holdsEveryWord(journal, QString::fromUtf8(text))) << text;
 
     showPage("StatsPage");
     statsColumn(0);
     const QString stats = printedText();
     for (const char* text :
          {"Статистика", "Законы Ньютона", "Решаемость, %", "Первый закон Ньютона?"})
-        EXPECT_TRUE(stats.contains(QString::fromUtf8(text))) << text;
+        EXPECT_TRUE(holdsEveryWord(stats, QString::fromUtf8(text))) << text;
     // Whose data, the lesson's lines included, stand apart from the figures.
     const PrintedReport page = form->findChild<StatsPage*>()->report(ReportScope{})->printed;
     ASSERT_FALSE(page.lines.isEmpty());

@@ -215,8 +215,7 @@ TEST_F(QuorbinTeacher, APrintedResultIsNamedAfterItsStudentAndKeepsItsTableWhole
         EXPECT_TRUE(pages[0].contains(QString::fromUtf8(caption))) << caption;
     // The header row heads every page; each question stands whole on one.
     for (const QString& page : pages)
-        EXPECT_TRUE(page.contains(QStringLiteral("Правильность")) &&
-                    page.contains(QStringLiteral("Баллов получено")))
+        EXPECT_TRUE(holdsEveryWord(page, QStringLiteral("Правильность Баллов получено")))
             << page.left(300).toStdString();
     for (int i = 1; i <= 60; ++i) {
         const QStringList words = questionWords(i);

@@ -437,6 +437,31 @@ TEST_F(Quorbin, SettingsDialogChangesTheFolderOnlyOnOk) {
     EXPECT_EQ(form->recOptions().MyPathForResult, QStringLiteral("/no/such/folder"));
 }
 
+// Whose report a print is: the school and the teacher, set once in the
+// settings, head every printed page.
+TEST_F(Quorbin, TheSchoolAndTheTeacherOfTheSettingsHeadEveryPrint) {
+    startWithResults();
+    {
+        const ModalDriver driver([](QWidget* modal) {
+            auto* dialog = qobject_cast<TMyOptionsDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            // As typed: "№" is no key of Qt's test keyboard.
+            child<QLineEdit>(dialog, "LESchool")->insert(QStringLiteral("Школа № 5"));
+            child<QLineEdit>(dialog, "LETeacher")->insert(QStringLiteral(" Петрова А. И. "));
+            QTest::mouseClick(child<QPushButton>(dialog, "BBOk"), Qt::LeftButton);
+        });
+        ui<QAction>("ActionOptions")->trigger();
+    }
+    EXPECT_TRUE(
+        QString::fromUtf8(readBytes(settings))
+            .contains(QStringLiteral("[Report]\nSchool=Школа № 5\nTeacher=Петрова А. И.\n")))
+        << readBytes(settings).toStdString();
+    const QString printed = printedText();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Школа № 5"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Учитель: Петрова А. И.")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("стр. 1 из 1")));
+}
+
 TEST_F(Quorbin, ClosingWritesTheSettingsFileAnew) {
     startWithResults();
     writeBytes(settings, readBytes(settings) + "[Hand]\nAdded=1\n");

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "reports/ReportTable.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+
+// A page of figures made into a document for paper or PDF, in one style: a
+// title, lines of a caption and a text, a picture, and tables, each under a
+// heading that a page's end never leaves behind. A table's columns are as
+// wide as their texts, its text columns wrap at words, and a table wider
+// than the paper goes on in bands of columns with its names repeated, as a
+// spreadsheet prints. Its header heads every page; a page's end never cuts
+// a row (but one taller than a page). Every page names the school, the
+// teacher and the report, and says "стр. N из M".
+struct PrintedReport {
+    struct Line {
+        QString caption; // "Класс:"; none for a text that names itself
+        QString text;
+    };
+    struct Table {
+        QString heading;                  // above it, for a table after the first
+        QList<ReportTable::Group> groups; // over the headers, or none
+        QStringList headers;
+        QList<QStringList> rows;
+        QList<bool> figures; // per column: its cells are numbers, set right
+        int repeated = 1;    // the columns on every band: the names
+    };
+
+    QString title;
+    QString school;  // whose data: in every page's head, when given
+    QString teacher; // likewise
+    QList<Line> lines;
+    QList<Line> besides; // a column beside the lines, that the page be short
+    QImage picture;      // below the lines
+    Table table;
+    QList<Table> moreTables; // after the table, in their order; one without rows is left out
+
+    // The report's title, the lines above it (those from its besideFrom
+    // beside the others), and its table.
+    static PrintedReport of(const ReportTable& report);
+    // The first report as above, the others' tables after its own, each
+    // under its title.
+    static PrintedReport of(const QList<ReportTable>& reports);
+
+    // One of its tables needs more than a portrait page's width: it goes
+    // across the page.
+    bool wide() const;
+
+    // Lays the document out on the device's pages and paints there the
+    // pages of the range asked for.
+    void print(QPagedPaintDevice* device) const;
+    // The document on A4, across when wide, as a PDF file's bytes.
+    QByteArray pdf() const;
+};
