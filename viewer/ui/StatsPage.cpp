@@ -42,6 +42,13 @@ void setUpTable(QTableView* table) {
     ItemToolTips::install(table);
 }
 
+// A table printed after the questions, under its heading.
+PrintedReport::Table tableUnder(const QString& heading, const ReportTable& sheet) {
+    PrintedReport::Table table = PrintedReport::of(sheet).table;
+    table.heading = heading;
+    return table;
+}
+
 // The texts' columns take what the figures leave, but no more than this of
 // a column a text is cut in (its whole text in the tool-tip).
 void capWidth(QTableView* table, int column, int most) {
@@ -79,6 +86,8 @@ StatsPage::StatsPage(QWidget* parent)
     StatsTable->setSortingEnabled(true);
     StatsTable->sortByColumn(StatsModel::Facility, Qt::AscendingOrder); // hardest first
     StatsTable->setWordWrap(false);
+    // Rows of a line each: more questions in view above the answers.
+    StatsTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     StatsTable->viewport()->installEventFilter(this);
     connect(StatsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -93,14 +102,16 @@ StatsPage::StatsPage(QWidget* parent)
     auto* marks = new QWidget(this);
     auto* marksRow = new QHBoxLayout(marks);
     marksRow->setContentsMargins(0, 0, 0, 0);
-    marksRow->addWidget(StatsChart, 2);
-    marksRow->addWidget(createLegend(), 3);
+    marksRow->addWidget(StatsChart, 1);
+    marksRow->addWidget(createLegend(), 2);
     auto* splitter = named(new QSplitter(Qt::Vertical, this), "StatsSplitter");
     splitter->addWidget(marks);
     splitter->addWidget(StatsTable);
     splitter->addWidget(createResponses());
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({130, 320, 100});
+    // Room for five answers under the questions at the window's first size;
+    // the questions take the rest, and what a larger window gives.
+    splitter->setSizes({120, 210, 145});
     body()->addWidget(StatsSummary);
     body()->addWidget(StatsReliability);
     body()->addWidget(StatsUnreadable);
@@ -138,18 +149,20 @@ void StatsPage::createChart() {
 QWidget* StatsPage::createLegend() {
     // A swatch of each tint as the table paints it, with what it means.
     const QColor base = QGuiApplication::palette().color(QPalette::Base);
-    QString html = QStringLiteral("<table cellspacing=\"3\" cellpadding=\"0\">");
+    QString html = QStringLiteral("<table cellspacing=\"1\" cellpadding=\"0\">");
     for (const LessonStats::Verdict verdict : VerdictLook::kLegendOrder)
         html += QStringLiteral("<tr><td style=\"background-color: %1\">&nbsp;&nbsp;&nbsp;&nbsp;"
                                "</td><td>&nbsp;<b>%2</b> — %3</td></tr>")
                     .arg(VerdictLook::tint(verdict, base).name(),
                          LessonStats::verdictText(verdict).toHtmlEscaped(),
                          VerdictLook::meaning(verdict).toHtmlEscaped());
-    StatsLegend = named(new QLabel(html + QStringLiteral("</table>"), this), "StatsLegend");
+    html += QStringLiteral("</table><p>%1</p>").arg(VerdictLook::note().toHtmlEscaped());
+    StatsLegend = named(new QLabel(html, this), "StatsLegend");
     StatsLegend->setTextFormat(Qt::RichText);
     StatsLegend->setWordWrap(true);
     StatsLegend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    StatsLegend->setToolTip(QStringLiteral("Вывод о каждом вопросе и цвет его строки в таблице"));
+    StatsLegend->setToolTip(QStringLiteral("Вывод о каждом вопросе и цвет его строки в таблице. ") +
+                            VerdictLook::note());
     // A page squeezed short cuts the legend rather than the window's other
     // parts: the verdicts are in the table's tool-tips too.
     StatsLegend->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
@@ -303,23 +316,19 @@ QString StatsPage::notReady() const {
                           "дождитесь, пока прочитаются результаты урока.");
 }
 
-ReportTable StatsPage::questionsReport(const ReportScope& within) const {
-    return statsReport(shown_->first, lessonScope(shown_->second, within), model_->questions());
-}
-
 std::optional<FiguresPage::Report> StatsPage::report(const ReportScope& within) const {
     if (!shown_)
         return std::nullopt;
     const ReportScope scope = lessonScope(shown_->second, within);
-    const ReportTable answers = responsesReport(shown_->first, scope);
+    // The questions as the teacher sorted them, then why each has its
+    // verdict and who answered what.
+    const QList<ReportTable> sheets = statsReports(shown_->first, scope, model_->questions(), true);
     // The figures beside whose data they are.
-    PrintedReport printed = PrintedReport::of(questionsReport(within), within.lines().size());
+    PrintedReport printed = PrintedReport::of(sheets[0], within.lines().size());
     printed.picture = StatsChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    PrintedReport::Table printedAnswers = PrintedReport::of(answers).table;
-    printedAnswers.heading = QStringLiteral("Ответы на вопросы");
-    printed.moreTables.append(printedAnswers);
-    return Report{{questionsReport(within), answers},
-                  printed,
-                  scope.fileName(QStringLiteral("Статистика урока"), {}),
-                  QStringLiteral("Статистика урока сохранена в файл %1")};
+    printed.moreTables.append(tableUnder(QStringLiteral("Выводы по вопросам"), sheets[1]));
+    printed.moreTables.append(tableUnder(QStringLiteral("Ответы на вопросы"), sheets[2]));
+    return Report{sheets, printed, scope.fileName(QStringLiteral("Статистика урока"), {}),
+                  QStringLiteral("Статистика урока сохранена в файл %1"),
+                  true}; // CSV carries the reasons as the workbook does
 }
