@@ -35,6 +35,17 @@ struct Taken {
 
 qint32 scoreOf(const Row& row) { return row.right ? row.weight : 0; }
 
+// The Fisher 95 % bounds of a correlation r over so many rows, × 100 and to
+// one decimal; none at |r| = 1 or below 4 rows, where they cannot be told.
+std::optional<std::pair<double, double>> fisherBounds(double r, int rows) {
+    if (std::abs(r) >= 1 || rows < 4)
+        return std::nullopt;
+    const double centre = std::atanh(r);
+    const double half = kZ / std::sqrt(double(rows - 3));
+    return std::pair(rounded(100 * std::tanh(centre - half), 1),
+                     rounded(100 * std::tanh(centre + half), 1));
+}
+
 // n·Σxy − Σx·Σy: n² times a covariance. In double: weights up to the
 // file's 2^31 make squares no 64-bit integer holds. Whole scores keep it
 // exact while the sums stay below 2^53, as a school's do; whether x or y
@@ -85,7 +96,6 @@ struct QuestionSums {
     int right = 0;
     Sums sums; // x: the row's score, y: its rest score
     std::vector<std::pair<qint64, qint64>> pairs;
-    qint64 restOfRight = 0;
     QHash<AnsiString, size_t> answerIndex; // filled once there are many answers
     std::vector<AnsiString> answerTexts;
     std::vector<ResponseSums> answers; // beside answerTexts
@@ -125,7 +135,6 @@ struct QuestionSums {
         if (row.right) {
             ++right;
             ++answer.right;
-            restOfRight += rest;
         }
     }
 
@@ -153,6 +162,18 @@ struct QuestionSums {
         if (sorted.coSpread() <= 0)
             return std::nullopt;
         return rounded(100.0 * sums.coSpread() / sorted.coSpread(), 1);
+    }
+
+    // The correlation over the question's rows between giving the answer
+    // (1 or 0) and the rest score, from the question's sums: the answer's
+    // x² is its x, its Σxy the rest of its rows. None when either side does
+    // not vary.
+    std::optional<double> answerCorrelation(const ResponseSums& a) const {
+        const double n = sums.n;
+        const double spreadX = double(a.count) * (n - a.count);
+        if (spreadX <= 0 || sums.spreadY() <= 0)
+            return std::nullopt;
+        return (n * double(a.rest) - a.count * sums.y) / std::sqrt(spreadX * sums.spreadY());
     }
 
     std::pair<double, double> wilson() const {
@@ -185,30 +206,24 @@ struct QuestionSums {
         std::stable_sort(byText.begin(), byText.end(), [&](const auto& a, const auto& b) {
             return answers[a.second].count > answers[b.second].count;
         });
-        for (const auto& [text, i] : byText) {
-            const ResponseSums& a = answers[i];
-            std::vector<AnsiString> names;
-            names.reserve(a.pupils.size());
-            for (const int pupil : a.pupils)
-                names.push_back(pupils[size_t(pupil)]);
-            q.responses.push_back({answerTexts[i], a.count,
-                                   roundedRatio(100 * qint64(a.count), rows(), 1), a.right,
-                                   roundedRatio(a.rest, a.count, 2), std::move(names)});
-        }
+        for (const auto& [text, i] : byText)
+            q.responses.push_back(response(i, pupils));
     }
 
-    // An answer never right, given by three or more, whose givers did
-    // better on the rest than those who answered right: the key may be
-    // wrong. Compared unrounded, cross-multiplied in double, exact while
-    // the products stay below 2^53.
-    bool strongerGiveAWrongAnswer() const {
-        if (right == 0)
-            return false;
-        for (const ResponseSums& a : answers)
-            if (a.right == 0 && a.count >= 3 &&
-                double(a.rest) * right > double(restOfRight) * a.count)
-                return true;
-        return false;
+    LessonStats::Response response(size_t index, const std::vector<AnsiString>& pupils) const {
+        const ResponseSums& a = answers[index];
+        LessonStats::Response r{answerTexts[index], a.count,
+                                roundedRatio(100 * qint64(a.count), rows(), 1), a.right,
+                                roundedRatio(a.rest, a.count, 2)};
+        r.pupils.reserve(a.pupils.size());
+        for (const int pupil : a.pupils)
+            r.pupils.push_back(pupils[size_t(pupil)]);
+        if (const auto correlation = answerCorrelation(a)) {
+            r.discrimination = rounded(100 * *correlation, 1);
+            if (const auto bounds = fisherBounds(*correlation, rows()))
+                std::tie(r.discriminationLow, r.discriminationHigh) = *bounds;
+        }
+        return r;
     }
 };
 
@@ -374,6 +389,68 @@ private:
     const std::vector<std::vector<std::optional<qint64>>>* scores_ = nullptr;
 };
 
+// An answer no row got right, of three rows or more, that the stronger
+// pupils choose beyond chance: the key may be wrong.
+bool chosenByTheStronger(const LessonStats::Response& r) {
+    return r.rightCount == 0 && r.count >= 3 && r.discriminationLow && *r.discriminationLow > 0;
+}
+
+bool belowZero(std::optional<double> figure) { return figure && *figure < 0; }
+
+// A figure as the tables round it, with the minus of Russian text; "—"
+// for none.
+QString figureText(std::optional<double> figure) {
+    if (!figure)
+        return QStringLiteral("—");
+    // + 0.0: a figure rounded to zero from below reads 0.0, not −0.0.
+    return QString::number(*figure + 0.0, 'f', 1).replace(u'-', QStringLiteral("−"));
+}
+
+// "при 29 ответах", "при 21 ответе".
+QString atAnswers(int rows) {
+    const bool one = rows % 10 == 1 && rows % 100 != 11;
+    return QStringLiteral("при %1 %2")
+        .arg(rows)
+        .arg(one ? QStringLiteral("ответе") : QStringLiteral("ответах"));
+}
+
+// "дискриминация 45.2 (при 29 ответах от 10.1 до 70.0)", the figure alone
+// when it has no bounds.
+QString discriminationText(const LessonStats::Question& q) {
+    QString text = QStringLiteral("дискриминация ") + figureText(q.discrimination);
+    if (q.discriminationLow && q.discriminationHigh)
+        text += QStringLiteral(" (%1 от %2 до %3)")
+                    .arg(atAnswers(q.attempts), figureText(q.discriminationLow),
+                         figureText(q.discriminationHigh));
+    return text;
+}
+
+QString checkKeyWhy(const LessonStats::Question& q) {
+    const auto doubted = std::find_if(q.responses.begin(), q.responses.end(), chosenByTheStronger);
+    if (belowZero(q.discriminationHigh) || doubted == q.responses.end())
+        return discriminationText(q) + QStringLiteral(": даже верхняя граница ниже нуля, верно "
+                                                      "отвечают скорее слабые ученики — "
+                                                      "проверьте ключ");
+    return QStringLiteral("«%1» чаще выбирают сильные ученики (от %2 до %3): проверьте ключ")
+        .arg(LessonStats::answerText(doubted->answer), figureText(doubted->discriminationLow),
+             figureText(doubted->discriminationHigh));
+}
+
+QString weakSpreadWhy(const LessonStats::Question& q) {
+    if (!q.discrimination)
+        return QStringLiteral("дискриминацию не определить: баллы за вопрос или за остальные "
+                              "вопросы у всех одинаковы");
+    // A figure below zero alone is no reason to doubt the key: its bounds say
+    // how far chance may have taken it.
+    if (belowZero(q.discrimination) && q.discriminationLow && q.discriminationHigh)
+        return QStringLiteral("дискриминация %1, но %2 она может быть от %3 до %4: ключ под "
+                              "сомнением не стоит, а различает вопрос слабо")
+            .arg(figureText(q.discrimination), atAnswers(q.attempts),
+                 figureText(q.discriminationLow), figureText(q.discriminationHigh));
+    return discriminationText(q) +
+           QStringLiteral(" — ниже 20: сильных от слабых вопрос почти не отличает");
+}
+
 } // namespace
 
 QString LessonStats::verdictText(Verdict verdict) {
@@ -394,21 +471,49 @@ QString LessonStats::verdictText(Verdict verdict) {
     return QStringLiteral("хороший");
 }
 
-LessonStats::Verdict LessonStats::verdictOf(int rows, int right,
+LessonStats::Verdict LessonStats::verdictOf(int rows, double facility,
                                             std::optional<double> discrimination,
-                                            bool strongerGaveAWrongAnswer) {
+                                            std::optional<double> discriminationHigh,
+                                            const std::vector<Response>& responses) {
     if (rows < 10)
         return Verdict::FewData;
-    if ((discrimination && *discrimination < 0) || strongerGaveAWrongAnswer)
+    if (belowZero(discriminationHigh) ||
+        std::any_of(responses.begin(), responses.end(), chosenByTheStronger))
         return Verdict::CheckKey;
-    // The facility unrounded, in whole numbers: 90.04 % is above 90.
-    if (100 * qint64(right) > 90 * qint64(rows))
+    if (facility > 90)
         return Verdict::TooEasy;
-    if (100 * qint64(right) < 20 * qint64(rows))
+    if (facility < 20)
         return Verdict::TooHard;
     if (!discrimination || *discrimination < 20)
         return Verdict::WeakSpread;
     return Verdict::Good;
+}
+
+QString LessonStats::verdictWhy(const Question& q) {
+    switch (q.verdict) {
+    case Verdict::FewData:
+        return QStringLiteral("ответов всего %1, а для вывода нужно хотя бы 10").arg(q.attempts);
+    case Verdict::CheckKey:
+        return checkKeyWhy(q);
+    case Verdict::TooEasy:
+        return QStringLiteral("верно ответили %1 из %2: вопрос почти ничего не говорит о знаниях")
+            .arg(q.right)
+            .arg(q.attempts);
+    case Verdict::TooHard:
+        return QStringLiteral("верно ответили %1 из %2: тему стоит повторить или вопрос упростить")
+            .arg(q.right)
+            .arg(q.attempts);
+    case Verdict::WeakSpread:
+        return weakSpreadWhy(q);
+    case Verdict::Good:
+        break;
+    }
+    return discriminationText(q) + QStringLiteral(": верно отвечают чаще сильные ученики");
+}
+
+QString LessonStats::answerText(const AnsiString& answer) {
+    const QString text = ansiToWide(answer);
+    return text.trimmed().isEmpty() ? QStringLiteral("без ответа") : text;
 }
 
 std::vector<int> LessonStats::lessonRecords(const TWorkFilesList& catalogue,
@@ -508,19 +613,17 @@ LessonStats LessonStats::ofResults(const std::vector<WholeResult>& results, Atte
         q.facility = roundedRatio(100 * qint64(sums.right), sums.rows(), 1);
         std::tie(q.facilityLow, q.facilityHigh) = sums.wilson();
         q.discrimination = sums.discrimination();
-        if (q.discrimination && std::abs(*q.discrimination) < 100 && q.attempts >= 4) {
-            const double centre = std::atanh(*q.discrimination / 100);
-            const double half = kZ / std::sqrt(double(q.attempts - 3));
-            q.discriminationLow = rounded(100 * std::tanh(centre - half), 1);
-            q.discriminationHigh = rounded(100 * std::tanh(centre + half), 1);
-        }
-        if (q.discrimination)
+        if (q.discrimination) {
+            if (const auto bounds = fisherBounds(*q.discrimination / 100, q.attempts))
+                std::tie(q.discriminationLow, q.discriminationHigh) = *bounds;
             q.efficiency = sums.efficiency();
+        }
         if (consistency.isCommon(index))
             q.alphaIfDeleted = consistency.alphaWithout(index);
         sums.respond(q, pupils);
         q.verdict =
-            verdictOf(q.attempts, sums.right, q.discrimination, sums.strongerGiveAWrongAnswer());
+            verdictOf(q.attempts, q.facility, q.discrimination, q.discriminationHigh, q.responses);
+        q.verdictWhy = verdictWhy(q);
         stats.questions.push_back(std::move(q));
     }
     // By number, then text by UTF-16 code units, as the lists sort.

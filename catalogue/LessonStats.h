@@ -14,8 +14,9 @@
 // The item analysis of one lesson over its results, each read whole: how
 // the marks spread and how far the test's figures can be trusted; per
 // question how many got it right, how well it tells the strong from the
-// weak, with the 95 % bounds of both, what every pupil answered, and a
-// verdict in plain words.
+// weak, with the 95 % bounds of both, what every pupil answered and how
+// strong the pupils who chose each answer were, and a verdict in plain
+// words with the numbers behind it.
 //
 // A question is its TestID together with its text: a question changed
 // between versions of the lesson is another question. A row's score is its
@@ -25,19 +26,29 @@ class LessonStats {
 public:
     // One distinct answer given to a question.
     struct Response {
-        AnsiString answer;              // as given, an empty answer too
-        int count = 0;                  // rows that gave it
-        double share = 0;               // percent of the question's rows, one decimal
-        int rightCount = 0;             // of them answered right
-        double meanRest = 0;            // mean rest score of its rows, two decimals
-        std::vector<AnsiString> pupils; // the name of each row's pupil, in the results' order
+        AnsiString answer;                   // as given, an empty answer too
+        int count = 0;                       // rows that gave it
+        double share = 0;                    // percent of the question's rows, one decimal
+        int rightCount = 0;                  // of them answered right
+        double meanRest = 0;                 // mean rest score of its rows, two decimals
+        std::vector<AnsiString> pupils = {}; // the name of each row's pupil, in the results' order
+        // 100 × the correlation, over the question's rows, between giving
+        // this answer and the row's rest score, one decimal: above zero, the
+        // stronger pupils choose it more often. None when either side does
+        // not vary.
+        std::optional<double> discrimination = {};
+        std::optional<double> discriminationLow = {}, discriminationHigh = {}; // Fisher 95 %
     };
 
-    // What to do about a question, the first rule that holds.
+    // What to do about a question, the first rule that holds. A verdict
+    // claims only what the 95 % bounds support: a key is doubted when the
+    // whole interval says so, not when a small class happens to tip a
+    // figure below zero.
     enum class Verdict {
         FewData,    // "мало данных": fewer than 10 rows
-        CheckKey,   // "проверьте ключ": negative discrimination, or a wrong
-                    // answer of 3 rows or more given by stronger pupils
+        CheckKey,   // "проверьте ключ": the discrimination's upper bound below
+                    // zero, or an answer never right, of 3 rows or more, whose
+                    // lower bound is above zero
         TooEasy,    // "слишком лёгкий": facility above 90
         TooHard,    // "слишком трудный": below 20
         WeakSpread, // "слабо различает": discrimination none or below 20
@@ -62,6 +73,7 @@ public:
         int commonWrongCount = 0;
         std::vector<Response> responses; // most given first, then by text
         Verdict verdict = Verdict::FewData;
+        QString verdictWhy; // the numbers behind the verdict, in a sentence
     };
 
     Attempts counting = Attempts::All;   // which of a pupil's results count
@@ -107,9 +119,16 @@ public:
     std::vector<Question> hardestFirst() const;
 
     static QString verdictText(Verdict verdict);
-    // The verdict on a question of so many rows, so many of them right, its
-    // discrimination, and whether a wrong answer of three rows or more was
-    // given by pupils stronger on the rest than those who answered right.
-    static Verdict verdictOf(int rows, int right, std::optional<double> discrimination,
-                             bool strongerGaveAWrongAnswer);
+    // The verdict on a question of so many rows, of the facility, the
+    // discrimination and its upper bound, and the answers given (of those
+    // never right, how many gave each and its lower bound count), each
+    // figure as rounded.
+    static Verdict verdictOf(int rows, double facility, std::optional<double> discrimination,
+                             std::optional<double> discriminationHigh,
+                             const std::vector<Response>& responses);
+    // Why the question has its verdict, with the numbers that decided it, in
+    // a sentence for the teacher: "верно ответили 28 из 29: …".
+    static QString verdictWhy(const Question& q);
+    // An answer as a person reads it: a blank one is "без ответа".
+    static QString answerText(const AnsiString& answer);
 };

@@ -326,12 +326,10 @@ int runStats(const QStringList& words) {
             const TWorkFilesRec& passed = records[size_t(*of)];
             const ReportScope scope =
                 lessonScope(lessonOf(passed), ScanFilters::scopeOf(args, passed));
-            QList<ReportTable> tables{statsReport(stats, scope)};
             // A workbook always has room for the answers on a sheet of
             // their own; CSV carries them only when asked.
-            if (withResponses || to.format == QStringLiteral("xlsx"))
-                tables.append(responsesReport(stats, scope));
-            return tables;
+            return statsReports(stats, scope, stats.hardestFirst(),
+                                withResponses || to.format == QStringLiteral("xlsx"));
         });
     return 0;
 }

@@ -5,6 +5,7 @@
 namespace {
 
 using Question = LessonStats::Question;
+using Response = LessonStats::Response;
 
 const QString kInterval =
     QStringLiteral("С уверенностью 95 % настоящее значение лежит между «от» и «до»: столько "
@@ -15,7 +16,8 @@ const QString kInterval =
 std::optional<QString> commonWrongText(const Question& q) {
     if (!q.commonWrongAnswer)
         return std::nullopt;
-    return answerText(*q.commonWrongAnswer) + QStringLiteral(" (%1)").arg(q.commonWrongCount);
+    return LessonStats::answerText(*q.commonWrongAnswer) +
+           QStringLiteral(" (%1)").arg(q.commonWrongCount);
 }
 
 std::optional<QString> wide(const std::optional<AnsiString>& text) {
@@ -24,12 +26,11 @@ std::optional<QString> wide(const std::optional<AnsiString>& text) {
 
 const SchoolFigures& figuresOf(const LessonStats& stats) { return stats.figures; }
 
-} // namespace
+FigureValue whyOf(const Question& q) { return Figure::text(q.verdictWhy); }
 
-QString answerText(const AnsiString& answer) {
-    const QString text = ansiToWide(answer);
-    return text.trimmed().isEmpty() ? QStringLiteral("без ответа") : text;
-}
+const Response& responseOf(const GivenAnswer& a) { return a.response; }
+
+} // namespace
 
 const FigureColumns<Question>& StatsQuestions::columns() {
     static const FigureColumns<Question> columns = placed<Question>({
@@ -79,8 +80,8 @@ const FigureColumns<Question>& StatsQuestions::columns() {
          {.header = QStringLiteral("Дискриминация"),
           .toolTip = QStringLiteral(
               "Насколько вопрос отделяет сильных учеников от слабых, от −100 до 100: связь "
-              "верного ответа с баллами за остальные вопросы. Около нуля или ниже — вопрос "
-              "стоит проверить"),
+              "верного ответа с баллами за остальные вопросы. Около нуля — вопрос различает "
+              "слабо; ключ стоит проверить, когда ниже нуля и «до»"),
           .decimals = 1,
           .value = [](const Question& q) { return Figure::number(q.discrimination); },
           .json = {{QStringLiteral("discrimination")}}}},
@@ -130,10 +131,11 @@ const FigureColumns<Question>& StatsQuestions::columns() {
           .align = FigureAlign::Left}},
         {Verdict,
          {.header = QStringLiteral("Вывод"),
-          .toolTip = QStringLiteral("Что делать с вопросом; цвета объяснены рядом с диаграммой"),
+          .toolTip = QStringLiteral("Что делать с вопросом; почему — в подсказке вывода, цвета "
+                                    "объяснены рядом с диаграммой"),
           .value =
               [](const Question& q) { return Figure::text(LessonStats::verdictText(q.verdict)); },
-          .json = {{QStringLiteral("verdict")}},
+          .json = {{QStringLiteral("verdict")}, {QStringLiteral("verdictWhy"), whyOf}},
           // In the order of the rules that give them.
           .sortKey = [](const Question& q) { return Figure::whole(qint64(q.verdict)); }}},
     });
@@ -202,46 +204,114 @@ const FigureColumns<LessonStats>& statsFigureColumns() {
     return columns;
 }
 
+const FigureColumns<Response>& StatsResponses::columns() {
+    static const FigureColumns<Response> columns = placed<Response>({
+        {Answer,
+         {.header = QStringLiteral("Ответ"),
+          .value =
+              [](const Response& r) { return Figure::text(LessonStats::answerText(r.answer)); },
+          // As given, a blank one too.
+          .json = {{QStringLiteral("answer"),
+                    [](const Response& r) { return Figure::text(ansiToWide(r.answer)); }}},
+          .align = FigureAlign::Left}},
+        {Count,
+         {.header = QStringLiteral("Ответов"),
+          .value = [](const Response& r) { return Figure::whole(r.count); },
+          .json = {{QStringLiteral("count")}}}},
+        {Share,
+         {.header = QStringLiteral("Доля, %"),
+          .toolTip = QStringLiteral("Доля всех ответов на вопрос"),
+          .decimals = 1,
+          .value = [](const Response& r) { return Figure::number(r.share); },
+          .json = {{QStringLiteral("share")}}}},
+        {Right,
+         {.header = QStringLiteral("Верных"),
+          // The window says "верно" or "неверно" instead of a count.
+          .brief = QStringLiteral("Верно?"),
+          .toolTip = QStringLiteral("Сколько раз этот ответ засчитан верным. Один и тот же ответ "
+                                    "бывает верен в одной версии урока и неверен в другой"),
+          .value = [](const Response& r) { return Figure::whole(r.rightCount); },
+          .json = {{QStringLiteral("rightCount")}}}},
+        {MeanRest,
+         {.header = QStringLiteral("Средний балл за остальные вопросы"),
+          .toolTip = QStringLiteral(
+              "Сколько в среднем баллов за остальные вопросы у тех, кто так ответил. Случайно "
+              "он может немного разойтись с баллом у верного ответа: надёжна ли разница, "
+              "говорит «Различение» с его пределами"),
+          .decimals = 2,
+          .value = [](const Response& r) { return Figure::number(r.meanRest); },
+          .json = {{QStringLiteral("meanRest")}}}},
+        {Discrimination,
+         {.header = QStringLiteral("Различение"),
+          .toolTip = QStringLiteral(
+              "Насколько чаще этот ответ выбирают сильные ученики, от −100 до 100: связь ответа "
+              "с баллами за остальные вопросы. У верного ответа оно должно быть выше нуля. "
+              "Неверный ответ, у которого и «от» выше нуля, сильные выбирают не случайно: "
+              "проверьте ключ"),
+          .decimals = 1,
+          .value = [](const Response& r) { return Figure::number(r.discrimination); },
+          .json = {{QStringLiteral("discrimination")}}}},
+        {DiscriminationLow,
+         {.header = QStringLiteral("Различение от"),
+          .brief = QStringLiteral("от"),
+          .toolTip = QStringLiteral("Пределы различения. ") + kInterval,
+          .decimals = 1,
+          .value = [](const Response& r) { return Figure::number(r.discriminationLow); },
+          .json = {{QStringLiteral("discriminationLow")}}}},
+        {DiscriminationHigh,
+         {.header = QStringLiteral("Различение до"),
+          .brief = QStringLiteral("до"),
+          .toolTip = QStringLiteral("Пределы различения. ") + kInterval,
+          .decimals = 1,
+          .value = [](const Response& r) { return Figure::number(r.discriminationHigh); },
+          .json = {{QStringLiteral("discriminationHigh")}}}},
+        {Pupils,
+         {.header = QStringLiteral("Ученики"),
+          .toolTip = QStringLiteral("Кто так ответил; ×2 — ответил так в двух результатах"),
+          .value =
+              [](const Response& r) {
+                  QStringList names;
+                  for (const AnsiString& pupil : r.pupils)
+                      names.append(ansiToWide(pupil));
+                  return FigureValue(names);
+              },
+          .json = {{QStringLiteral("students")}},
+          .align = FigureAlign::Left}},
+    });
+    return columns;
+}
+
 const FigureColumns<GivenAnswer>& statsAnswerColumns() {
-    static const FigureColumns<GivenAnswer> columns{
-        {.header = QStringLiteral("№"),
-         .value = [](const GivenAnswer& a) { return Figure::whole(a.question.TestID); }},
-        {.header = QStringLiteral("Вопрос"),
-         .value =
-             [](const GivenAnswer& a) { return Figure::text(ansiToWide(a.question.MyTestText)); },
-         .align = FigureAlign::Left},
-        {.header = QStringLiteral("Ответ"),
-         .value = [](const GivenAnswer& a) { return Figure::text(answerText(a.response.answer)); },
-         // As given, a blank one too.
-         .json = {{QStringLiteral("answer"),
-                   [](const GivenAnswer& a) {
-                       return Figure::text(ansiToWide(a.response.answer));
-                   }}},
-         .align = FigureAlign::Left},
-        {.header = QStringLiteral("Ответов"),
-         .value = [](const GivenAnswer& a) { return Figure::whole(a.response.count); },
-         .json = {{QStringLiteral("count")}}},
-        {.header = QStringLiteral("Доля, %"),
-         .decimals = 1,
-         .value = [](const GivenAnswer& a) { return Figure::number(a.response.share); },
-         .json = {{QStringLiteral("share")}}},
-        {.header = QStringLiteral("Верных"),
-         .value = [](const GivenAnswer& a) { return Figure::whole(a.response.rightCount); },
-         .json = {{QStringLiteral("rightCount")}}},
-        {.header = QStringLiteral("Средний балл за остальные вопросы"),
-         .decimals = 2,
-         .value = [](const GivenAnswer& a) { return Figure::number(a.response.meanRest); },
-         .json = {{QStringLiteral("meanRest")}}},
-        {.header = QStringLiteral("Ученики"),
-         .value =
-             [](const GivenAnswer& a) {
-                 QStringList names;
-                 for (const AnsiString& pupil : a.response.pupils)
-                     names.append(ansiToWide(pupil));
-                 return FigureValue(names);
-             },
-         .json = {{QStringLiteral("students")}},
-         .align = FigureAlign::Left},
-    };
+    static const FigureColumns<GivenAnswer> columns = [] {
+        FigureColumns<GivenAnswer> c{
+            {.header = QStringLiteral("№"),
+             .value = [](const GivenAnswer& a) { return Figure::whole(a.question.TestID); }},
+            {.header = QStringLiteral("Вопрос"),
+             .value =
+                 [](const GivenAnswer& a) {
+                     return Figure::text(ansiToWide(a.question.MyTestText));
+                 },
+             .align = FigureAlign::Left},
+        };
+        const std::function<const Response&(const GivenAnswer&)> response = responseOf;
+        for (FigureColumn<GivenAnswer>& answer : columnsOver(StatsResponses::columns(), response))
+            c.push_back(std::move(answer));
+        return c;
+    }();
+    return columns;
+}
+
+const FigureColumns<Question>& statsVerdictColumns() {
+    static const FigureColumns<Question> columns = [] {
+        const FigureColumns<Question>& questions = StatsQuestions::columns();
+        FigureColumn<Question> verdict = questions[StatsQuestions::Verdict];
+        verdict.header = QStringLiteral("Итог");
+        return FigureColumns<Question>{questions[StatsQuestions::Number],
+                                       verdict,
+                                       {.header = QStringLiteral("Почему"),
+                                        .toolTip = QStringLiteral("Цифры, по которым сделан вывод"),
+                                        .value = whyOf,
+                                        .align = FigureAlign::Left}};
+    }();
     return columns;
 }

@@ -36,12 +36,36 @@ const FigureColumns<LessonStats>& statsBasisColumns();
 // gives them.
 const FigureColumns<LessonStats>& statsFigureColumns();
 
-// An answer given to a question: a row of the answers' sheet.
+// The answers given to a question, as the page's pane of answers, the
+// sheet "Ответы" and the companion's responses have them: the columns by
+// name, in their order.
+namespace StatsResponses {
+
+enum Column {
+    Answer,
+    Count,
+    Share,
+    Right,
+    MeanRest,
+    Discrimination,
+    DiscriminationLow,
+    DiscriminationHigh,
+    Pupils,
+    ColumnCount
+};
+
+const FigureColumns<LessonStats::Response>& columns();
+
+} // namespace StatsResponses
+
+// An answer given to a question: a row of the answers' sheet, the
+// question's number and text before the answer's columns.
 struct GivenAnswer {
     const LessonStats::Question& question;
     const LessonStats::Response& response;
 };
 const FigureColumns<GivenAnswer>& statsAnswerColumns();
 
-// An answer as a person reads it: a blank one is "без ответа".
-QString answerText(const AnsiString& answer);
+// Why each question has its verdict: a row of the table under the
+// questions.
+const FigureColumns<LessonStats::Question>& statsVerdictColumns();

@@ -53,3 +53,21 @@ ReportTable responsesReport(const LessonStats& stats, const ReportScope& scope) 
     addFigureColumns(table, statsAnswerColumns(), answers);
     return table;
 }
+
+ReportTable verdictsReport(const LessonStats& stats, const ReportScope& scope,
+                           const std::vector<LessonStats::Question>& questions) {
+    ReportTable table =
+        statsTable(stats, scope, QStringLiteral("Выводы"), QStringLiteral("Выводы по вопросам"));
+    addFigureColumns(table, statsVerdictColumns(), questions);
+    return table;
+}
+
+QList<ReportTable> statsReports(const LessonStats& stats, const ReportScope& scope,
+                                const std::vector<LessonStats::Question>& questions,
+                                bool withAnswers) {
+    QList<ReportTable> sheets{statsReport(stats, scope, questions),
+                              verdictsReport(stats, scope, questions)};
+    if (withAnswers)
+        sheets.append(responsesReport(stats, scope));
+    return sheets;
+}

@@ -20,3 +20,13 @@ ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
 // each question, questions in the statistics' order, with the pupils who
 // gave it, so a teacher sees who needs help on what.
 ReportTable responsesReport(const LessonStats& stats, const ReportScope& scope);
+// Why each question has its verdict, as a sheet "Выводы": its number, the
+// verdict and the numbers behind it, the questions in the order given.
+ReportTable verdictsReport(const LessonStats& stats, const ReportScope& scope,
+                           const std::vector<LessonStats::Question>& questions);
+// The sheets of the statistics in their order, for files and print alike:
+// the questions in the order given, why each has its verdict, then, when
+// asked, every answer.
+QList<ReportTable> statsReports(const LessonStats& stats, const ReportScope& scope,
+                                const std::vector<LessonStats::Question>& questions,
+                                bool withAnswers);

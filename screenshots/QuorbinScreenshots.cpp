@@ -76,8 +76,8 @@ void shoot(const Screenshot::Folders& folders) {
     pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("StatsPage")));
     Screenshot::settle(1000); // the lesson's results are read beside the window
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-stats.png")));
-    // "Законы Ньютона" on a larger window, its question that most wants a
-    // look opened to who answered what.
+    // "Законы Ньютона" on a larger window, the hardest question that tells
+    // the strong from the weak too little opened to who answered what.
     form.resize(1600, 1000);
     splitter->setSizes({280, 1320});
     list->setCurrentIndex(
@@ -86,7 +86,7 @@ void shoot(const Screenshot::Folders& folders) {
     auto* questions = form.findChild<QTableView*>(QStringLiteral("StatsTable"));
     const int verdictColumn = questions->model()->columnCount() - 1;
     questions->setCurrentIndex(questions->model()->index(
-        rowWith(questions, verdictColumn, QStringLiteral("проверьте ключ")), 1));
+        rowWith(questions, verdictColumn, QStringLiteral("слабо различает")), 1));
     // Room for every answer to it and all the pupils who gave them.
     form.findChild<QSplitter*>(QStringLiteral("StatsSplitter"))->setSizes({130, 270, 250});
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-item-analysis.png")));

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -73,6 +75,39 @@ WholeResult resultOf(const QString& fio, const QList<bool>& right, const QString
 // "Ученик 1", "Ученик 2", …: the pupil of the result to come after those.
 QString nextPupil(const std::vector<WholeResult>& results) {
     return QStringLiteral("Ученик %1").arg(results.size() + 1);
+}
+
+// Rows of question 1, each a pupil's: the answer given, whether right, how
+// many other questions (of weight 1) the pupil got right, which is the
+// row's rest score, and how many pupils answered so.
+struct Answered {
+    const char* answer;
+    bool right;
+    int rest;
+    int times = 1;
+};
+
+// Question 1 of the results of those rows.
+LessonStats::Question questionOf(const std::vector<Answered>& rows) {
+    std::vector<WholeResult> results;
+    for (const Answered& row : rows)
+        for (int i = 0; i < row.times; ++i)
+            results.push_back(resultOf(nextPupil(results),
+                                       QList<bool>{row.right} + QList<bool>(row.rest, true),
+                                       {QString::fromUtf8(row.answer)}));
+    return LessonStats::ofResults(results).questions.front();
+}
+
+// An answer of so many rows, so many of them right, with the bounds of its
+// discrimination.
+LessonStats::Response answerOf(int count, int right, std::optional<double> low,
+                               std::optional<double> high = {}) {
+    LessonStats::Response r;
+    r.count = count;
+    r.rightCount = right;
+    r.discriminationLow = low;
+    r.discriminationHigh = high;
+    return r;
 }
 
 constexpr qint32 kMost = std::numeric_limits<qint32>::max();
@@ -174,6 +209,8 @@ TEST(LessonStats, FiguresAsWorkedOutByHand) {
         EXPECT_EQ(q.efficiency, e.efficiency);
         EXPECT_FALSE(q.alphaIfDeleted);
         EXPECT_EQ(q.verdict, LessonStats::Verdict::FewData);
+        EXPECT_EQ(q.verdictWhy,
+                  QStringLiteral("ответов всего %1, а для вывода нужно хотя бы 10").arg(e.rows));
         EXPECT_EQ(q.commonWrongAnswer.has_value(), e.commonWrong != nullptr);
         if (e.commonWrong) {
             EXPECT_EQ(ansiToWide(*q.commonWrongAnswer), QStringView(e.commonWrong));
@@ -488,52 +525,245 @@ TEST(LessonStats, ItemFiguresDoNotDependOnTheUnitOfThePoints) {
 
 TEST(LessonStats, VerdictIsTheFirstRuleThatHolds) {
     using V = LessonStats::Verdict;
+    using O = std::optional<double>;
     const struct {
-        int rows, right;
-        std::optional<double> discrimination;
-        bool strongerWrong;
+        const char* what;
+        int rows;
+        double facility;
+        O discrimination, high;
+        std::vector<LessonStats::Response> responses;
         V verdict;
     } cases[] = {
-        {9, 9, 50, false, V::FewData},
-        {10, 5, -0.1, false, V::CheckKey},
-        {10, 10, 50, true, V::CheckKey}, // before "too easy"
-        {10, 5, 50, true, V::CheckKey},
-        {1000, 901, 50, false, V::TooEasy}, // 90.1 %
-        {10, 9, 50, false, V::Good},        // 90 % is not above
-        {1000, 199, 50, false, V::TooHard},
-        {10, 2, 50, false, V::Good},
-        {10, 5, std::nullopt, false, V::WeakSpread},
-        {10, 5, 19.9, false, V::WeakSpread},
-        {10, 5, 20, false, V::Good},
+        {"9 rows", 9, 50, 50, 80, {}, V::FewData},
+        {"10 rows", 10, 50, 50, 80, {}, V::Good},
+        {"9 rows, the key doubted", 9, 50, -60, -10, {answerOf(3, 0, 40)}, V::FewData},
+        {"the upper bound just below 0", 10, 50, -60, -0.1, {}, V::CheckKey},
+        {"the upper bound at 0", 10, 50, -60, 0, {}, V::WeakSpread},
+        {"no bounds", 10, 50, -100, {}, {}, V::WeakSpread},
+        {"the key before too easy", 10, 95, -60, -0.1, {}, V::CheckKey},
+        {"a never-right answer of 3 rows, low above 0",
+         10,
+         50,
+         30,
+         60,
+         {answerOf(3, 0, 0.1)},
+         V::CheckKey},
+        {"of 2 rows", 10, 50, 30, 60, {answerOf(2, 0, 0.1)}, V::Good},
+        {"its low at 0", 10, 50, 30, 60, {answerOf(3, 0, 0)}, V::Good},
+        {"its low none", 10, 50, 30, 60, {answerOf(3, 0, {})}, V::Good},
+        {"right in one of its rows", 10, 50, 30, 60, {answerOf(3, 1, 40)}, V::Good},
+        {"the second answer",
+         10,
+         50,
+         30,
+         60,
+         {answerOf(5, 5, 30), answerOf(3, 0, 20)},
+         V::CheckKey},
+        {"the answer before too easy", 10, 95, 30, 60, {answerOf(3, 0, 0.1)}, V::CheckKey},
+        {"facility 90", 10, 90, 50, 80, {}, V::Good},
+        {"facility 90.1", 1000, 90.1, 50, 80, {}, V::TooEasy},
+        {"too easy before weak", 10, 95, 5, 40, {}, V::TooEasy},
+        {"facility 20", 10, 20, 50, 80, {}, V::Good},
+        {"facility 19.9", 1000, 19.9, 50, 80, {}, V::TooHard},
+        {"no discrimination", 10, 50, {}, {}, {}, V::WeakSpread},
+        {"discrimination 19.9", 10, 50, 19.9, 60, {}, V::WeakSpread},
+        {"discrimination 20", 10, 50, 20, 60, {}, V::Good},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LessonStats::verdictOf(c.rows, c.right, c.discrimination, c.strongerWrong),
+        EXPECT_EQ(LessonStats::verdictOf(c.rows, c.facility, c.discrimination, c.high, c.responses),
                   c.verdict)
-            << c.rows << " " << c.right;
+            << c.what;
     EXPECT_EQ(LessonStats::verdictText(V::CheckKey), QStringLiteral("проверьте ключ"));
 }
 
-// Ten pupils on question 1: four right (rest 2, 2, 1, 0), three gave "B"
-// (rest 2 each), three "C" (rest 0). The discrimination is positive, yet the
-// pupils who gave "B" are stronger than those who were right: the key is
-// suspect.
-TEST(LessonStats, AWrongAnswerOfTheStrongerPupilsAsksToCheckTheKey) {
-    const struct {
-        QList<bool> right;
-        QString answer;
-    } pupils[] = {
-        {{true, true, true}, "ok"},   {{true, true, true}, "ok"},   {{true, true, false}, "ok"},
-        {{true, false, false}, "ok"}, {{false, true, true}, "B"},   {{false, true, true}, "B"},
-        {{false, true, true}, "B"},   {{false, false, false}, "C"}, {{false, false, false}, "C"},
-        {{false, false, false}, "C"},
+// The reason names the numbers the verdict rests on, rounded as the tables
+// have them, with the minus of Russian text.
+TEST(LessonStats, TheReasonOfAVerdictGivesItsNumbers) {
+    using V = LessonStats::Verdict;
+    using O = std::optional<double>;
+    const auto question = [](V verdict, int rows, int right, O discrimination, O low, O high,
+                             std::vector<LessonStats::Response> responses = {}) {
+        LessonStats::Question q;
+        q.verdict = verdict;
+        q.attempts = rows;
+        q.right = right;
+        q.discrimination = discrimination;
+        q.discriminationLow = low;
+        q.discriminationHigh = high;
+        q.responses = std::move(responses);
+        return q;
     };
-    std::vector<WholeResult> results;
-    for (const auto& p : pupils)
-        results.push_back(resultOf(nextPupil(results), p.right, {p.answer}));
-    const LessonStats::Question q = LessonStats::ofResults(results).questions.front();
+    LessonStats::Response byMotion = answerOf(9, 0, 12.0, 61.3);
+    byMotion.answer = wideToAnsi(u"По движению");
+    LessonStats::Response blank = answerOf(3, 0, 5.0, 70.0);
+    blank.answer = " ";
+    const struct {
+        LessonStats::Question question;
+        const char* why;
+    } cases[] = {
+        {question(V::FewData, 9, 9, {}, {}, {}), "ответов всего 9, а для вывода нужно хотя бы 10"},
+        {question(V::CheckKey, 29, 10, -45.3, -70.1, -8.2, {byMotion}),
+         "дискриминация −45.3 (при 29 ответах от −70.1 до −8.2): даже верхняя граница ниже нуля, "
+         "верно отвечают скорее слабые ученики — проверьте ключ"},
+        {question(V::CheckKey, 29, 17, 8.9, -28.7, 44.1, {answerOf(17, 17, 10), byMotion}),
+         "«По движению» чаще выбирают сильные ученики (от 12.0 до 61.3): проверьте ключ"},
+        {question(V::CheckKey, 12, 6, 8.9, -28.7, 44.1, {blank}),
+         "«без ответа» чаще выбирают сильные ученики (от 5.0 до 70.0): проверьте ключ"},
+        {question(V::TooEasy, 29, 28, -4.7, -40.7, 32.5),
+         "верно ответили 28 из 29: вопрос почти ничего не говорит о знаниях"},
+        {question(V::TooHard, 26, 3, 30, -10, 60),
+         "верно ответили 3 из 26: тему стоит повторить или вопрос упростить"},
+        {question(V::WeakSpread, 20, 10, {}, {}, {}),
+         "дискриминацию не определить: баллы за вопрос или за остальные вопросы у всех "
+         "одинаковы"},
+        {question(V::WeakSpread, 29, 15, -4.7, -40.7, 32.5),
+         "дискриминация −4.7, но при 29 ответах она может быть от −40.7 до 32.5: ключ под "
+         "сомнением не стоит, а различает вопрос слабо"},
+        {question(V::WeakSpread, 21, 10, 12, -33.1, 52.4),
+         "дискриминация 12.0 (при 21 ответе от −33.1 до 52.4) — ниже 20: сильных от слабых "
+         "вопрос почти не отличает"},
+        // Rounded to zero from below: no "−0.0", and nothing to doubt.
+        {question(V::WeakSpread, 11, 5, -0.0, -59.1, 59.1),
+         "дискриминация 0.0 (при 11 ответах от −59.1 до 59.1) — ниже 20: сильных от слабых "
+         "вопрос почти не отличает"},
+        {question(V::WeakSpread, 10, 5, -100, {}, {}),
+         "дискриминация −100.0 — ниже 20: сильных от слабых вопрос почти не отличает"},
+        {question(V::Good, 29, 13, 40.7, 4.8, 67.3),
+         "дискриминация 40.7 (при 29 ответах от 4.8 до 67.3): верно отвечают чаще сильные "
+         "ученики"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LessonStats::verdictWhy(c.question), QString::fromUtf8(c.why))
+            << LessonStats::verdictText(c.question.verdict).toStdString();
+}
+
+// Over the question's rows, giving an answer (1 or 0) against the rest
+// score. Five rows: A with rest 4 and 3, B with 2 and 1, C with 0; for A
+// n·Σxy − Σx·Σy = 5·7 − 2·10 = 15, n·Σx² − (Σx)² = 6, n·Σy² − (Σy)² = 50:
+// r = 15/√300 = 0.866; B −5/√300 = −0.289; C −10/√200 = −0.707. Fisher's
+// bounds over 5 rows: tanh(atanh r ∓ 1.96/√2).
+TEST(LessonStats, EachAnswersDiscriminationIsItsCorrelationWithTheRest) {
+    using O = std::optional<double>;
+    const struct {
+        const char* what;
+        std::vector<Answered> rows;
+        std::vector<std::tuple<const char*, O, O, O>> answers; // most given first
+    } cases[] = {
+        {"worked out by hand",
+         {{"A", true, 4}, {"A", true, 3}, {"B", false, 2}, {"B", false, 1}, {"C", false, 0}},
+         {{"A", 86.6, -6.9, 99.1}, {"B", -28.9, -93.3, 79.6}, {"C", -70.7, -97.9, 46.6}}},
+        {"an answer every row gave", {{"A", true, 2, 4}, {"A", true, 1}}, {{"A", {}, {}, {}}}},
+        {"the rest the same in every row",
+         {{"A", true, 1, 3}, {"B", false, 1, 2}},
+         {{"A", {}, {}, {}}, {"B", {}, {}, {}}}},
+        {"|r| = 1: no bounds",
+         {{"A", true, 1, 2}, {"B", false, 0, 2}},
+         {{"A", 100.0, {}, {}}, {"B", -100.0, {}, {}}}},
+        {"3 rows: no bounds",
+         {{"A", true, 2}, {"B", false, 1}, {"B", false, 0}},
+         {{"B", -86.6, {}, {}}, {"A", 86.6, {}, {}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LessonStats::Question q = questionOf(c.rows);
+        ASSERT_EQ(q.responses.size(), c.answers.size());
+        for (size_t i = 0; i < c.answers.size(); ++i) {
+            const auto& [answer, discrimination, low, high] = c.answers[i];
+            const LessonStats::Response& r = q.responses[i];
+            EXPECT_EQ(ansiToWide(r.answer), QLatin1String(answer));
+            EXPECT_EQ(r.discrimination, discrimination) << answer;
+            EXPECT_EQ(r.discriminationLow, low) << answer;
+            EXPECT_EQ(r.discriminationHigh, high) << answer;
+        }
+    }
+}
+
+// The demo's 8В on "Законы Ньютона", every attempt: two questions whose
+// keys are right. Q3: 28 of 29 right, the one wrong answer's pupil a
+// middling one; Q4: "По движению", never right, given by pupils a little
+// stronger on the rest (6.11 against 6.00), no more than chance explains.
+TEST(LessonStats, TheDemosRightKeysAreNotDoubted) {
+    const struct {
+        const char* what;
+        std::vector<Answered> rows;
+        LessonStats::Verdict verdict;
+        const char* why;
+        std::tuple<std::optional<double>, std::optional<double>, std::optional<double>> question;
+    } cases[] = {
+        {"Q3",
+         {{"В ньютонах", true, 4, 7},
+          {"В ньютонах", true, 6, 4},
+          {"В ньютонах", true, 5, 4},
+          {"В ньютонах", true, 3, 4},
+          {"В ньютонах", true, 7, 3},
+          {"В ньютонах", true, 8, 2},
+          {"В ньютонах", true, 2, 2},
+          {"В ньютонах", true, 1},
+          {"В ньютонах", true, 0},
+          {"В джоулях", false, 5}},
+         LessonStats::Verdict::TooEasy,
+         "верно ответили 28 из 29: вопрос почти ничего не говорит о знаниях",
+         {-4.7, -40.7, 32.5}},
+        {"Q4",
+         {{"По движению", false, 6, 5},
+          {"По движению", false, 8, 2},
+          {"По движению", false, 7},
+          {"По движению", false, 2},
+          {"Против движения", true, 6, 3},
+          {"Против движения", true, 4, 3},
+          {"Против движения", true, 8, 3},
+          {"Против движения", true, 9, 2},
+          {"Против движения", true, 5, 2},
+          {"Против движения", true, 3, 2},
+          {"Против движения", true, 7, 2},
+          {"Вертикально вверх", false, 5, 2},
+          {"Вертикально вверх", false, 3}},
+         LessonStats::Verdict::WeakSpread,
+         "дискриминация 8.9 (при 29 ответах от −28.7 до 44.1) — ниже 20: сильных от слабых "
+         "вопрос почти не отличает",
+         {8.9, -28.7, 44.1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LessonStats::Question q = questionOf(c.rows);
+        EXPECT_EQ(std::tie(q.discrimination, q.discriminationLow, q.discriminationHigh),
+                  c.question);
+        EXPECT_EQ(q.verdict, c.verdict);
+        EXPECT_EQ(q.verdictWhy, QString::fromUtf8(c.why));
+    }
+    // The wrong answer of the stronger: within chance of none.
+    const LessonStats::Response& byMotion = questionOf(cases[1].rows).responses[1];
+    ASSERT_EQ(ansiToWide(byMotion.answer), QStringLiteral("По движению"));
+    EXPECT_EQ(byMotion.meanRest, 6.11);
+    EXPECT_EQ(
+        std::tie(byMotion.discrimination, byMotion.discriminationLow, byMotion.discriminationHigh),
+        std::tuple(9.0, -28.6, 44.2));
+}
+
+// Ten pupils: "B", never right, given by the three strongest (rest 4),
+// "ok" by five in the middle (rest 2, 2, 1, 1, 1), "C" by two (rest 0). The
+// question's discrimination is −33.0, from −79.5 to 37.8, no reason by
+// itself; "B" is 90.8, from 65.2 to 97.8: the strong choose it beyond
+// chance. Given by two only (one of them now "ok"), it proves nothing.
+TEST(LessonStats, AWrongAnswerTheStrongChooseBeyondChanceAsksToCheckTheKey) {
+    std::vector<Answered> rows = {
+        {"B", false, 4, 3}, {"ok", true, 2, 2}, {"ok", true, 1, 3}, {"C", false, 0, 2}};
+    const LessonStats::Question q = questionOf(rows);
     ASSERT_EQ(q.attempts, 10);
-    ASSERT_GT(q.discrimination.value_or(-1), 0);
+    EXPECT_EQ(std::tie(q.discrimination, q.discriminationLow, q.discriminationHigh),
+              std::tuple(-33.0, -79.5, 37.8));
     EXPECT_EQ(q.verdict, LessonStats::Verdict::CheckKey);
+    EXPECT_EQ(
+        q.verdictWhy,
+        QStringLiteral("«B» чаще выбирают сильные ученики (от 65.2 до 97.8): проверьте ключ"));
+
+    rows = {{"B", false, 4, 2}, {"ok", true, 2, 3}, {"ok", true, 1, 3}, {"C", false, 0, 2}};
+    const LessonStats::Question two = questionOf(rows);
+    const auto b = std::find_if(two.responses.begin(), two.responses.end(),
+                                [](const LessonStats::Response& r) { return r.answer == "B"; });
+    ASSERT_NE(b, two.responses.end());
+    EXPECT_GT(b->discriminationLow.value_or(0), 0);
+    EXPECT_EQ(two.verdict, LessonStats::Verdict::WeakSpread);
 }
 
 // Free answers of many pupils: answers met again, before and after there are

@@ -111,7 +111,12 @@ protected:
 //   no alpha;
 //   Q1 "Вопрос 1" a question of its own, as Q1 "Другой текст": 1 row,
 //   100 %, Wilson (1 + 1.92 − 1.92)/4.84 = 20.7 to 100, rest 1 − 1 = 0;
-//   Q1 "Первый закон…", Q2, Q3 and Q9 as for five, e asking none of them.
+//   Q1 "Первый закон…", Q2, Q3 and Q9 as for five, e asking none of them;
+//   each answer against the rest of its question's rows: Q2 rests x 2, y 1
+//   1 3, ok 1: "y" 1/√96 = 10.2, "ok" −3/√64 = −37.5, "x" 2/√64 = 25.0;
+//   Q3 rests ok 1, Б 1 1, а 3: "Б" −4/√48 = −57.7, "ok" −2/√36 = −33.3,
+//   "а" 6/√36 = 100.0, with no bounds; Fisher's bounds over 5 and 4 rows;
+//   an answer every row of its question gave, or the only row, tells none.
 TEST_F(ReportCommands, StatsGiveTheFiguresWorkedOutByHand) {
     const QByteArray expected = R"({"attempts": 6, "counting": "all", "unreadable": [],
         "marks": {"2": 2, "3": 1, "4": 2, "5": 1}, "meanMark": 3.33, "meanPercent": 50,
@@ -123,51 +128,67 @@ TEST_F(ReportCommands, StatsGiveTheFiguresWorkedOutByHand) {
            "facility": 100, "facilityLow": 20.7, "facilityHigh": 100, "discrimination": null,
            "discriminationLow": null, "discriminationHigh": null, "efficiency": null,
            "alphaIfDeleted": null, "commonWrongAnswer": null, "commonWrongCount": 0,
-           "verdict": "мало данных", "responses": [
+           "verdict": "мало данных",
+           "verdictWhy": "ответов всего 1, а для вывода нужно хотя бы 10", "responses": [
              {"answer": "ok", "count": 1, "share": 100, "rightCount": 1, "meanRest": 0,
+              "discrimination": null, "discriminationLow": null, "discriminationHigh": null,
               "students": ["Зайцев Олег"]}]},
           {"TestID": 1, "MyTestText": "Другой текст", "MyVersion": "v2", "attempts": 1,
            "facility": 100, "facilityLow": 20.7, "facilityHigh": 100, "discrimination": null,
            "discriminationLow": null, "discriminationHigh": null, "efficiency": null,
            "alphaIfDeleted": null, "commonWrongAnswer": null, "commonWrongCount": 0,
-           "verdict": "мало данных", "responses": [
+           "verdict": "мало данных",
+           "verdictWhy": "ответов всего 1, а для вывода нужно хотя бы 10", "responses": [
              {"answer": "ok", "count": 1, "share": 100, "rightCount": 1, "meanRest": 0,
+              "discrimination": null, "discriminationLow": null, "discriminationHigh": null,
               "students": ["Белова Дарья"]}]},
           {"TestID": 1, "MyTestText": "Первый закон Ньютона?", "MyVersion": "v1", "attempts": 4,
            "facility": 100, "facilityLow": 51, "facilityHigh": 100, "discrimination": 52.2,
            "discriminationLow": -88.1, "discriminationHigh": 98.8, "efficiency": 100,
            "alphaIfDeleted": null, "commonWrongAnswer": null, "commonWrongCount": 0,
-           "verdict": "мало данных", "responses": [
+           "verdict": "мало данных",
+           "verdictWhy": "ответов всего 4, а для вывода нужно хотя бы 10", "responses": [
              {"answer": "ok", "count": 4, "share": 100, "rightCount": 4, "meanRest": 0.75,
+              "discrimination": null, "discriminationLow": null, "discriminationHigh": null,
               "students": ["Иванов Пётр", "Белова Дарья", "Ёлкина Анна", "Егоров Иван"]}]},
           {"TestID": 2, "MyTestText": "Вопрос 2", "MyVersion": "v1, v2", "attempts": 5,
            "facility": 20, "facilityLow": 3.6, "facilityHigh": 62.4, "discrimination": -37.5,
            "discriminationLow": -94.5, "discriminationHigh": 75.8, "efficiency": -42.9,
            "alphaIfDeleted": null, "commonWrongAnswer": "y", "commonWrongCount": 3,
-           "verdict": "мало данных", "responses": [
+           "verdict": "мало данных",
+           "verdictWhy": "ответов всего 5, а для вывода нужно хотя бы 10", "responses": [
              {"answer": "y", "count": 3, "share": 60, "rightCount": 0, "meanRest": 1.67,
+              "discrimination": 10.2, "discriminationLow": -85.7, "discriminationHigh": 90.3,
               "students": ["Белова Дарья", "Белова Дарья", "Ёлкина Анна"]},
              {"answer": "ok", "count": 1, "share": 20, "rightCount": 1, "meanRest": 1,
+              "discrimination": -37.5, "discriminationLow": -94.5, "discriminationHigh": 75.8,
               "students": ["Ёлкина Анна"]},
              {"answer": "x", "count": 1, "share": 20, "rightCount": 0, "meanRest": 2,
+              "discrimination": 25, "discriminationLow": -81.1, "discriminationHigh": 92.8,
               "students": ["Иванов Пётр"]}]},
           {"TestID": 3, "MyTestText": "Вопрос 3", "MyVersion": "v1, v2", "attempts": 4,
            "facility": 25, "facilityLow": 4.6, "facilityHigh": 69.9, "discrimination": -33.3,
            "discriminationLow": -98, "discriminationHigh": 92.4, "efficiency": -33.3,
            "alphaIfDeleted": null, "commonWrongAnswer": "Б", "commonWrongCount": 2,
-           "verdict": "мало данных", "responses": [
+           "verdict": "мало данных",
+           "verdictWhy": "ответов всего 4, а для вывода нужно хотя бы 10", "responses": [
              {"answer": "Б", "count": 2, "share": 50, "rightCount": 0, "meanRest": 1,
+              "discrimination": -57.7, "discriminationLow": -98.9, "discriminationHigh": 86.2,
               "students": ["Белова Дарья", "Белова Дарья"]},
              {"answer": "ok", "count": 1, "share": 25, "rightCount": 1, "meanRest": 1,
+              "discrimination": -33.3, "discriminationLow": -98, "discriminationHigh": 92.4,
               "students": ["Иванов Пётр"]},
              {"answer": "а", "count": 1, "share": 25, "rightCount": 0, "meanRest": 3,
+              "discrimination": 100, "discriminationLow": null, "discriminationHigh": null,
               "students": ["Ёлкина Анна"]}]},
           {"TestID": 9, "MyTestText": "Вопрос 9", "MyVersion": "v1", "attempts": 1,
            "facility": 0, "facilityLow": 0, "facilityHigh": 79.3, "discrimination": null,
            "discriminationLow": null, "discriminationHigh": null, "efficiency": null,
            "alphaIfDeleted": null, "commonWrongAnswer": "нет", "commonWrongCount": 1,
-           "verdict": "мало данных", "responses": [
+           "verdict": "мало данных",
+           "verdictWhy": "ответов всего 1, а для вывода нужно хотя бы 10", "responses": [
              {"answer": "нет", "count": 1, "share": 100, "rightCount": 0, "meanRest": 0,
+              "discrimination": null, "discriminationLow": null, "discriminationHigh": null,
               "students": ["Егоров Иван"]}]}]})";
     const Outcome run = stats(LessonFixture::kLesson, {"--responses"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -206,8 +227,10 @@ TEST_F(ReportCommands, StatsWriteEachQuestionColumnAsItsTableSays) {
     const QList<QStringList> csv = stats(LessonFixture::kLesson, {"--format", "csv"}).csv();
     const qsizetype header = csv.indexOf(headers);
     ASSERT_GE(header, 0);
-    ASSERT_GT(csv.size(), header + 1);
-    for (const QStringList& row : csv.mid(header + 1))
+    // The questions' rows, up to the blank line before the reasons' table.
+    const qsizetype end = csv.indexOf(QStringList{""}, header);
+    ASSERT_GT(end, header + 1);
+    for (const QStringList& row : csv.mid(header + 1, end - header - 1))
         for (const ExpectedQuestionColumn& e : kExpectedQuestionColumns) {
             const QString cell = row.value(e.column);
             const qsizetype point = cell.indexOf(u'.');
@@ -300,9 +323,12 @@ TEST_F(ReportCommands, StatsTakeTheResultsOfTheLessonThatTheFiltersPass) {
     }
 }
 
-// CSV has the answers after the statistics only when asked; a workbook
-// always has them, on a sheet of their own, every figure a number.
+// CSV has the reasons of the verdicts after the statistics, and the
+// answers after those only when asked; a workbook always has both, each on
+// a sheet of its own, every figure a number.
 TEST_F(ReportCommands, StatsAsCsvAndAsAWorkbook) {
+    const QString reasonsTitle =
+        QStringLiteral("Выводы по вопросам — все классы — Физика — Законы Ньютона — все даты");
     const QString answersTitle =
         QStringLiteral("Ответы на вопросы — все классы — Физика — Законы Ньютона — все даты");
     const QList<QStringList> records = stats(LessonFixture::kLesson, {"--format", "csv"}).csv();
@@ -311,20 +337,29 @@ TEST_F(ReportCommands, StatsAsCsvAndAsAWorkbook) {
     EXPECT_TRUE(records.contains(QStringList{"Средний балл", "3.33"}));
     EXPECT_TRUE(records.contains(QStringList{"Оценка 5", "1"}));
     EXPECT_TRUE(records.contains(QStringList{"Попытки", "Все попытки"}));
+    const qsizetype reasons = recordStartingWith(records, reasonsTitle);
+    ASSERT_GT(reasons, recordStartingWith(records, QStringLiteral("№")));
+    const qsizetype reasonsHeader = records.indexOf(QStringList{"№", "Итог", "Почему"}, reasons);
+    ASSERT_GT(reasonsHeader, reasons);
+    EXPECT_EQ(records.value(reasonsHeader + 1).value(0), QStringLiteral("9")); // hardest first
+    EXPECT_EQ(records.last(),
+              (QStringList{"1", "мало данных", "ответов всего 4, а для вывода нужно хотя бы 10"}));
     EXPECT_EQ(recordStartingWith(records, answersTitle), -1);
     const QList<QStringList> both =
         stats(LessonFixture::kLesson, {"--format", "csv", "--responses", "--attempts", "last"})
             .csv();
     EXPECT_TRUE(both.contains(QStringList{"Попытки", "Последняя"}));
     const qsizetype answers = recordStartingWith(both, answersTitle);
-    ASSERT_GT(answers, recordStartingWith(both, QStringLiteral("№")));
-    EXPECT_EQ(both.last(),
-              (QStringList{"9", "Вопрос 9", "нет", "1", "100.0", "0", "0.00", "Егоров Иван"}));
+    ASSERT_GT(answers, recordStartingWith(both, reasonsTitle));
+    ASSERT_GT(recordStartingWith(both, reasonsTitle),
+              recordStartingWith(both, QStringLiteral("№")));
+    EXPECT_EQ(both.last(), (QStringList{"9", "Вопрос 9", "нет", "1", "100.0", "0", "0.00", "", "",
+                                        "", "Егоров Иван"}));
 
     const QString book = path("статистика.xlsx");
     ASSERT_EQ(stats(LessonFixture::kLesson, {"--output", book}).exitCode, 0);
     const QJsonArray sheets = workbookSheets(book);
-    ASSERT_EQ(sheets.size(), 2);
+    ASSERT_EQ(sheets.size(), 3);
     const QJsonObject sheet = sheets[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Статистика"));
     EXPECT_EQ(cellRightOf(sheet, QStringLiteral("Результатов")),
@@ -333,13 +368,20 @@ TEST_F(ReportCommands, StatsAsCsvAndAsAWorkbook) {
               (QJsonArray{30.6, QStringLiteral("float")}));
     const QJsonArray q2 = sheet["rows"].toArray()[questionRow(sheet, 2)].toArray();
     EXPECT_EQ(q2[10], (QJsonArray{-42.9, QStringLiteral("float")}));
-    const QJsonObject responses = sheets[1].toObject();
+    const QJsonObject reasonsSheet = sheets[1].toObject();
+    EXPECT_EQ(reasonsSheet["name"].toString(), QStringLiteral("Выводы"));
+    EXPECT_EQ(reasonsSheet["rows"].toArray()[questionRow(reasonsSheet, 2)].toArray(),
+              (QJsonArray{QJsonArray{2, "int"}, QJsonArray{"мало данных", "str"},
+                          QJsonArray{"ответов всего 5, а для вывода нужно хотя бы 10", "str"}}));
+    const QJsonObject responses = sheets[2].toObject();
     EXPECT_EQ(responses["name"].toString(), QStringLiteral("Ответы"));
     const QJsonArray y = responses["rows"].toArray()[questionRow(responses, 2)].toArray();
-    EXPECT_EQ(y, (QJsonArray{QJsonArray{2, "int"}, QJsonArray{"Вопрос 2", "str"},
-                             QJsonArray{"y", "str"}, QJsonArray{3, "int"}, QJsonArray{60, "int"},
-                             QJsonArray{0, "int"}, QJsonArray{1.67, "float"},
-                             QJsonArray{"Белова Дарья, Белова Дарья, Ёлкина Анна", "str"}}));
+    EXPECT_EQ(
+        y, (QJsonArray{QJsonArray{2, "int"}, QJsonArray{"Вопрос 2", "str"}, QJsonArray{"y", "str"},
+                       QJsonArray{3, "int"}, QJsonArray{60, "int"}, QJsonArray{0, "int"},
+                       QJsonArray{1.67, "float"}, QJsonArray{10.2, "float"},
+                       QJsonArray{-85.7, "float"}, QJsonArray{90.3, "float"},
+                       QJsonArray{"Белова Дарья, Белова Дарья, Ёлкина Анна", "str"}}));
 }
 
 // From 11.12 on: f, c, d and e of the lesson, and Иванов Пётр's other

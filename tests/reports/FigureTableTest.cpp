@@ -88,6 +88,57 @@ TEST(FigureTable, TheStatisticsSheetHasEachQuestionColumnOfTheTable) {
     EXPECT_EQ(sheet.rows[0][StatsQuestions::CommonWrong], QStringLiteral("5 (4)"));
 }
 
+// The answers sheet is the question's number and text, then the columns of
+// the answer table the page shows: each under its header, with its
+// decimals and meaning, and each answer's cell as the page reads it.
+TEST(FigureTable, TheAnswersSheetHasEachColumnOfTheAnswerTable) {
+    LessonStats::Response r;
+    r.answer = wideToAnsi(u"По движению");
+    r.count = 9;
+    r.share = 31;
+    r.meanRest = 6.11;
+    r.pupils = {wideToAnsi(u"Захаров Роман"), wideToAnsi(u"Гусева Алёна")};
+    r.discrimination = 9;
+    r.discriminationLow = -28.6;
+    r.discriminationHigh = 44.2;
+    LessonStats::Question q;
+    q.TestID = 4;
+    q.MyTestText = wideToAnsi(u"Как направлена сила трения?");
+    q.responses = {r};
+    LessonStats stats;
+    stats.questions = {q};
+    const ReportTable sheet = responsesReport(stats, {});
+
+    const QStringList headers = {"№",
+                                 "Вопрос",
+                                 "Ответ",
+                                 "Ответов",
+                                 "Доля, %",
+                                 "Верных",
+                                 "Средний балл за остальные вопросы",
+                                 "Различение",
+                                 "Различение от",
+                                 "Различение до",
+                                 "Ученики"};
+    EXPECT_EQ(sheet.headers, headers);
+    ASSERT_EQ(sheet.rows.size(), 1);
+    const auto& columns = StatsResponses::columns();
+    ASSERT_EQ(sheet.headers.size(), qsizetype(columns.size()) + 2);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const qsizetype at = qsizetype(i) + 2;
+        SCOPED_TRACE(columns[i].header.toStdString());
+        EXPECT_EQ(sheet.headers[at], columns[i].header);
+        EXPECT_EQ(sheet.decimals[at], columns[i].decimals);
+        EXPECT_EQ(sheet.toolTips[at], columns[i].toolTip);
+        EXPECT_EQ(sheet.text(sheet.rows[0][at], 0, at),
+                  Figure::read(columns[i].value(r), columns[i].decimals));
+    }
+    EXPECT_EQ(sheet.rows[0].mid(0, 3),
+              (QVariantList{4, "Как направлена сила трения?", "По движению"}));
+    EXPECT_EQ(sheet.rows[0].mid(7),
+              (QVariantList{9.0, -28.6, 44.2, "Захаров Роман, Гусева Алёна"}));
+}
+
 // "Размах" reads as one figure on paper, and is two numbers in a
 // spreadsheet, with its decimal comma in a Russian one; without percents
 // it is an empty cell.

@@ -261,13 +261,19 @@ TEST_F(Reports, ResponsesSheetNamesWhoGaveEachAnswer) {
     // Q1 "Другой текст", Q1 "Первый закон Ньютона?", then Q2's three answers.
     const QJsonArray rows = sheet["rows"].toArray();
     ASSERT_EQ(rows.size(), header + 1 + 9);
-    EXPECT_EQ(rows[header + 3].toArray(),
-              (QJsonArray{QJsonArray{2, "int"}, QJsonArray{"Вопрос 2", "str"},
-                          QJsonArray{"y", "str"}, QJsonArray{3, "int"}, QJsonArray{60, "int"},
-                          QJsonArray{0, "int"}, QJsonArray{1.67, "float"},
-                          QJsonArray{"Белова Дарья, Белова Дарья, Ёлкина Анна", "str"}}));
+    // "y" against the rest of Q2's rows, 1 1 3 of 2 1 1 1 3: 1/√96, Fisher's
+    // bounds over 5 rows.
+    EXPECT_EQ(
+        rows[header + 3].toArray(),
+        (QJsonArray{QJsonArray{2, "int"}, QJsonArray{"Вопрос 2", "str"}, QJsonArray{"y", "str"},
+                    QJsonArray{3, "int"}, QJsonArray{60, "int"}, QJsonArray{0, "int"},
+                    QJsonArray{1.67, "float"}, QJsonArray{10.2, "float"},
+                    QJsonArray{-85.7, "float"}, QJsonArray{90.3, "float"},
+                    QJsonArray{"Белова Дарья, Белова Дарья, Ёлкина Анна", "str"}}));
     EXPECT_EQ(workbookCell(sheet, header + 2, 6), (QJsonArray{0.75, "float"}));
-    EXPECT_EQ(workbookCell(sheet, header + 2, 7)[0].toString(),
+    // Every row gave it: it tells nobody apart.
+    EXPECT_EQ(workbookCell(sheet, header + 2, 7)[1].toString(), QStringLiteral("NoneType"));
+    EXPECT_EQ(workbookCell(sheet, header + 2, 10)[0].toString(),
               QStringLiteral("Иванов Пётр, Белова Дарья, Ёлкина Анна, Егоров Иван"));
 
     const QList<QStringList> records =
@@ -279,8 +285,54 @@ TEST_F(Reports, ResponsesSheetNamesWhoGaveEachAnswer) {
     ASSERT_LT(second, records.size());
     EXPECT_EQ(records[second - 1], QStringList{""}); // a blank line between the tables
     EXPECT_EQ(records[second - 2].value(1), QStringLiteral("Первый закон Ньютона?"));
+    EXPECT_EQ(records.last(), (QStringList{"9", "Вопрос 9", "нет", "1", "100.0", "0", "0.00", "",
+                                           "", "", "Егоров Иван"}));
+}
+
+// Why each question has its verdict comes after the questions, in their
+// order: a sheet of its own in a workbook, the next table in CSV, before
+// the answers when they are asked for.
+TEST_F(Reports, TheVerdictsReasonsFollowTheQuestions) {
+    const LessonStats stats = lessonStats();
+    const std::vector<LessonStats::Question> hardest = stats.hardestFirst();
+    const QList<ReportTable> tables = statsReports(stats, lessonScope9A(), hardest, false);
+    ReportFiles::write(tables, path("verdicts.xlsx"));
+    ReportFiles::write(tables, path("verdicts.csv"));
+
+    const QJsonArray sheets = workbookSheets(path("verdicts.xlsx"));
+    ASSERT_EQ(sheets.size(), 2);
+    const QJsonObject sheet = sheets[1].toObject();
+    EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Выводы"));
+    EXPECT_EQ(workbookCell(sheet, 0, 0)[0].toString(),
+              QStringLiteral("Выводы по вопросам — 9А — Физика — Законы Ньютона — все даты"));
+    const int header = rowStarting(sheet, QStringLiteral("№"));
+    ASSERT_GT(header, 0);
+    QStringList headers;
+    for (const QJsonValue& cell : sheet["rows"].toArray()[header].toArray())
+        headers.append(cell.toArray()[0].toString());
+    EXPECT_EQ(headers, (QStringList{"№", "Итог", "Почему"}));
+    ASSERT_EQ(sheet["rows"].toArray().size(), header + 1 + qsizetype(hardest.size()));
+    for (size_t i = 0; i < hardest.size(); ++i) {
+        const int row = header + 1 + int(i);
+        EXPECT_EQ(workbookCell(sheet, row, 0), (QJsonArray{hardest[i].TestID, "int"})) << i;
+        EXPECT_EQ(workbookCell(sheet, row, 2)[0].toString(), hardest[i].verdictWhy) << i;
+    }
+    EXPECT_EQ(workbookCell(sheet, header + 1, 2)[0].toString(),
+              QStringLiteral("ответов всего 1, а для вывода нужно хотя бы 10")); // Q9
+
+    const QList<QStringList> records =
+        CsvText::parse(QString::fromUtf8(readBytes(path("verdicts.csv"))));
+    const qsizetype reasons = records.indexOf(
+        QStringList{"Выводы по вопросам — 9А — Физика — Законы Ньютона — все даты"});
+    ASSERT_GT(reasons, records.indexOf(tables[0].headers));
+    EXPECT_EQ(records[reasons - 1], QStringList{""});
     EXPECT_EQ(records.last(),
-              (QStringList{"9", "Вопрос 9", "нет", "1", "100.0", "0", "0.00", "Егоров Иван"}));
+              (QStringList{"1", "мало данных", "ответов всего 4, а для вывода нужно хотя бы 10"}));
+
+    QStringList names;
+    for (const ReportTable& table : statsReports(stats, lessonScope9A(), hardest, true))
+        names.append(table.name);
+    EXPECT_EQ(names, (QStringList{"Статистика", "Выводы", "Ответы"}));
 }
 
 // A pupil's name or an answer that reads as a formula stays a text: a
@@ -303,10 +355,10 @@ TEST_F(Reports, AnswersAndNamesNeverBecomeFormulas) {
     const QJsonObject responses = sheets[1].toObject();
     const int row = rowStarting(responses, QStringLiteral("№")) + 1;
     EXPECT_EQ(workbookCell(responses, row, 2), (QJsonArray{"=SUM(A1:A9)", "str"}));
-    EXPECT_EQ(workbookCell(responses, row, 7), (QJsonArray{"@cmd, +7", "str"}));
+    EXPECT_EQ(workbookCell(responses, row, 10), (QJsonArray{"@cmd, +7", "str"}));
     const QList<QStringList> records = CsvText::parse(ReportFiles::csv(tables));
-    EXPECT_EQ(records.last(),
-              (QStringList{"1", "'=1+1", "'=SUM(A1:A9)", "1", "100.0", "0", "0.00", "'@cmd, +7"}));
+    EXPECT_EQ(records.last(), (QStringList{"1", "'=1+1", "'=SUM(A1:A9)", "1", "100.0", "0", "0.00",
+                                           "", "", "", "'@cmd, +7"}));
 }
 
 // A text longer than a cell holds (the pupils of one answer over a whole

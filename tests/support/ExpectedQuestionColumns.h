@@ -31,5 +31,5 @@ inline const ExpectedQuestionColumn kExpectedQuestionColumns[] = {
      u"Частый неверный ответ",
      0,
      {"commonWrongAnswer", "commonWrongCount"}},
-    {StatsQuestions::Verdict, u"Вывод", 0, {"verdict"}},
+    {StatsQuestions::Verdict, u"Вывод", 0, {"verdict", "verdictWhy"}},
 };

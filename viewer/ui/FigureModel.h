@@ -96,7 +96,32 @@ protected:
     const FigureColumn<Rec>& column(int section) const { return columns_[size_t(section)]; }
     virtual QString headerText(const FigureColumn<Rec>& c) const { return c.shownHeader(); }
 
+    // For a table of narrow figures: a brief header as it is (a bound
+    // beside its figure says only "от" or "до"), another in two lines.
+    static QString briefOrInTwoLines(const FigureColumn<Rec>& c) {
+        return c.brief.isEmpty() ? inTwoLines(c.header) : c.brief;
+    }
+
 private:
+    // A header of more than one word in two lines, the longest line the
+    // shortest it can be.
+    static QString inTwoLines(const QString& header) {
+        const QStringList words = header.split(u' ');
+        if (words.size() < 2)
+            return header;
+        qsizetype best = 1;
+        qsizetype bestLongest = header.size();
+        for (qsizetype at = 1; at < words.size(); ++at) {
+            const qsizetype longest =
+                std::max(words.mid(0, at).join(u' ').size(), words.mid(at).join(u' ').size());
+            if (longest < bestLongest) {
+                best = at;
+                bestLongest = longest;
+            }
+        }
+        return words.mid(0, best).join(u' ') + u'\n' + words.mid(best).join(u' ');
+    }
+
     // The rows in their new order, by their old numbers. Rows a column
     // holds equal keep their order, so a sort by another column first
     // decides between them.

@@ -1,27 +1,22 @@
 #pragma once
 
 #include "catalogue/LessonStats.h"
-
-#include <QAbstractTableModel>
+#include "reports/StatsColumns.h"
+#include "viewer/ui/FigureModel.h"
 
 // The answers given to one question of a lesson's statistics, most given
-// first: how many gave each, whether it was right, and who gave it, so
-// that the teacher sees who needs help on what.
-class ResponsesModel : public QAbstractTableModel {
+// first, in the answers sheet's columns (StatsResponses): how many gave
+// each, whether it was right, how strong its pupils were, and who gave it,
+// so that the teacher sees who needs help on what.
+class ResponsesModel : public FigureModel<LessonStats::Response> {
 public:
-    enum Column { Answer, Count, Share, Right, MeanRest, Pupils, ColumnCount };
+    using Column = StatsResponses::Column;
+    using enum StatsResponses::Column;
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ResponsesModel(QObject* parent = nullptr);
 
-    // None: no question chosen.
-    void show(std::vector<LessonStats::Response> responses);
-    const std::vector<LessonStats::Response>& responses() const { return responses_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
-    std::vector<LessonStats::Response> responses_;
+protected:
+    QString headerText(const FigureColumn<LessonStats::Response>& column) const override;
 };

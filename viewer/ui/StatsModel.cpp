@@ -11,25 +11,6 @@ namespace {
 
 using Question = LessonStats::Question;
 
-// Headers of more than one word in two lines, the longest line the
-// shortest it can be: the figures' columns are narrow.
-QString inTwoLines(const QString& header) {
-    const QStringList words = header.split(u' ');
-    if (words.size() < 2)
-        return header;
-    qsizetype best = 1;
-    qsizetype bestLongest = header.size();
-    for (qsizetype at = 1; at < words.size(); ++at) {
-        const qsizetype longest =
-            std::max(words.mid(0, at).join(u' ').size(), words.mid(at).join(u' ').size());
-        if (longest < bestLongest) {
-            best = at;
-            bestLongest = longest;
-        }
-    }
-    return words.mid(0, best).join(u' ') + u'\n' + words.mid(best).join(u' ');
-}
-
 } // namespace
 
 StatsModel::StatsModel(QObject* parent)
@@ -49,8 +30,7 @@ QVariant StatsModel::data(const QModelIndex& index, int role) const {
         return VerdictLook::tint(q.verdict, QGuiApplication::palette().color(QPalette::Base));
     case Qt::ToolTipRole:
         if (index.column() == Verdict)
-            return LessonStats::verdictText(q.verdict) + QStringLiteral(": ") +
-                   VerdictLook::meaning(q.verdict);
+            return q.verdictWhy;
         if (index.column() == Text)
             return ansiToWide(q.MyTestText) + QStringLiteral("\nВерсия: ") + q.versions;
         return FigureModel::data(index, role);
@@ -59,7 +39,6 @@ QVariant StatsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-// A bound stands beside its figure: its brief "от" or "до" says enough.
 QString StatsModel::headerText(const FigureColumn<Question>& column) const {
-    return column.brief.isEmpty() ? inTwoLines(column.header) : column.brief;
+    return briefOrInTwoLines(column);
 }

@@ -79,6 +79,8 @@ StatsPage::StatsPage(QWidget* parent)
     StatsTable->setSortingEnabled(true);
     StatsTable->sortByColumn(StatsModel::Facility, Qt::AscendingOrder); // hardest first
     StatsTable->setWordWrap(false);
+    // Rows of a line each: more questions in view above the answers.
+    StatsTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     StatsTable->viewport()->installEventFilter(this);
     connect(StatsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -93,14 +95,16 @@ StatsPage::StatsPage(QWidget* parent)
     auto* marks = new QWidget(this);
     auto* marksRow = new QHBoxLayout(marks);
     marksRow->setContentsMargins(0, 0, 0, 0);
-    marksRow->addWidget(StatsChart, 2);
-    marksRow->addWidget(createLegend(), 3);
+    marksRow->addWidget(StatsChart, 1);
+    marksRow->addWidget(createLegend(), 2);
     auto* splitter = named(new QSplitter(Qt::Vertical, this), "StatsSplitter");
     splitter->addWidget(marks);
     splitter->addWidget(StatsTable);
     splitter->addWidget(createResponses());
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({130, 320, 100});
+    // Room for five answers under the questions at the window's first size;
+    // the questions take the rest, and what a larger window gives.
+    splitter->setSizes({120, 210, 145});
     body()->addWidget(StatsSummary);
     body()->addWidget(StatsReliability);
     body()->addWidget(StatsUnreadable);
@@ -138,18 +142,20 @@ void StatsPage::createChart() {
 QWidget* StatsPage::createLegend() {
     // A swatch of each tint as the table paints it, with what it means.
     const QColor base = QGuiApplication::palette().color(QPalette::Base);
-    QString html = QStringLiteral("<table cellspacing=\"3\" cellpadding=\"0\">");
+    QString html = QStringLiteral("<table cellspacing=\"1\" cellpadding=\"0\">");
     for (const LessonStats::Verdict verdict : VerdictLook::kLegendOrder)
         html += QStringLiteral("<tr><td style=\"background-color: %1\">&nbsp;&nbsp;&nbsp;&nbsp;"
                                "</td><td>&nbsp;<b>%2</b> — %3</td></tr>")
                     .arg(VerdictLook::tint(verdict, base).name(),
                          LessonStats::verdictText(verdict).toHtmlEscaped(),
                          VerdictLook::meaning(verdict).toHtmlEscaped());
-    StatsLegend = named(new QLabel(html + QStringLiteral("</table>"), this), "StatsLegend");
+    html += QStringLiteral("</table><p>%1</p>").arg(VerdictLook::note().toHtmlEscaped());
+    StatsLegend = named(new QLabel(html, this), "StatsLegend");
     StatsLegend->setTextFormat(Qt::RichText);
     StatsLegend->setWordWrap(true);
     StatsLegend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    StatsLegend->setToolTip(QStringLiteral("Вывод о каждом вопросе и цвет его строки в таблице"));
+    StatsLegend->setToolTip(QStringLiteral("Вывод о каждом вопросе и цвет его строки в таблице. ") +
+                            VerdictLook::note());
     // A page squeezed short cuts the legend rather than the window's other
     // parts: the verdicts are in the table's tool-tips too.
     StatsLegend->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
@@ -303,17 +309,16 @@ QString StatsPage::notReady() const {
                           "дождитесь, пока прочитаются результаты урока.");
 }
 
-ReportTable StatsPage::questionsReport(const ReportScope& within) const {
-    return statsReport(shown_->first, lessonScope(shown_->second, within), model_->questions());
-}
-
 std::optional<FiguresPage::Report> StatsPage::report(const ReportScope& within) const {
     if (!shown_)
         return std::nullopt;
     const ReportScope scope = lessonScope(shown_->second, within);
-    const QList<ReportTable> tables{questionsReport(within), responsesReport(shown_->first, scope)};
-    PrintedReport printed = PrintedReport::of(tables);
+    // The questions as the teacher sorted them, then why each has its
+    // verdict and who answered what.
+    const QList<ReportTable> sheets = statsReports(shown_->first, scope, model_->questions(), true);
+    PrintedReport printed = PrintedReport::of(sheets);
     printed.picture = StatsChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return Report{tables, printed, scope.fileName(QStringLiteral("Статистика урока"), {}),
-                  QStringLiteral("Статистика урока сохранена в файл %1")};
+    return Report{sheets, printed, scope.fileName(QStringLiteral("Статистика урока"), {}),
+                  QStringLiteral("Статистика урока сохранена в файл %1"),
+                  true}; // CSV carries the reasons as the workbook does
 }

@@ -43,8 +43,6 @@ private:
     QWidget* createResponses();
     void showMarks(const std::map<int, int>& marks);
     void showSummary(const LessonStats& stats);
-    // The statistics as the teacher sorted their questions.
-    ReportTable questionsReport(const ReportScope& within) const;
     void fitQuestionColumn();
     // The answers to the question on that row of the table; none for -1.
     void showResponses(int row);

@@ -33,19 +33,25 @@ QColor tint(Verdict verdict, const QColor& background) {
 QString meaning(Verdict verdict) {
     switch (verdict) {
     case Verdict::Good:
-        return QStringLiteral("решают чаще сильные ученики: вопрос работает");
+        return QStringLiteral("верно отвечают чаще сильные: вопрос работает");
     case Verdict::WeakSpread:
-        return QStringLiteral("сильные и слабые решают почти одинаково: переформулируйте");
+        return QStringLiteral("дискриминация ниже 20: переформулируйте");
     case Verdict::TooEasy:
-        return QStringLiteral("верно больше 90 % ответов: о знаниях говорит мало");
+        return QStringLiteral("верно больше 90 %: о знаниях говорит мало");
     case Verdict::TooHard:
         return QStringLiteral("верно меньше 20 %: повторите тему или упростите");
     case Verdict::CheckKey:
-        return QStringLiteral("«неверно» чаще отвечают сильные: возможна ошибка в ключе");
+        return QStringLiteral("ниже нуля вся дискриминация с пределами, или неверный ответ "
+                              "сильные выбирают не случайно");
     case Verdict::FewData:
         return QStringLiteral("меньше 10 ответов: выводы делать рано");
     }
     return {};
+}
+
+QString note() {
+    return QStringLiteral("Вывод — лишь то, что подтверждают пределы «от» и «до»; его цифры — "
+                          "в подсказке вывода.");
 }
 
 } // namespace VerdictLook

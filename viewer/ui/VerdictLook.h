@@ -24,5 +24,7 @@ inline constexpr std::array<Verdict, 6> kLegendOrder = {
 QColor tint(Verdict verdict, const QColor& background);
 // What it means for the teacher, in a line.
 QString meaning(Verdict verdict);
+// Under the legend: what a verdict rests on, and where its reasons are.
+QString note();
 
 } // namespace VerdictLook

@@ -30,6 +30,8 @@ std::vector<LessonStats::Question> threeQuestions() {
     q2.commonWrongAnswer = "y";
     q2.commonWrongCount = 2;
     q2.verdict = Verdict::CheckKey;
+    q2.verdictWhy = QStringLiteral("«y» чаще выбирают сильные ученики (от 12.0 до 61.3): "
+                                   "проверьте ключ");
     q2.versions = QStringLiteral("1.3");
     auto q9 = question(9, 100, 52.2);
     q9.efficiency = 100;
@@ -86,7 +88,8 @@ TEST(StatsModel, SortsNumbersAsNumbersWithAFigureThatIsNoneLast) {
 }
 
 // What the table shows of a question: a figure that is none an empty cell,
-// alpha with three decimals; the verdict in words with its meaning.
+// alpha with three decimals; the verdict in words, the numbers behind it in
+// its tool-tip.
 TEST(StatsModel, ShowsEachFigureInItsColumnUnderTheSheetsHeaders) {
     StatsModel model;
     auto questions = threeQuestions();
@@ -105,10 +108,8 @@ TEST(StatsModel, ShowsEachFigureInItsColumnUnderTheSheetsHeaders) {
                                    "-94.5", "75.8", "-60.5", "0.812", "y (2)", "проверьте ключ"}));
     EXPECT_EQ(row(2), (QStringList{"10", "Вопрос 10", "", "4", "0.0", "0.0", "0.0", "", "", "", "",
                                    "", "", "мало данных"}));
-    EXPECT_TRUE(model.index(0, StatsModel::Verdict)
-                    .data(Qt::ToolTipRole)
-                    .toString()
-                    .startsWith(QStringLiteral("проверьте ключ: ")));
+    EXPECT_EQ(model.index(0, StatsModel::Verdict).data(Qt::ToolTipRole).toString(),
+              questions[0].verdictWhy);
 
     EXPECT_EQ(model.headerData(StatsModel::CommonWrong, Qt::Horizontal, Qt::DisplayRole),
               QStringLiteral("Частый\nневерный ответ"));

@@ -151,6 +151,9 @@ TEST_F(QuorbinStats, StatisticsOfTheSelectedResultsLessonHardestFirst) {
     for (const char* verdict : {"хороший", "слабо различает", "слишком лёгкий", "слишком трудный",
                                 "проверьте ключ", "мало данных"})
         EXPECT_TRUE(legend.contains(QString::fromUtf8(verdict))) << verdict;
+    // Why a verdict, with its numbers, where the verdict is.
+    EXPECT_EQ(table()->model()->index(0, StatsModel::Verdict).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("ответов всего 1, а для вывода нужно хотя бы 10"));
 
     // Any column sorts; the question number puts them in order, and
     // efficiency puts those without one last.
@@ -239,14 +242,16 @@ TEST_F(QuorbinStats, AClickOnAQuestionListsItsAnswersWithThePupils) {
     } clicks[] = {
         {"Вопрос 2",
          "Ответы на вопрос 2: Вопрос 2",
-         {{"y", "3", "60.0", "неверно", "1.67", "Белова Дарья ×2, Ёлкина Анна"},
-          {"ok", "1", "20.0", "верно", "1.00", "Ёлкина Анна"},
-          {"x", "1", "20.0", "неверно", "2.00", "Иванов Пётр"}}},
+         {{"y", "3", "60.0", "неверно", "1.67", "10.2", "-85.7", "90.3",
+           "Белова Дарья ×2, Ёлкина Анна"},
+          {"ok", "1", "20.0", "верно", "1.00", "-37.5", "-94.5", "75.8", "Ёлкина Анна"},
+          {"x", "1", "20.0", "неверно", "2.00", "25.0", "-81.1", "92.8", "Иванов Пётр"}}},
         {"Вопрос 3",
          "Ответы на вопрос 3: Вопрос 3",
-         {{"Б", "2", "50.0", "неверно", "1.00", "Белова Дарья ×2"},
-          {"ok", "1", "25.0", "верно", "1.00", "Иванов Пётр"},
-          {"а", "1", "25.0", "неверно", "3.00", "Ёлкина Анна"}}},
+         {{"Б", "2", "50.0", "неверно", "1.00", "-57.7", "-98.9", "86.2", "Белова Дарья ×2"},
+          {"ok", "1", "25.0", "верно", "1.00", "-33.3", "-98.0", "92.4", "Иванов Пётр"},
+          // Perfectly with the rest: no bounds to give.
+          {"а", "1", "25.0", "неверно", "3.00", "100.0", "", "", "Ёлкина Анна"}}},
     };
     for (const auto& c : clicks) {
         SCOPED_TRACE(c.question);
@@ -263,13 +268,14 @@ TEST_F(QuorbinStats, AClickOnAQuestionListsItsAnswersWithThePupils) {
     EXPECT_EQ(answers()->model()->rowCount(), 3);
 
     // Read again with another choice of attempts: the question stays open,
-    // its answers those of the last attempts (Белова's second).
+    // its answers those of the last attempts (Белова's second), three rows
+    // too few for bounds.
     chooseAttempts(Attempts::Last);
     statsColumn(0);
     EXPECT_EQ(ui<QLabel>("ResponsesTitle")->text(), QStringLiteral("Ответы на вопрос 3: Вопрос 3"));
     ASSERT_EQ(answers()->model()->rowCount(), 3);
     EXPECT_EQ(rowOf(answers(), 1),
-              (QStringList{"Б", "1", "33.3", "неверно", "1.00", "Белова Дарья"}));
+              (QStringList{"Б", "1", "33.3", "неверно", "1.00", "-50.0", "", "", "Белова Дарья"}));
     EXPECT_NE(hint, ui<QLabel>("ResponsesTitle")->text());
 }
 
@@ -307,7 +313,7 @@ TEST_F(QuorbinStats, ExportWritesThePageOnShow) {
     } cases[] = {
         {"JournalPage", {"Журнал"}, "журнал.xlsx", "Журнал 9 " + today, "Журнал — 9 — все даты"},
         {"StatsPage",
-         {"Статистика", "Ответы"},
+         {"Статистика", "Выводы", "Ответы"},
          "статистика.xlsx",
          "Статистика урока 9 Физика Законы Ньютона " + today,
          "Статистика урока — 9 — Физика — Законы Ньютона — все даты"},
@@ -335,9 +341,17 @@ TEST_F(QuorbinStats, ExportWritesThePageOnShow) {
         EXPECT_TRUE(records.contains(QStringList{"Класс", "9"}));
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
-    // Who gave which answer, on a sheet of its own.
-    const QJsonObject answersSheet =
-        workbookSheets(dir.filePath(QStringLiteral("статистика.xlsx"))).at(1).toObject();
+    // Why each verdict, in the order the page sorts the questions, and who
+    // gave which answer, each on a sheet of its own; CSV carries them too.
+    const QJsonArray statsSheets = workbookSheets(dir.filePath(QStringLiteral("статистика.xlsx")));
+    const QJsonArray reasonRows = statsSheets.at(1).toObject()["rows"].toArray();
+    EXPECT_EQ(reasonRows.last().toArray(),
+              (QJsonArray{QJsonArray{1, "int"}, QJsonArray{"мало данных", "str"},
+                          QJsonArray{"ответов всего 4, а для вывода нужно хотя бы 10", "str"}}));
+    const QList<QStringList> statsCsv = CsvText::parse(
+        QString::fromUtf8(readBytes(dir.filePath(QStringLiteral("статистика.csv")))), u';');
+    EXPECT_TRUE(statsCsv.contains(QStringList{"№", "Итог", "Почему"}));
+    const QJsonObject answersSheet = statsSheets.at(2).toObject();
     QStringList pupils;
     for (const QJsonValue& row : answersSheet["rows"].toArray())
         for (const QJsonValue& cell : row.toArray())
@@ -397,9 +411,12 @@ TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChartAndTheAnswers) {
         return line.caption == QStringLiteral("Размах:") &&
                line.text == QStringLiteral("25.0–100.0");
     }));
-    // After the questions, who answered what.
+    // After the questions, why each verdict, then who answered what.
+    const qsizetype reasonsAt = stats.indexOf(QStringLiteral("Выводы по вопросам"));
+    EXPECT_GT(reasonsAt, stats.indexOf(QStringLiteral("Решаемость, %")));
+    EXPECT_GT(stats.indexOf(QStringLiteral("а для вывода нужно хотя бы 10"), reasonsAt), reasonsAt);
     const qsizetype answersAt = stats.indexOf(QStringLiteral("Ответы на вопросы"));
-    EXPECT_GT(answersAt, stats.indexOf(QStringLiteral("Решаемость, %")));
+    EXPECT_GT(answersAt, reasonsAt);
     EXPECT_TRUE(stats.indexOf(QStringLiteral("Ёлкина Анна"), answersAt) > answersAt);
     // The chart goes as a picture.
     QProcess images;
@@ -421,4 +438,35 @@ TEST_F(QuorbinStats, PrintsThePageOnShowWithTheChartAndTheAnswers) {
             .match(QString::fromUtf8(info.readAllStandardOutput()));
     ASSERT_TRUE(pageSize.hasMatch());
     EXPECT_LE(inches, pageSize.captured(1).toDouble() / 72 / 3 + 0.05);
+}
+
+// At the window's first size the pane under the questions shows five
+// answers and more without a splitter dragged: six pupils of class 7, each
+// with another wrong answer to question 2.
+TEST_F(QuorbinStats, TheAnswersPaneShowsFiveAnswersAtTheFirstSize) {
+    const char16_t* pupils[] = {u"Акимов Юрий", u"Борисов Ян", u"Власова Ия",
+                                u"Гуров Лев",   u"Дьякова Ая", u"Ершов Ян"};
+    const char16_t* wrong[] = {u"1", u"2", u"3", u"5", u"6", u"7"};
+    for (int i = 0; i < 6; ++i)
+        writeResult(path("7А/Химия/") + QStringLiteral("%1.rsl").arg(i),
+                    {pupils[i], u"7", u"А", u"Химия", 1, 1, daysAgo(1), 0, 2, u"Раздел",
+                     u"Тема урока", u"Сколько будет 2 + 2?", wrong[i]});
+    startWithResults();
+    form->resize(1100, 700);
+    ASSERT_EQ(form->size(), QSize(1100, 700));
+    choose(ui<QComboBox>("ComboBoxMyClass"), QStringLiteral("7"));
+    clickCell(ui<GridView>("SGFiles"), 1);
+    showPage("StatsPage");
+    const int second = int(statsColumn(StatsModel::Number).indexOf(QStringLiteral("2")));
+    ASSERT_GE(second, 0);
+    const QModelIndex cell = table()->model()->index(second, StatsModel::Text);
+    table()->scrollTo(cell);
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(cell).center());
+    ASSERT_EQ(answers()->model()->rowCount(), 6);
+    QTest::qWait(10);
+    int whole = 0;
+    for (int row = 0; row < answers()->model()->rowCount(); ++row)
+        whole += answers()->viewport()->rect().contains(
+            answers()->visualRect(answers()->model()->index(row, 0)));
+    EXPECT_GE(whole, 5) << "the pane is " << answers()->viewport()->height() << " high";
 }
