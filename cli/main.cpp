@@ -110,13 +110,11 @@ std::unique_ptr<QCoreApplication> application(int& argc, char* argv[]) {
     if (!asksForPdf(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // What the platform says as it starts (no runtime folder, say) is no
-    // concern of a command's user, whose error stream it would lead.
-    const QtMessageHandler before =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    qInstallMessageHandler(before);
-    return app;
+    // What the platform says as it works (no runtime folder, say) is no
+    // concern of a command's user, whose error stream it would lead; the
+    // command's own messages do not go through Qt's.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace

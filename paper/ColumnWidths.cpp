@@ -12,18 +12,31 @@ qreal leastOf(const QList<Need>& columns, const QList<int>& which) {
                            [&](qreal sum, int col) { return sum + columns[col].least; });
 }
 
-// Widens the columns toward their targets with what is spare, each by its
-// share of what all of them lack; returns what is left spare.
+// Widens the columns toward their targets with what is spare: those that
+// lack less than an equal share get all they lack (a short text its one
+// line), the others share the rest by what they lack. Returns what is left
+// spare.
 qreal widenToward(QList<qreal>& widths, const QList<qreal>& targets, qreal spare) {
-    qreal lacking = 0;
+    const auto lack = [&](qsizetype col) { return std::max(qreal(0), targets[col] - widths[col]); };
+    QList<qsizetype> lacking;
     for (qsizetype col = 0; col < widths.size(); ++col)
-        lacking += std::max(qreal(0), targets[col] - widths[col]);
-    if (lacking <= 0 || spare <= 0)
+        if (lack(col) > 0)
+            lacking.append(col);
+    std::ranges::sort(lacking, [&](qsizetype a, qsizetype b) { return lack(a) < lack(b); });
+    qsizetype i = 0;
+    for (; i < lacking.size() && lack(lacking[i]) <= spare / qreal(lacking.size() - i); ++i) {
+        spare -= lack(lacking[i]);
+        widths[lacking[i]] = targets[lacking[i]];
+    }
+    qreal rest = 0;
+    for (qsizetype j = i; j < lacking.size(); ++j)
+        rest += lack(lacking[j]);
+    if (rest <= 0 || spare <= 0)
         return spare;
-    const qreal share = std::min(qreal(1), spare / lacking);
-    for (qsizetype col = 0; col < widths.size(); ++col)
-        widths[col] += std::max(qreal(0), targets[col] - widths[col]) * share;
-    return spare - lacking * share;
+    const qreal share = std::min(qreal(1), spare / rest);
+    for (qsizetype j = i; j < lacking.size(); ++j)
+        widths[lacking[j]] += lack(lacking[j]) * share;
+    return spare - rest * share;
 }
 
 } // namespace

@@ -18,8 +18,10 @@ struct Need {
 
 // The columns' widths within a page of the given width, each at least its
 // least: what is left goes first to the columns whose cells would wrap,
-// toward their widest cell, then to the headers, toward one line each. The
-// table is never wider than the page when the leasts fit.
+// toward their widest cell, then to the headers, toward one line each: a
+// column that lacks less than an equal share gets what it lacks, the
+// others share the rest by what they lack. The table is never wider than
+// the page when the leasts fit.
 QList<qreal> fitted(const QList<Need>& columns, qreal page);
 
 // The columns of each band, as a spreadsheet prints a table wider than its

@@ -511,6 +511,14 @@ void paintMargins(QPainter& painter, const PrintedReport& report, const QRectF& 
     painter.restore();
 }
 
+// The room of a page's head, and of its foot.
+qreal headOf(const QPaintDevice& device) { return kHeadMillimetres * device.logicalDpiY() / 25.4; }
+
+// The room of a page between its head and its foot, in the device's pixels.
+QSizeF bodyOf(const QPaintDevice& device) {
+    return {qreal(device.width()), device.height() - 2 * headOf(device)};
+}
+
 QList<bool> figureColumns(const ReportTable& report) {
     QList<bool> figures(report.headers.size(), true);
     QList<bool> any(report.headers.size(), false);
@@ -526,6 +534,33 @@ QList<bool> figureColumns(const ReportTable& report) {
     for (qsizetype col = 0; col < figures.size(); ++col)
         figures[col] = figures[col] && any[col];
     return figures;
+}
+
+// Whether the columns from this one are a figure and its bounds:
+// "Решаемость, %", "Решаемость от", "Решаемость до".
+bool boundedAt(const QStringList& headers, qsizetype col) {
+    if (col + 2 >= headers.size())
+        return false;
+    const QString name = headers[col].section(u' ', 0, 0).remove(u',');
+    return !name.isEmpty() && headers[col + 1] == name + QStringLiteral(" от") &&
+           headers[col + 2] == name + QStringLiteral(" до");
+}
+
+// A figure and its bounds in one column, as paper has room for them:
+// "24.1 (12.2…42.1)"; the figure alone where it has no bounds.
+void joinBounds(PrintedReport::Table& table) {
+    for (qsizetype col = 0; col < table.headers.size(); ++col) {
+        if (!boundedAt(table.headers, col))
+            continue;
+        for (QStringList& row : table.rows) {
+            const QString low = row.value(col + 1), high = row.value(col + 2);
+            if (!row[col].isEmpty() && !low.isEmpty() && !high.isEmpty())
+                row[col] += QStringLiteral(" (%1…%2)").arg(low, high);
+            row.remove(col + 1, 2);
+        }
+        table.headers.remove(col + 1, 2);
+        table.figures.remove(col + 1, 2);
+    }
 }
 
 } // namespace
@@ -554,6 +589,9 @@ PrintedReport PrintedReport::of(const ReportTable& report) {
         }
         printed.table.rows.append(texts);
     }
+    // Groups span the columns as the report has them.
+    if (printed.table.groups.isEmpty())
+        joinBounds(printed.table);
     return printed;
 }
 
@@ -570,24 +608,16 @@ PrintedReport PrintedReport::of(const QList<ReportTable>& reports) {
 }
 
 bool PrintedReport::wide() const {
-    QBuffer nowhere;
-    QPdfWriter portrait(&nowhere);
-    portrait.setPageSize(QPageSize(QPageSize::A4));
-    portrait.setPageMargins(kMargins, QPageLayout::Millimeter);
-    const qreal mm = portrait.logicalDpiX() / 25.4;
-    const Padding pad{1.2 * mm, 0.6 * mm};
-    const Fonts fonts;
-    const auto tooWide = [&](const Table& printed) {
-        const QList<ColumnWidths::Need> needs =
-            needsOf(printed, fonts, &portrait, pad, portrait.width());
-        return std::accumulate(needs.begin(), needs.end(), qreal(0),
-                               [](qreal sum, const ColumnWidths::Need& n) {
-                                   return sum + n.least;
-                               }) > portrait.width();
+    // How many A4 pages the report takes either way; laid out, not painted.
+    const auto pagesOn = [this](QPageLayout::Orientation orientation) {
+        QBuffer nowhere;
+        QPdfWriter paper(&nowhere);
+        paper.setPageSize(QPageSize(QPageSize::A4));
+        paper.setPageOrientation(orientation);
+        paper.setPageMargins(kMargins, QPageLayout::Millimeter);
+        return Layout(*this, &paper, bodyOf(paper)).pages().size();
     };
-    return tooWide(table) || std::ranges::any_of(moreTables, [&](const Table& more) {
-               return !more.rows.isEmpty() && tooWide(more);
-           });
+    return pagesOn(QPageLayout::Landscape) < pagesOn(QPageLayout::Portrait);
 }
 
 void PrintedReport::print(QPagedPaintDevice* device) const {
@@ -595,9 +625,9 @@ void PrintedReport::print(QPagedPaintDevice* device) const {
     QPainter painter(device);
     if (!painter.isActive())
         return;
-    const qreal head = kHeadMillimetres * device->logicalDpiY() / 25.4;
+    const qreal head = headOf(*device);
     const QRectF page(0, 0, device->width(), device->height());
-    const QSizeF body(page.width(), page.height() - 2 * head);
+    const QSizeF body = bodyOf(*device);
     Layout layout(*this, device, body);
     const QList<QList<PageFlow::Piece>>& pages = layout.pages();
     const QPageRanges ranges = device->pageRanges();

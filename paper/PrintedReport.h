@@ -42,14 +42,14 @@ struct PrintedReport {
     QList<Table> moreTables; // after the table, in their order; one without rows is left out
 
     // The report's title, the lines above it (those from its besideFrom
-    // beside the others), and its table.
+    // beside the others), and its table, a figure and its bounds in one
+    // column: "Решаемость, %" reads "24.1 (12.2…42.1)".
     static PrintedReport of(const ReportTable& report);
     // The first report as above, the others' tables after its own, each
     // under its title.
     static PrintedReport of(const QList<ReportTable>& reports);
 
-    // One of its tables needs more than a portrait page's width: it goes
-    // across the page.
+    // It takes fewer pages across A4 than upright: it goes across.
     bool wide() const;
 
     // Lays the document out on the device's pages and paints there the

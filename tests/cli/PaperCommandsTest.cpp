@@ -1,7 +1,7 @@
 // The companion's reports on paper, of the demo's results: a PDF as the
 // viewer prints it, short enough to hand out, every word of it whole.
 
-#include "reports/CompareReport.h"
+#include "paper/PrintedReport.h"
 #include "reports/StatsReport.h"
 #include "tests/cli/CompanionRun.h"
 #include "tests/support/TestFiles.h"
@@ -42,8 +42,13 @@ TEST_F(PaperCommands, StatsOfALessonWithItsAnswersTakeThreePagesAtMostEveryWordW
     EXPECT_GE(pages.size(), 1);
     EXPECT_LE(pages.size(), 3);
     const QString text = pages.join(u' ');
-    const ReportTable empty = statsReport(LessonStats{}, ReportScope{});
-    for (const QString& header : empty.headers + responsesReport(LessonStats{}, {}).headers)
+    // The headers as paper has them: a figure's bounds in its own column.
+    const PrintedReport empty = PrintedReport::of(statsReports(LessonStats{}, {}, {}, true));
+    QStringList headers = empty.table.headers;
+    for (const PrintedReport::Table& more : empty.moreTables)
+        headers += more.headers;
+    EXPECT_GE(headers.size(), 20);
+    for (const QString& header : headers)
         EXPECT_TRUE(holdsEveryWord(text, header)) << header.toStdString();
     const QJsonArray questions =
         dalventa(stats + QStringList{"--format", "json"}).json()[u"questions"].toArray();

@@ -28,7 +28,14 @@ TEST(ColumnWidths, FittedGivesEachItsLeastThenTheWrappedCellsThenTheHeaders) {
          {{10, 40, 10}, {10, 70, 10}},
          50,
          {20, 30}},
-        {"the headers share what the cells leave", {{10, 10, 20}, {10, 10, 40}}, 50, {17.5, 32.5}},
+        {"a short text gets its one line, the long one the rest",
+         {{10, 14, 10}, {10, 70, 10}},
+         50,
+         {14, 36}},
+        {"the headers share what the cells leave, the short one whole",
+         {{10, 10, 20}, {10, 10, 40}},
+         50,
+         {20, 30}},
         {"no spare: the leasts", {{30, 90, 50}, {20, 20, 60}}, 50, {30, 20}},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -12,8 +13,10 @@
 QString Quorbin::printedText() {
     const QString pdf = dir.filePath(QStringLiteral("результат.pdf"));
     QFile::remove(pdf);
-    form->activateWindow(); // for the shortcut
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // For the shortcut: the application's active window, which comes back
+    // to the form a moment after a dialog closes.
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
     {
         const ModalDriver driver([&](QWidget* modal) {
             auto* dialog = qobject_cast<QPrintDialog*>(modal);
