@@ -452,6 +452,7 @@ TEST_F(Quorbin, TheSchoolAndTheTeacherOfTheSettingsHeadEveryPrint) {
         });
         ui<QAction>("ActionOptions")->trigger();
     }
+    waitForScan();
     EXPECT_TRUE(
         QString::fromUtf8(readBytes(settings))
             .contains(QStringLiteral("[Report]\nSchool=Школа № 5\nTeacher=Петрова А. И.\n")))
