@@ -1,5 +1,6 @@
 #include "paper/PrintedReport.h"
 
+#include "common/IoError.h"
 #include "paper/ColumnWidths.h"
 
 #include <QBuffer>
@@ -373,23 +374,54 @@ private:
         return rows;
     }
 
-    void placeRow(const Row& row) {
+    void placeRow(const Row& row) { placeSlice(row, 0, row.height - 2 * pad_.down); }
+
+    // Lines from..from+height of a row's cells, in cells of their own
+    // height: the part of a row taller than a page that this page holds.
+    void placeSlice(const Row& row, qreal from, qreal height) {
         const Padding pad = pad_;
         const qreal line = line_;
-        flow_.place(row.height, [row, pad, line](QPainter& painter, qreal top) {
-            painter.save();
-            painter.setPen(QPen(Qt::black, line));
-            qreal x = 0;
-            for (qsizetype i = 0; i < row.cells.size(); ++i) {
-                const QRectF cell(x, top, row.widths[i], row.height);
-                if (row.header)
-                    painter.fillRect(cell, QColor(0xe8, 0xe8, 0xe8));
-                painter.drawRect(cell);
-                row.cells[i].draw(painter, QPointF(x + pad.across, top + pad.down));
-                x += row.widths[i];
+        flow_.place(
+            height + 2 * pad.down, [row, pad, line, from, height](QPainter& painter, qreal top) {
+                painter.save();
+                painter.setPen(QPen(Qt::black, line));
+                qreal x = 0;
+                for (qsizetype i = 0; i < row.cells.size(); ++i) {
+                    const QRectF cell(x, top, row.widths[i], height + 2 * pad.down);
+                    if (row.header)
+                        painter.fillRect(cell, QColor(0xe8, 0xe8, 0xe8));
+                    painter.drawRect(cell);
+                    painter.save();
+                    painter.setClipRect(QRectF(x, top + pad.down, row.widths[i], height),
+                                        Qt::IntersectClip);
+                    row.cells[i].draw(painter, QPointF(x + pad.across, top + pad.down - from));
+                    painter.restore();
+                    x += row.widths[i];
+                }
+                painter.restore();
+            });
+    }
+
+    // A row taller than a page goes on over pages, whole lines on each,
+    // under the header on each: a list of hundreds of pupils is never cut.
+    void placeTallRow(const Row& row, const QList<Row>& header) {
+        const qreal lines = row.height - 2 * pad_.down;
+        const qreal step = QFontMetricsF(fonts_.cell, device_).lineSpacing();
+        for (qreal from = 0; from < lines;) {
+            const qreal fits = std::floor((flow_.room() - 2 * pad_.down) / step) * step;
+            if (fits < step) {
+                flow_.newPage();
+                placeHeader(header);
+                continue;
             }
-            painter.restore();
-        });
+            const qreal height = std::min(fits, lines - from);
+            placeSlice(row, from, height);
+            from += height;
+            if (from < lines) {
+                flow_.newPage();
+                placeHeader(header);
+            }
+        }
     }
 
     void placeHeader(const QList<Row>& header) {
@@ -427,7 +459,7 @@ private:
         const QStringList& cells = table.rows[row];
         const QStringList* above = continued && row > 0 ? &table.rows[row - 1] : nullptr;
         qsizetype same = 0;
-        while (above && same < cells.size() - 1 && !cells[same].isEmpty() &&
+        while (above && same < table.grouped && same < cells.size() - 1 && !cells[same].isEmpty() &&
                cells[same] == above->value(same))
             ++same;
         QStringList texts;
@@ -449,7 +481,14 @@ private:
             heading.isEmpty() ? Paragraph()
                               : Paragraph::of(heading, fonts_.heading, body_.width(), device_);
         const Row first = row(0, false);
-        if (title.height + heightOf(header) + first.height + 2 * gap_ > flow_.room() &&
+        const qreal pageRoom = body_.height() - heightOf(header);
+        // A first row taller than a page starts here all the same, with a
+        // few of its lines.
+        const qreal firstHeight =
+            first.height > pageRoom
+                ? 3 * QFontMetricsF(fonts_.cell, device_).lineSpacing() + 2 * pad_.down
+                : first.height;
+        if (title.height + heightOf(header) + firstHeight + 2 * gap_ > flow_.room() &&
             !flow_.atTop())
             flow_.newPage();
         if (!heading.isEmpty()) {
@@ -458,16 +497,20 @@ private:
             flow_.space(gap_ / 3);
         }
         placeHeader(header);
-        placeRow(first);
-        for (qsizetype r = 1; r < table.rows.size(); ++r) {
-            const Row continued = row(r, true);
+        for (qsizetype r = 0; r < table.rows.size(); ++r) {
+            const Row continued = r == 0 ? first : row(r, true);
             if (continued.height <= flow_.room()) {
                 placeRow(continued);
                 continue;
             }
+            const Row whole = row(r, false);
+            if (whole.height > pageRoom) {
+                placeTallRow(continued, header);
+                continue;
+            }
             flow_.newPage();
             placeHeader(header);
-            placeRow(row(r, false));
+            placeRow(whole);
         }
         flow_.space(gap_);
     }
@@ -494,7 +537,13 @@ void paintMargins(QPainter& painter, const PrintedReport& report, const QRectF& 
     const QRectF top(page.left(), page.top(), page.width(), textHeight);
     const QString teacher =
         report.teacher.isEmpty() ? QString() : QStringLiteral("Учитель: ") + report.teacher;
-    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, report.school);
+    // A school's full name may be long: it gives way to the teacher's.
+    const QFontMetricsF metrics(fonts.margin, painter.device());
+    const qreal teacherWidth = metrics.horizontalAdvance(teacher);
+    painter.drawText(
+        top, Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(report.school, Qt::ElideRight,
+                           top.width() - teacherWidth - metrics.averageCharWidth() * 4));
     painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter, teacher);
     if (!report.school.isEmpty() || !teacher.isEmpty())
         painter.drawLine(QPointF(page.left(), page.top() + head * 0.75),
@@ -553,7 +602,9 @@ void joinBounds(PrintedReport::Table& table) {
         if (!boundedAt(table.headers, col))
             continue;
         for (QStringList& row : table.rows) {
-            const QString low = row.value(col + 1), high = row.value(col + 2);
+            if (row.size() <= col + 2)
+                continue; // a short row has no such cells
+            const QString low = row[col + 1], high = row[col + 2];
             if (!row[col].isEmpty() && !low.isEmpty() && !high.isEmpty())
                 row[col] += QStringLiteral(" (%1…%2)").arg(low, high);
             row.remove(col + 1, 2);
@@ -580,6 +631,7 @@ PrintedReport PrintedReport::of(const ReportTable& report) {
     printed.table.headers = report.headers;
     printed.table.figures = figureColumns(report);
     printed.table.repeated = std::max(1, report.frozenColumns);
+    printed.table.grouped = report.groupedColumns;
     for (qsizetype row = 0; row < report.rows.size(); ++row) {
         const QVariantList& cells = report.rows[row];
         QStringList texts;
@@ -620,11 +672,11 @@ bool PrintedReport::wide() const {
     return pagesOn(QPageLayout::Landscape) < pagesOn(QPageLayout::Portrait);
 }
 
-void PrintedReport::print(QPagedPaintDevice* device) const {
+bool PrintedReport::print(QPagedPaintDevice* device) const {
     device->setPageMargins(kMargins, QPageLayout::Millimeter);
     QPainter painter(device);
     if (!painter.isActive())
-        return;
+        return false;
     const qreal head = headOf(*device);
     const QRectF page(0, 0, device->width(), device->height());
     const QSizeF body = bodyOf(*device);
@@ -647,6 +699,8 @@ void PrintedReport::print(QPagedPaintDevice* device) const {
             piece(painter);
         painter.restore();
     }
+    // No page of the range asked for: nothing was printed.
+    return painter.end() && !first;
 }
 
 QByteArray PrintedReport::pdf() const {
@@ -659,7 +713,8 @@ QByteArray PrintedReport::pdf() const {
         writer.setResolution(300);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Дальвента"));
-        print(&writer);
+        if (!print(&writer))
+            throw IoError(QStringLiteral("Не удалось составить PDF"));
     }
     return buffer.data();
 }

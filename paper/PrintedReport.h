@@ -30,6 +30,9 @@ struct PrintedReport {
         QList<QStringList> rows;
         QList<bool> figures; // per column: its cells are numbers, set right
         int repeated = 1;    // the columns on every band: the names
+        // The leading columns whose cells print blank where they repeat the
+        // row above: a question over its answers.
+        int grouped = 0;
     };
 
     QString title;
@@ -53,8 +56,9 @@ struct PrintedReport {
     bool wide() const;
 
     // Lays the document out on the device's pages and paints there the
-    // pages of the range asked for.
-    void print(QPagedPaintDevice* device) const;
-    // The document on A4, across when wide, as a PDF file's bytes.
+    // pages of the range asked for; false when the device took none.
+    bool print(QPagedPaintDevice* device) const;
+    // The document on A4, across when wide, as a PDF file's bytes; IoError
+    // when it cannot be made.
     QByteArray pdf() const;
 };

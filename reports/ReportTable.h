@@ -41,6 +41,9 @@ struct ReportTable {
     // The first line above that paper sets beside those before it: the
     // figures beside whose data they are. None: every line under the other.
     qsizetype besideFrom = -1;
+    // The leading columns whose repeats paper leaves blank, as a grouped
+    // list: the question over each of its answers.
+    int groupedColumns = 0;
     // The columns of files' paths, which paper shows as the files' names: a
     // share's path is of no use on paper.
     QList<qsizetype> fileColumns;

@@ -51,6 +51,7 @@ ReportTable responsesReport(const LessonStats& stats, const ReportScope& scope) 
         for (const LessonStats::Response& r : q.responses)
             answers.push_back({q, r});
     addFigureColumns(table, statsAnswerColumns(), answers);
+    table.groupedColumns = 2; // the question's № and text
     return table;
 }
 

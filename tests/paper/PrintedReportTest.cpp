@@ -97,6 +97,28 @@ TEST(PrintedReport, NoWordOfAHeaderOrACellIsBroken) {
               all.count(QStringLiteral("Электроэнцефалография")));
 }
 
+// A cell taller than a page (the pupils of a parallel who gave one answer)
+// goes on over pages under the header: no name is cut off.
+TEST(PrintedReport, ARowTallerThanAPageGoesOnOverPages) {
+    PrintedReport report;
+    report.title = QStringLiteral("Ответы на вопросы");
+    report.table.headers = {QStringLiteral("Ответ"), QStringLiteral("Ученики")};
+    QStringList pupils;
+    for (int p = 0; p < 700; ++p)
+        pupils.append(QStringLiteral("Ученик%1").arg(p, 3, 10, QChar(u'0')));
+    report.table.rows = {{QStringLiteral("Первый"), pupils.join(QStringLiteral(", "))},
+                         {QStringLiteral("Второй"), QStringLiteral("Последний Ученик")}};
+    const QStringList pages = pagesOf(report);
+    ASSERT_GE(pages.size(), 2);
+    const QString all = pages.join(u' ');
+    for (const QString& pupil : pupils)
+        EXPECT_TRUE(all.contains(pupil)) << pupil.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Последний Ученик")));
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.contains(QStringLiteral("Ученики")))
+            << "a page without the header: " << page.left(300).toStdString();
+}
+
 // A pupil's card names its files, not their paths on the share.
 TEST(PrintedReport, FileColumnsPrintTheFilesNames) {
     ReportTable table;

@@ -64,7 +64,12 @@ QString print(QWidget* parent, const PrintedReport& report, const QString& docNa
     const QString file =
         printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     const QDateTime before = QFileInfo(file).lastModified();
-    report.print(&printer);
+    if (!report.print(&printer)) {
+        Messages::show(file.isEmpty() ? QStringLiteral("Не удалось напечатать: принтер не "
+                                                       "принял ни одной страницы")
+                                      : QStringLiteral("Не удалось сохранить в файл ") + file);
+        return {};
+    }
     if (file.isEmpty())
         return {};
     // Painting does not say whether it could write: the file does.

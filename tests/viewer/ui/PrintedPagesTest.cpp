@@ -22,7 +22,7 @@ QStringList printed(const PrintedReport& report, bool across, const QString& pdf
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(across ? QPageLayout::Landscape : QPageLayout::Portrait);
-    report.print(&printer);
+    EXPECT_TRUE(report.print(&printer));
     return pdfPages(pdf);
 }
 
