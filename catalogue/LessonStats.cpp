@@ -391,8 +391,15 @@ private:
 
 // An answer no row got right, of three rows or more, that the stronger
 // pupils choose beyond chance: the key may be wrong.
+// The bound the rule reads: the interval's; where a correlation of ±100
+// has none, the figure itself, which no interval is narrower than.
+std::optional<double> boundOr(std::optional<double> bound, std::optional<double> figure) {
+    return bound ? bound : figure && std::abs(*figure) >= 100 ? figure : std::nullopt;
+}
+
 bool chosenByTheStronger(const LessonStats::Response& r) {
-    return r.rightCount == 0 && r.count >= 3 && r.discriminationLow && *r.discriminationLow > 0;
+    const std::optional<double> low = boundOr(r.discriminationLow, r.discrimination);
+    return r.rightCount == 0 && r.count >= 3 && low && *low > 0;
 }
 
 bool belowZero(std::optional<double> figure) { return figure && *figure < 0; }
@@ -427,7 +434,7 @@ QString discriminationText(const LessonStats::Question& q) {
 
 QString checkKeyWhy(const LessonStats::Question& q) {
     const auto doubted = std::find_if(q.responses.begin(), q.responses.end(), chosenByTheStronger);
-    if (belowZero(q.discriminationHigh) || doubted == q.responses.end())
+    if (belowZero(boundOr(q.discriminationHigh, q.discrimination)) || doubted == q.responses.end())
         return discriminationText(q) + QStringLiteral(": даже верхняя граница ниже нуля, верно "
                                                       "отвечают скорее слабые ученики — "
                                                       "проверьте ключ");
@@ -477,7 +484,7 @@ LessonStats::Verdict LessonStats::verdictOf(int rows, double facility,
                                             const std::vector<Response>& responses) {
     if (rows < 10)
         return Verdict::FewData;
-    if (belowZero(discriminationHigh) ||
+    if (belowZero(boundOr(discriminationHigh, discrimination)) ||
         std::any_of(responses.begin(), responses.end(), chosenByTheStronger))
         return Verdict::CheckKey;
     if (facility > 90)

@@ -110,6 +110,13 @@ LessonStats::Response answerOf(int count, int right, std::optional<double> low,
     return r;
 }
 
+// An answer whose rows are exactly the strongest: r = +1, no interval.
+LessonStats::Response perfectAnswer(int count) {
+    LessonStats::Response r = answerOf(count, 0, {});
+    r.discrimination = 100;
+    return r;
+}
+
 constexpr qint32 kMost = std::numeric_limits<qint32>::max();
 constexpr qint32 kLeast = std::numeric_limits<qint32>::min();
 
@@ -539,7 +546,10 @@ TEST(LessonStats, VerdictIsTheFirstRuleThatHolds) {
         {"9 rows, the key doubted", 9, 50, -60, -10, {answerOf(3, 0, 40)}, V::FewData},
         {"the upper bound just below 0", 10, 50, -60, -0.1, {}, V::CheckKey},
         {"the upper bound at 0", 10, 50, -60, 0, {}, V::WeakSpread},
-        {"no bounds", 10, 50, -100, {}, {}, V::WeakSpread},
+        // A correlation of ±100 has no interval, and needs none.
+        {"-100, no bounds", 10, 50, -100, {}, {}, V::CheckKey},
+        {"-99.9, no bounds yet", 10, 50, -99.9, {}, {}, V::WeakSpread},
+        {"a never-right answer of 3 rows at +100", 10, 50, 30, 60, {perfectAnswer(3)}, V::CheckKey},
         {"the key before too easy", 10, 95, -60, -0.1, {}, V::CheckKey},
         {"a never-right answer of 3 rows, low above 0",
          10,
