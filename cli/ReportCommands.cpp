@@ -327,9 +327,10 @@ int runStats(const QStringList& words) {
             const ReportScope scope =
                 lessonScope(lessonOf(passed), ScanFilters::scopeOf(args, passed));
             // A workbook always has room for the answers on a sheet of
-            // their own; CSV carries them only when asked.
+            // their own, and paper has them as the window prints them; CSV
+            // carries them only when asked.
             return statsReports(stats, scope, stats.hardestFirst(),
-                                withResponses || to.format == QStringLiteral("xlsx"));
+                                withResponses || to.format != QStringLiteral("csv"));
         });
     return 0;
 }

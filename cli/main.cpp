@@ -89,31 +89,32 @@ int runCommand(const Command& command, const QStringList& words) {
     });
 }
 
-// Whether the words ask for a PDF: by --format, or by the --output file's
-// suffix.
-bool asksForPdf(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray word(argv[i]);
-        const QByteArray next = i + 1 < argc ? QByteArray(argv[i + 1]).toLower() : QByteArray();
-        if ((word == "--format" && next == "pdf") || word == "--format=pdf" ||
-            (word == "--output" && next.endsWith(".pdf")) ||
-            (word.startsWith("--output=") && word.toLower().endsWith(".pdf")))
+// Whether any word mentions a PDF (by --format, or by the --output file's
+// suffix, in any of the parser's spellings): the command may lay out pages.
+bool mentionsPdf(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]).toLower().contains("pdf"))
             return true;
-    }
     return false;
+}
+
+QtMessageHandler qtOwnHandler = nullptr;
+
+// What the platform says as it works (no runtime folder, say) is no concern
+// of a command's user, whose error stream it would lead; its errors are.
+void platformMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtOwnHandler)
+        qtOwnHandler(type, context, text);
 }
 
 // A PDF is laid out in fonts, which a GUI application has: on Qt's
 // offscreen platform, so that no display is needed. Other commands start
 // without the GUI's cost.
 std::unique_ptr<QCoreApplication> application(int& argc, char* argv[]) {
-    if (!asksForPdf(argc, argv))
+    if (!mentionsPdf(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // What the platform says as it works (no runtime folder, say) is no
-    // concern of a command's user, whose error stream it would lead; the
-    // command's own messages do not go through Qt's.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    qtOwnHandler = qInstallMessageHandler(platformMessage);
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
