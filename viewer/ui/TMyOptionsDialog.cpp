@@ -59,9 +59,9 @@ TMyOptionsDialog::TMyOptionsDialog(QWidget* parent)
 
     connect(LEPathForResult, &QLineEdit::textChanged, this, [this] { LEPathForResultChange(); });
     connect(LESchool, &QLineEdit::textChanged, this,
-            [this](const QString& text) { bufRecOptions.author.school = text.trimmed(); });
+            [this](const QString& text) { bufRecOptions.author.school = text.simplified(); });
     connect(LETeacher, &QLineEdit::textChanged, this,
-            [this](const QString& text) { bufRecOptions.author.teacher = text.trimmed(); });
+            [this](const QString& text) { bufRecOptions.author.teacher = text.simplified(); });
     connect(SBPathForResult, &QToolButton::clicked, this,
             [this] { guarded([this] { SBPathForResultClick(); }); });
     connect(BBOk, &QPushButton::clicked, this, [this] { guarded([this] { BBOkClick(); }); });
