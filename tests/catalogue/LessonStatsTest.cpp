@@ -742,7 +742,8 @@ TEST(LessonStats, TheDemosRightKeysAreNotDoubted) {
         EXPECT_EQ(q.verdictWhy, QString::fromUtf8(c.why));
     }
     // The wrong answer of the stronger: within chance of none.
-    const LessonStats::Response& byMotion = questionOf(cases[1].rows).responses[1];
+    const LessonStats::Question asked = questionOf(cases[1].rows);
+    const LessonStats::Response& byMotion = asked.responses[1];
     ASSERT_EQ(ansiToWide(byMotion.answer), QStringLiteral("По движению"));
     EXPECT_EQ(byMotion.meanRest, 6.11);
     EXPECT_EQ(
