@@ -533,12 +533,12 @@ void paintMargins(QPainter& painter, const PrintedReport& report, const QRectF& 
     painter.save();
     painter.setFont(fonts.margin);
     painter.setPen(QColor(0x40, 0x40, 0x40));
-    const qreal textHeight = QFontMetricsF(fonts.margin, painter.device()).height();
+    const QFontMetricsF metrics(fonts.margin, painter.device());
+    const qreal textHeight = metrics.height();
     const QRectF top(page.left(), page.top(), page.width(), textHeight);
     const QString teacher =
         report.teacher.isEmpty() ? QString() : QStringLiteral("Учитель: ") + report.teacher;
     // A school's full name may be long: it gives way to the teacher's.
-    const QFontMetricsF metrics(fonts.margin, painter.device());
     const qreal teacherWidth = metrics.horizontalAdvance(teacher);
     painter.drawText(
         top, Qt::AlignLeft | Qt::AlignVCenter,
@@ -550,11 +550,8 @@ void paintMargins(QPainter& painter, const PrintedReport& report, const QRectF& 
                          QPointF(page.right(), page.top() + head * 0.75));
     const QRectF foot(page.left(), page.bottom() - textHeight, page.width(), textHeight);
     const QString pageText = QStringLiteral("стр. %1 из %2").arg(number).arg(count);
-    const qreal pageWidth =
-        QFontMetricsF(fonts.margin, painter.device()).horizontalAdvance(pageText);
-    const QString title =
-        QFontMetricsF(fonts.margin, painter.device())
-            .elidedText(report.title, Qt::ElideRight, page.width() - pageWidth * 2);
+    const QString title = metrics.elidedText(
+        report.title, Qt::ElideRight, page.width() - metrics.horizontalAdvance(pageText) * 2);
     painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, pageText);
     painter.restore();
