@@ -19,6 +19,7 @@ constexpr Field kFields[] = {
     {"MyTheme", [](const TWorkFilesRec& r) { return ansiToWide(r.MyTheme); }},
     {"MySubTheme", [](const TWorkFilesRec& r) { return ansiToWide(r.MySubTheme); }},
     {"MyScript", [](const TWorkFilesRec& r) { return r.MyScript.text(); }},
+    {"MyLessonType", [](const TWorkFilesRec& r) { return QString::number(r.MyLessonType); }},
     {"FIO", [](const TWorkFilesRec& r) { return ansiToWide(r.FIO); }},
     {"ResScore", [](const TWorkFilesRec& r) { return QString::number(r.ResScore); }},
     {"MyDateTime", [](const TWorkFilesRec& r) { return DateTimeValue::isoText(r.MyDateTime); }},

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr quint32 kMagic = 0x444c5643; // "DLVC"
-constexpr quint32 kVersion = 5;
+constexpr quint32 kVersion = 6;
 // A coarse file clock's tick: FAT keeps times to 2 s.
 constexpr qint64 kTickNanoseconds = 2'000'000'000;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;

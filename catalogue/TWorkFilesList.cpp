@@ -51,7 +51,8 @@ void TWorkFilesList::AddTWorkFilesRecFields(const AnsiString& MyClass,
                                             const AnsiString& MySubTheme, const QString& MyScript,
                                             const AnsiString& FIO, qint32 ResScore,
                                             double MyDateTime, const QString& FN) {
-    add({MyClass, MyClassLitera, MySubject, MyTheme, MySubTheme, MyScript, FIO, ResScore,
+    // The list's own fields; a lesson type comes only from a result's header.
+    add({MyClass, MyClassLitera, MySubject, MyTheme, MySubTheme, MyScript, FIO, ResScore, 0,
          MyDateTime, FN});
 }
 
@@ -60,7 +61,7 @@ void TWorkFilesList::InsertTWorkFilesRecFields(
     const AnsiString& MySubject, const AnsiString& MyTheme, const AnsiString& MySubTheme,
     const QString& MyScript, const AnsiString& FIO, qint32 ResScore, double MyDateTime,
     const QString& FN) {
-    insert(num, {MyClass, MyClassLitera, MySubject, MyTheme, MySubTheme, MyScript, FIO, ResScore,
+    insert(num, {MyClass, MyClassLitera, MySubject, MyTheme, MySubTheme, MyScript, FIO, ResScore, 0,
                  MyDateTime, FN});
 }
 

@@ -49,6 +49,7 @@ TWorkFilesRec recordFromHeader(const TResultTableKind& header, const QString& pa
     record.MySubTheme = cut(header.MySubTheme);
     record.FIO = cut(header.FIO);
     record.ResScore = header.ResScore;
+    record.MyLessonType = header.MyLessonType;
     record.MyScript = ansiToWide(cut(header.MyScript));
     record.MyDateTime = headerDateTime(header.MyTestDateTime);
     record.FN = path;

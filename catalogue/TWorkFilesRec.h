@@ -18,15 +18,16 @@ struct TWorkFilesRec {
     SharedWideText MyScript;
     SharedText FIO;
     qint32 ResScore = 0;
-    double MyDateTime = 0; // days since 30 December 1899
-    QString FN;            // full path of the result file
+    qint32 MyLessonType = 0; // see LessonTypes
+    double MyDateTime = 0;   // days since 30 December 1899
+    QString FN;              // full path of the result file
     qint32 iidw1 = -1;
     qint32 iidw2 = 0;
 
     // What the result's header gives: every field but the file's path.
     static auto headerFields(auto& r) {
         return std::tie(r.MyClass, r.MyClassLitera, r.MySubject, r.MyTheme, r.MySubTheme,
-                        r.MyScript, r.FIO, r.ResScore, r.MyDateTime);
+                        r.MyScript, r.FIO, r.ResScore, r.MyLessonType, r.MyDateTime);
     }
     static auto dataFields(auto& r) { return std::tuple_cat(headerFields(r), std::tie(r.FN)); }
 };

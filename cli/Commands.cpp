@@ -16,6 +16,11 @@ const QString kLessonFilters = QStringLiteral(
     "--subject физика находит «Физика», --lesson \"законы ньютона\" — «Законы\n"
     "Ньютона». Отчёт называет их так, как они написаны в результатах.\n");
 
+const QString kLessonTypes = QStringLiteral(
+    "\n--type: только уроки этих типов (MyLessonType), номера через запятую или слова:\n"
+    "тренировочный (0 и 1 — тренировочные тесты), опрос (2 — \"Опрос с оценкой\"),\n"
+    "контрольная (3 — \"Контрольная работа\"); --type 2,3 — опросы и контрольные.\n");
+
 const QString kReaders = QStringLiteral(
     "\n--readers N: сколько файлов читать одновременно, от 1 до 64 (по умолчанию 16):\n"
     "сетевая папка отвечает на много запросов сразу. 1 — файлы по одному.\n");
@@ -52,7 +57,8 @@ const QList<Command>& commands() {
         {"scan", "список результатов из папки, с фильтрами и сортировкой",
          QStringLiteral(
              "dalventa scan ПАПКА [--class КЛАСС] [--letter ЛИТЕРА] [--subject ПРЕДМЕТ]\n"
-             "        [--student УЧЕНИК] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
+             "        [--theme РАЗДЕЛ] [--lesson ТЕМА_УРОКА] [--student УЧЕНИК]\n"
+             "        [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ] [--type ТИП]\n"
              "        [--sort student|student-desc|date|date-desc] [--format csv|json]\n"
              "        [--output ФАЙЛ] [--no-cache] [--readers N]\n\n"
              "Просматривает папку с результатами и вложенные папки, как программа просмотра\n"
@@ -63,8 +69,8 @@ const QList<Command>& commands() {
              "Заголовки прочитанных файлов хранятся в кэше пользователя, и следующий просмотр\n"
              "той же папки открывает только новые и изменённые файлы; --no-cache читает все\n"
              "файлы заново и кэш не трогает.\n") +
-             kTextFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("csv")) +
-             kMachineCsv,
+             kTextFilters + kLessonTypes + kReaders + kNothingFound +
+             kOutputFile.arg(QStringLiteral("csv")) + kMachineCsv,
          runScan},
         {"show", "один результат целиком",
          QStringLiteral(
@@ -76,7 +82,7 @@ const QList<Command>& commands() {
         {"journal", "журнал класса: ученики и их оценки по урокам",
          QStringLiteral(
              "dalventa journal ПАПКА [--class КЛАСС] [--letter ЛИТЕРА] [--subject ПРЕДМЕТ]\n"
-             "        [--student УЧЕНИК] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
+             "        [--student УЧЕНИК] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ] [--type ТИП]\n"
              "        [--class-file ФАЙЛ.cls] [--order file|name]\n"
              "        [--attempts all|first|last|best]\n"
              "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
@@ -114,13 +120,14 @@ const QList<Command>& commands() {
              "counting — выбор --attempts; null — нет оценок или нет списка класса.\n"
              "csv и xlsx — таблица, как лист \"Журнал\" программы просмотра.\n"
              "Книга xlsx пишется только в файл.\n") +
-             kTextFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
-             kPaper + kMachineCsv,
+             kTextFilters + kLessonTypes + kReaders + kNothingFound +
+             kOutputFile.arg(QStringLiteral("json")) + kPaper + kMachineCsv,
          runJournal},
         {"stats", "статистика урока: оценки, надёжность теста и анализ вопросов",
          QStringLiteral(
              "dalventa stats ПАПКА --subject ПРЕДМЕТ --theme РАЗДЕЛ --lesson ТЕМА_УРОКА\n"
              "        [--class КЛАСС] [--letter ЛИТЕРА] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
+             "        [--type ТИП]\n"
              "        [--attempts all|first|last|best] [--responses]\n"
              "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
              "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
@@ -161,13 +168,13 @@ const QList<Command>& commands() {
              "Результат, который не удалось прочитать, называется в потоке ошибок и в\n"
              "unreadable, статистика выводится без него; если не удалось прочитать ни\n"
              "одного, код возврата 1. Неизвестное значение --attempts — код возврата 2.\n") +
-             kTextFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
-             kPaper + kMachineCsv,
+             kTextFilters + kLessonTypes + kReaders + kNothingFound +
+             kOutputFile.arg(QStringLiteral("json")) + kPaper + kMachineCsv,
          runStats},
         {"pupil", "карточка ученика: его результаты за год, средние и тренд",
          QStringLiteral(
              "dalventa pupil ПАПКА --class КЛАСС --letter ЛИТЕРА --name УЧЕНИК\n"
-             "        [--subject ПРЕДМЕТ] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
+             "        [--subject ПРЕДМЕТ] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ] [--type ТИП]\n"
              "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
              "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
              "Карточка ученика для разговора с родителями: его результаты, которые проходят\n"
@@ -187,13 +194,13 @@ const QList<Command>& commands() {
              "Результат, который не удалось прочитать, называется в потоке ошибок и в\n"
              "unreadable, карточка составляется без него; если не удалось прочитать ни\n"
              "одного, код возврата 1.\n") +
-             kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) + kPaper +
-             kMachineCsv,
+             kLessonTypes + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
+             kPaper + kMachineCsv,
          runPupil},
         {"compare", "сравнение классов по уроку: оценки, успеваемость, качество, вопросы",
          QStringLiteral(
              "dalventa compare ПАПКА --subject ПРЕДМЕТ --theme РАЗДЕЛ --lesson ТЕМА_УРОКА\n"
-             "        [--class КЛАСС] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
+             "        [--class КЛАСС] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ] [--type ТИП]\n"
              "        [--attempts all|first|last|best]\n"
              "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
              "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
@@ -211,8 +218,8 @@ const QList<Command>& commands() {
              "таблицы \"Сравнение классов\" и \"Вопросы по классам\". Книга xlsx пишется\n"
              "только в файл. Результат, который не удалось прочитать, называется в потоке\n"
              "ошибок и в unreadable; если не удалось прочитать ни одного, код возврата 1.\n") +
-             kLessonFilters + kReaders + kNothingFound + kOutputFile.arg(QStringLiteral("json")) +
-             kPaper + kMachineCsv,
+             kLessonFilters + kLessonTypes + kReaders + kNothingFound +
+             kOutputFile.arg(QStringLiteral("json")) + kPaper + kMachineCsv,
          runCompare},
         {"class-check", "проверка файла списка класса",
          QStringLiteral(

@@ -52,7 +52,7 @@ std::optional<PupilCard::Pupil> typedPupil(const Arguments& args) {
 
 int runPupil(const QStringList& words) {
     const Arguments args(words,
-                         QStringList{"class", "letter", "name", "subject", "from", "to"} +
+                         QStringList{"class", "letter", "name", "subject", "from", "to", "type"} +
                              Destination::kReportOptions + ScanFilters::scanOptionNames(),
                          {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");

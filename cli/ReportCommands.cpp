@@ -288,11 +288,11 @@ int runJournal(const QStringList& words) {
 }
 
 int runStats(const QStringList& words) {
-    const Arguments args(
-        words,
-        QStringList{"class", "letter", "subject", "theme", "lesson", "from", "to", "attempts"} +
-            Destination::kReportOptions + ScanFilters::scanOptionNames(),
-        {"no-cache", "responses"});
+    const Arguments args(words,
+                         QStringList{"class", "letter", "subject", "theme", "lesson", "from", "to",
+                                     "type", "attempts"} +
+                             Destination::kReportOptions + ScanFilters::scanOptionNames(),
+                         {"no-cache", "responses"});
     const QString folder = args.positional(0, "каталог с результатами");
     const LessonName lesson = lessonNameOf(args);
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
@@ -338,7 +338,7 @@ int runStats(const QStringList& words) {
 int runCompare(const QStringList& words) {
     const Arguments args(
         words,
-        QStringList{"class", "subject", "theme", "lesson", "from", "to", "attempts"} +
+        QStringList{"class", "subject", "theme", "lesson", "from", "to", "type", "attempts"} +
             Destination::kReportOptions + ScanFilters::scanOptionNames(),
         {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");

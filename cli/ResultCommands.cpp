@@ -21,10 +21,10 @@ namespace {
 QString catalogueJson(const TWorkFilesRec& r) {
     const QStringList fields = CatalogueFields::of(r);
     const QStringList& names = CatalogueFields::names();
+    static const QStringList numbers = {"ResScore", "MyLessonType"};
     JsonMembers members;
     for (qsizetype i = 0; i < fields.size(); ++i)
-        members.append(
-            {names[i], names[i] == QStringLiteral("ResScore") ? fields[i] : jsonString(fields[i])});
+        members.append({names[i], numbers.contains(names[i]) ? fields[i] : jsonString(fields[i])});
     return jsonObject(members);
 }
 
@@ -119,7 +119,8 @@ QString resultCsv(const TRezultListsKind& result) {
 
 int runScan(const QStringList& words) {
     const Arguments args(words,
-                         ScanFilters::optionNames() + ScanFilters::scanOptionNames() +
+                         ScanFilters::optionNames() + ScanFilters::lessonOptionNames() +
+                             ScanFilters::scanOptionNames() +
                              QStringList{"sort", "format", "output"},
                          {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");

@@ -57,10 +57,28 @@ int readersOf(const Arguments& args) {
     return readers;
 }
 
+LessonTypes typesOf(const Arguments& args) {
+    if (!args.has(QStringLiteral("type")))
+        return LessonTypes::all();
+    const QString given = args.option(QStringLiteral("type"));
+    if (const std::optional<LessonTypes> types = LessonTypes::parse(given))
+        return *types;
+    throw UsageError(QStringLiteral("--type: нужны номера типов урока от 0 до %1 через запятую "
+                                    "или тренировочный, опрос, контрольная, а не «%2»")
+                         .arg(LessonTypes::kLast)
+                         .arg(given));
+}
+
 } // namespace
 
 const QStringList& ScanFilters::optionNames() {
-    static const QStringList names = {"class", "letter", "subject", "student", "from", "to"};
+    static const QStringList names = {"class", "letter", "subject", "student",
+                                      "from",  "to",     "type"};
+    return names;
+}
+
+const QStringList& ScanFilters::lessonOptionNames() {
+    static const QStringList names = {"theme", "lesson"};
     return names;
 }
 
@@ -99,7 +117,15 @@ ScanFilters::Filters ScanFilters::Filters::of(const Arguments& args) {
         return value == all ? QString() : value;
     };
     const auto [from, to] = dateRange(args);
-    return {text("class"), text("letter"), text("subject"), text("student"), from, to};
+    return {text("class"),
+            text("letter"),
+            text("subject"),
+            text("student"),
+            text("theme"),
+            text("lesson"),
+            from,
+            to,
+            typesOf(args)};
 }
 
 bool ScanFilters::Filters::passes(const TWorkFilesRec& r) const {
@@ -108,6 +134,8 @@ bool ScanFilters::Filters::passes(const TWorkFilesRec& r) const {
     };
     return passesText(r.MyClass, myClass) && passesText(r.MyClassLitera, letter) &&
            passesText(r.MySubject, subject) && passesText(r.FIO, student) &&
+           passesText(r.MyTheme, theme) && passesText(r.MySubTheme, lesson) &&
+           types.passes(r.MyLessonType) &&
            ((from == 0 && to == 0) || (from <= r.MyDateTime && r.MyDateTime <= to));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/LessonTypes.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "reports/ReportScope.h"
 
@@ -16,6 +17,9 @@ namespace ScanFilters {
 
 // The filters' option names, for the commands' Arguments.
 const QStringList& optionNames();
+// The lesson's section and title, which scan and the figures of one lesson
+// take beside them.
+const QStringList& lessonOptionNames();
 // The options of the scan itself: --readers.
 const QStringList& scanOptionNames();
 
@@ -26,11 +30,15 @@ struct Filters {
     QString letter;
     QString subject;
     QString student;
+    QString theme;
+    QString lesson;
     double from = 0;
     double to = 0;
+    LessonTypes types = LessonTypes::all();
 
     // UsageError for a date not written as ДД.ММ.ГГГГ, or one the calendar
-    // does not have. Sets how many files the command reads at once from
+    // does not have, and for a --type that names no lesson type. Sets how many files the command
+    // reads at once from
     // --readers too: UsageError for a count that is no number from 1 to
     // Readers::kMost.
     static Filters of(const Arguments& args);

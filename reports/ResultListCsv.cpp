@@ -16,6 +16,7 @@ const QHash<QString, QString> kHeaders = {
     {QStringLiteral("MyTheme"), QStringLiteral("Раздел")},
     {QStringLiteral("MySubTheme"), QStringLiteral("Тема урока")},
     {QStringLiteral("MyScript"), QStringLiteral("Версия урока")},
+    {QStringLiteral("MyLessonType"), QStringLiteral("Тип урока")},
     {QStringLiteral("FIO"), QStringLiteral("Ученик")},
     {QStringLiteral("ResScore"), QStringLiteral("Оценка")},
     {QStringLiteral("MyDateTime"), QStringLiteral("Дата")},

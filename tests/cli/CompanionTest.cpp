@@ -28,7 +28,8 @@ protected:
     }
 
     void result(const char* relative, const char16_t* fio, const char16_t* cls,
-                const char16_t* letter, const char16_t* subject, const QDateTime& when, int mark) {
+                const char16_t* letter, const char16_t* subject, const QDateTime& when, int mark,
+                int lessonType = 0, const char16_t* theme = u"", const char16_t* lesson = u"") {
         const QString path = results + u'/' + QString::fromUtf8(relative);
         QDir().mkpath(QFileInfo(path).path());
         TRezultListsKind r;
@@ -36,6 +37,9 @@ protected:
         r.setMyClass(wideToAnsi(QStringView(cls)));
         r.setMyClassLitera(wideToAnsi(QStringView(letter)));
         r.setMySubject(wideToAnsi(QStringView(subject)));
+        r.setMyTheme(wideToAnsi(QStringView(theme)));
+        r.setMySubTheme(wideToAnsi(QStringView(lesson)));
+        r.setMyLessonType(lessonType);
         r.setMyScript("v1");
         r.setResScore(mark);
         r.setMyTestDateTime(when.toString(QStringLiteral("dd.MM.yyyy H:mm:ss")).toLatin1());
@@ -87,9 +91,9 @@ TEST_F(Companion, ScanWritesCsvAndJsonWithTheFieldsInOrder) {
     ASSERT_EQ(records.size(), 4);
     EXPECT_EQ(records[0],
               (QStringList{"MyClass", "MyClassLitera", "MySubject", "MyTheme", "MySubTheme",
-                           "MyScript", "FIO", "ResScore", "MyDateTime", "FN"}));
+                           "MyScript", "MyLessonType", "FIO", "ResScore", "MyDateTime", "FN"}));
     EXPECT_EQ(records[1],
-              (QStringList{"9", "Б", "Химия", "", "", "v1", "Агеева Анна", "5",
+              (QStringList{"9", "Б", "Химия", "", "", "v1", "0", "Агеева Анна", "5",
                            "2026-12-10T09:00:00", results + QStringLiteral("/9Б/Химия/b.rsl")}));
 
     const Outcome json = dalventa({"scan", results, "--format", "json"});
@@ -408,6 +412,49 @@ TEST_F(Companion, NothingFoundEndsWithCodeThreeAndWritesNoFile) {
                           QByteArray(earlier ? "earlier" : "none"))
                     << called;
         }
+    }
+}
+
+// The lesson's section, its title and its type narrow the list as the
+// viewer's filters do; a type that names none is a slip, told before any
+// file is read.
+TEST_F(Companion, ScanFiltersByLessonAndLessonType) {
+    result("9А/Физика/n1.rsl", u"Орлова Ева", u"9", u"А", u"Физика", at(14, 9), 4, 3, u"Механика",
+           u"Законы Ньютона");
+    result("9А/Физика/n2.rsl", u"Носов Лев", u"9", u"А", u"Физика", at(14, 10), 5, 2, u"Механика",
+           u"Импульс");
+    result("9А/Физика/n3.rsl", u"Зуев Ян", u"9", u"А", u"Физика", at(15, 9), 3, 1, u"Оптика",
+           u"Законы Ньютона");
+    const struct {
+        QStringList filters;
+        QStringList found;
+    } cases[] = {
+        {{"--type", "3"}, {"Орлова Ева"}},
+        {{"--type", "2,3"}, {"Носов Лев", "Орлова Ева"}},
+        {{"--type", "опрос, Контрольная"}, {"Носов Лев", "Орлова Ева"}},
+        {{"--type", "тренировочный", "--class", "9"}, {"Агеева Анна", "Зуев Ян", "Иванов Кирилл"}},
+        {{"--type", "1"}, {"Зуев Ян"}},
+        {{"--lesson", "законы ньютона"}, {"Зуев Ян", "Орлова Ева"}},
+        {{"--lesson", "Законы Ньютона", "--theme", "механика"}, {"Орлова Ева"}},
+        {{"--theme", "Механика", "--type", "2"}, {"Носов Лев"}},
+        {{"--lesson", "Законы"}, {}},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = dalventa(QStringList{"scan", results, "--format", "json"} + c.filters);
+        QStringList names;
+        for (const QJsonValue& v : run.json().array())
+            names.append(v[QStringLiteral("FIO")].toString());
+        EXPECT_EQ(names, c.found) << c.filters.join(u' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.found.isEmpty() ? 3 : 0) << c.filters.join(u' ').toStdString();
+    }
+    EXPECT_EQ(
+        dalventa({"scan", results, "--format", "json"}).json()[0][QStringLiteral("MyLessonType")],
+        QJsonValue(0));
+    for (const char* wrong : {"4", "-1", "экзамен", "", "2,"}) {
+        const Outcome run = dalventa({"scan", results, "--type", wrong});
+        EXPECT_EQ(run.exitCode, 2) << wrong;
+        EXPECT_TRUE(run.err.contains("--type")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
     }
 }
 

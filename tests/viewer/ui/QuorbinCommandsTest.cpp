@@ -138,13 +138,15 @@ TEST_F(QuorbinCommands, ExportWritesTheListAsShown) {
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "a byte-order mark for spreadsheets";
     const QList<QStringList> records = CsvText::parse(QString::fromUtf8(bytes), u';');
     ASSERT_EQ(records.size(), 3);
-    EXPECT_EQ(records[0], (QStringList{"Класс", "Литера", "Предмет", "Раздел", "Тема урока",
-                                       "Версия урока", "Ученик", "Оценка", "Дата", "Файл"}));
-    EXPECT_EQ(records[1].mid(0, 9),
-              (QStringList{"9", "А", "Физика", "Раздел", "Тема урока", "Версия 7", "Иванов Кирилл",
-                           "4", daysAgo(2).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))}));
-    EXPECT_EQ(records[2][6], QStringLiteral("Агеева Анна"));
-    EXPECT_EQ(QFileInfo(records[2][9]), QFileInfo(path("9Б/Химия/b.rsl")));
+    EXPECT_EQ(records[0],
+              (QStringList{"Класс", "Литера", "Предмет", "Раздел", "Тема урока", "Версия урока",
+                           "Тип урока", "Ученик", "Оценка", "Дата", "Файл"}));
+    EXPECT_EQ(
+        records[1].mid(0, 10),
+        (QStringList{"9", "А", "Физика", "Раздел", "Тема урока", "Версия 7", "0", "Иванов Кирилл",
+                     "4", daysAgo(2).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))}));
+    EXPECT_EQ(records[2][7], QStringLiteral("Агеева Анна"));
+    EXPECT_EQ(QFileInfo(records[2][10]), QFileInfo(path("9Б/Химия/b.rsl")));
     EXPECT_TRUE(ui<QLabel>("StatusHint")->text().contains(csv));
 
     // Cancelled: nothing written.
