@@ -61,6 +61,14 @@ bool ClassList::isOfClass(const AnsiString& myClass, const AnsiString& letter) c
     return key(myClass) == key(MyClass) && key(letter) == key(MyClassLitera);
 }
 
+std::vector<AnsiString> ClassList::absentFrom(const QSet<QString>& wrote) const {
+    std::vector<AnsiString> absent;
+    for (const AnsiString& name : names)
+        if (!wrote.contains(key(name)))
+            absent.push_back(name);
+    return absent;
+}
+
 QString ClassList::className() const { return ansiToWide(MyClass + MyClassLitera); }
 
 QString ClassList::repeatedNote() const {

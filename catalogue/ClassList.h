@@ -2,6 +2,7 @@
 
 #include "formats/TMyClassTable.h"
 
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -35,6 +36,9 @@ public:
     static QString key(const AnsiString& text);
     // Whether a result's class and letter are the list's.
     bool isOfClass(const AnsiString& myClass, const AnsiString& letter) const;
+    // The listed pupils whose name is not among those who wrote (names as
+    // key() gives them), in the list's order: who did not sit the test.
+    std::vector<AnsiString> absentFrom(const QSet<QString>& wrote) const;
     // "8В", as reports name a class.
     QString className() const;
     // What the journal says of the repeated names; empty when there are none.
