@@ -1,11 +1,15 @@
 #include "catalogue/PupilCard.h"
 
+#include "catalogue/LessonKey.h"
 #include "catalogue/ResultPoints.h"
 #include "catalogue/SchoolFigures.h"
 #include "common/DateTimeValue.h"
 #include "common/Rounding.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace {
@@ -16,6 +20,27 @@ std::optional<double> roundedPercent(const ResultPoints& points) {
         return std::nullopt;
     const qint64 sign = points.weights < 0 ? -1 : 1;
     return roundedRatio(sign * 100 * points.score, sign * points.weights, 1);
+}
+
+LessonKey lessonOf(const PupilCard::Counted& r) {
+    return LessonKey::of(ansiToWide(r.MySubject), ansiToWide(r.MyTheme), ansiToWide(r.MySubTheme));
+}
+
+// The percents of the last attempt of each lesson, in the order of those
+// attempts; a last attempt without points leaves its lesson out.
+std::vector<double> lastAttemptPercents(const std::vector<const PupilCard::Counted*>& results) {
+    QSet<LessonKey> seen;
+    std::vector<double> percents;
+    for (auto r = results.rbegin(); r != results.rend(); ++r) {
+        const LessonKey lesson = lessonOf(**r);
+        if (seen.contains(lesson))
+            continue;
+        seen.insert(lesson);
+        if ((*r)->percent)
+            percents.push_back(*(*r)->percent);
+    }
+    std::reverse(percents.begin(), percents.end());
+    return percents;
 }
 
 } // namespace
@@ -49,6 +74,8 @@ PupilCard PupilCard::ofResults(const std::vector<WholeResult>& results) {
     PupilCard card;
     SchoolFigures::Tally tally;
     std::vector<double> percents;
+    std::vector<Counted> counted;
+    QSet<LessonKey> taken;
     for (const auto& [file, read] : results) {
         const ResultPoints points = ResultPoints::of(read.ResultTable);
         // The figures from the points unrounded, as the lesson's statistics
@@ -56,15 +83,40 @@ PupilCard PupilCard::ofResults(const std::vector<WholeResult>& results) {
         tally.add({read.ResScore(), points.percent()});
         if (points.percent())
             percents.push_back(*points.percent());
+        counted.push_back({read.MySubject(), read.MyTheme(), read.MySubTheme(), read.ResScore(),
+                           points.percent()});
+        const LessonKey lesson = lessonOf(counted.back());
         card.results.push_back({DateTimeValue::parse(ansiToWide(read.MyTestDateTime())),
                                 read.MySubject(), read.MyTheme(), read.MySubTheme(),
-                                read.ResScore(), roundedPercent(points), file});
+                                read.ResScore(), roundedPercent(points), file,
+                                taken.contains(lesson)});
+        taken.insert(lesson);
     }
     const SchoolFigures figures = tally.figures();
     card.meanMark = figures.meanMark;
     card.meanPercent = figures.meanPercent;
     card.trend = trendOf(percents);
+    card.subjects = subjectsOf(counted);
     return card;
+}
+
+std::vector<PupilCard::Subject> PupilCard::subjectsOf(const std::vector<Counted>& results) {
+    std::map<QString, std::vector<int>> bySubject; // QString orders by code units
+    for (size_t i = 0; i < results.size(); ++i)
+        bySubject[lessonOf(results[i]).subject].push_back(int(i));
+    std::vector<Subject> subjects;
+    for (const auto& [folded, places] : bySubject) {
+        SchoolFigures::Tally tally;
+        std::vector<const Counted*> own;
+        for (const int place : places) {
+            own.push_back(&results[size_t(place)]);
+            tally.add({own.back()->ResScore, own.back()->percent});
+        }
+        const SchoolFigures figures = tally.figures();
+        subjects.push_back({own.front()->MySubject, figures.results, figures.meanMark,
+                            figures.meanPercent, trendOf(lastAttemptPercents(own)), places});
+    }
+    return subjects;
 }
 
 // With the places x = 1…n about their mean x̄ = (n + 1)/2, the slope is

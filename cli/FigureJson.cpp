@@ -14,6 +14,8 @@ QString figureJson(const FigureValue& value) {
             strings.append(jsonString(t));
         return jsonArray(strings, QStringLiteral(", "));
     }
+    if (const auto* yes = std::get_if<bool>(&value))
+        return jsonValue(*yes);
     if (const auto* range = std::get_if<FigureRange>(&value))
         return jsonArray({jsonNumber(range->low), jsonNumber(range->high)}, QStringLiteral(", "));
     return QStringLiteral("null");

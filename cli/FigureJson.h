@@ -7,7 +7,7 @@
 
 // A figure as the companion's JSON writes it: null for none, numbers as
 // JSON writes them, a text as a string, texts and a range's two ends as
-// arrays.
+// arrays, a yes or no as true or false.
 QString figureJson(const FigureValue& value);
 
 // A record's figures as members of a JSON object: every key of every

@@ -1,5 +1,6 @@
 // pupil: one pupil's results over the year with the mean mark, the mean
-// percent and the trend, printed or written as a file for people.
+// percent and the trend, in all and per subject, printed or written as a
+// file for people.
 
 #include "catalogue/AttemptChoice.h"
 #include "catalogue/PupilCard.h"
@@ -20,6 +21,9 @@ QString cardJson(const PupilCard& card) {
     QStringList results;
     for (const PupilCard::Result& r : card.results)
         results.append(jsonObject(figureMembers(PupilResults::columns(), r)));
+    QStringList subjects;
+    for (const PupilCard::Subject& s : card.subjects)
+        subjects.append(jsonObject(figureMembers(PupilSubjects::columns(), s)));
     QStringList unreadable;
     for (const QString& file : card.unreadable)
         unreadable.append(jsonString(file));
@@ -27,6 +31,7 @@ QString cardJson(const PupilCard& card) {
                        {"meanMark", jsonNumber(card.meanMark)},
                        {"meanPercent", jsonNumber(card.meanPercent)},
                        {"trend", jsonNumber(card.trend)},
+                       {"subjects", jsonArray(subjects)},
                        // Every result of the pupil's counts, as the other
                        // commands name what theirs count.
                        {"counting", jsonString(AttemptChoice::name(Attempts::All))},
@@ -88,8 +93,7 @@ int runPupil(const QStringList& words) {
         [&] {
             const TWorkFilesRec& passed =
                 catalogue.aTWorkFilesRec()[size_t(catalogue.GetNumByFN(files.first()))];
-            return QList<ReportTable>{
-                pupilReport(card, pupilScope(*pupil, ScanFilters::scopeOf(args, passed)))};
+            return pupilReports(card, pupilScope(*pupil, ScanFilters::scopeOf(args, passed)));
         });
     return 0;
 }

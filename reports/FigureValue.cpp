@@ -33,6 +33,8 @@ FigureValue Figure::range(std::optional<double> low, std::optional<double> high)
     return low && high ? FigureValue(FigureRange{*low, *high}) : FigureValue();
 }
 
+FigureValue Figure::yesNo(bool value) { return FigureValue(value); }
+
 QString Figure::read(const FigureValue& value, int decimals) {
     const auto fixed = [decimals](double number) { return QString::number(number, 'f', decimals); };
     return std::visit(
@@ -43,6 +45,7 @@ QString Figure::read(const FigureValue& value, int decimals) {
             [](const QString& text) { return text; },
             [](const QStringList& texts) { return texts.join(QStringLiteral(", ")); },
             [&](const FigureRange& range) { return fixed(range.low) + u'–' + fixed(range.high); },
+            [](bool yes) { return yes ? QStringLiteral("да") : QStringLiteral("нет"); },
         },
         value);
 }

@@ -16,8 +16,9 @@ struct FigureRange {
 
 // One figure of one row of a table: none, a whole number, a number shown
 // with its column's decimals, a text, texts (the pupils who gave an
-// answer) or a range.
-using FigureValue = std::variant<std::monostate, qint64, double, QString, QStringList, FigureRange>;
+// answer), a range or a yes or no (whether a result is a retake).
+using FigureValue =
+    std::variant<std::monostate, qint64, double, QString, QStringList, FigureRange, bool>;
 
 namespace Figure {
 
@@ -26,9 +27,10 @@ FigureValue whole(std::optional<qint64> value);
 FigureValue text(std::optional<QString> text);
 // None unless both ends are there.
 FigureValue range(std::optional<double> low, std::optional<double> high);
+FigureValue yesNo(bool value);
 
 // As a person reads it: nothing for none, numbers with the decimals, texts
-// one after another (", " between), a range "40.0–95.0".
+// one after another (", " between), a range "40.0–95.0", "да" or "нет".
 QString read(const FigureValue& value, int decimals);
 // As a report's cell holds it: an empty cell for none, a number as a
 // number, anything else as it reads.

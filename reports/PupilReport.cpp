@@ -53,3 +53,20 @@ ReportTable pupilReport(const PupilCard& card, const ReportScope& scope) {
     table.fileColumns = {table.headers.indexOf(QStringLiteral("Файл"))};
     return table;
 }
+
+ReportTable pupilSubjectsReport(const PupilCard& card, const ReportScope& scope) {
+    ReportTable table;
+    table.name = QStringLiteral("По предметам");
+    table.title = scope.title(QStringLiteral("Карточка ученика по предметам"));
+    table.above = scope.lines();
+    table.above.append(
+        {QStringLiteral("Тренд"), QStringLiteral("по последней попытке каждого урока предмета")});
+    table.besideFrom = scope.lines().size();
+    addFigureColumns(table, PupilSubjects::columns(), card.subjects);
+    table.frozenColumns = 1; // the subjects stay in view
+    return table;
+}
+
+QList<ReportTable> pupilReports(const PupilCard& card, const ReportScope& scope) {
+    return {pupilReport(card, scope), pupilSubjectsReport(card, scope)};
+}

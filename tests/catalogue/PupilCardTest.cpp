@@ -104,6 +104,7 @@ TEST(PupilCard, CardAsWorkedOutByHand) {
     EXPECT_EQ(card.trend, 20.5);
     EXPECT_FALSE(card.stopped);
 
+    // b.rsl retakes the lesson of a.rsl, at the same minute: after it by path.
     const struct {
         const char* when;
         const char16_t* subject;
@@ -112,14 +113,18 @@ TEST(PupilCard, CardAsWorkedOutByHand) {
         qint32 mark;
         std::optional<double> percent;
         const char* file;
+        bool retake;
     } expected[] = {
         {"05.10.2026 9:00", u"Алгебра", u"Уравнения", u"Линейные уравнения", 3, 33.3,
-         "7Б/Алгебра/k1.rsl"},
-        {"12.10.2026 10:00", u"Физика", u"Механика", u"Скорость", 4, 75.0, "7Б/Физика/k2.rsl"},
+         "7Б/Алгебра/k1.rsl", false},
+        {"12.10.2026 10:00", u"Физика", u"Механика", u"Скорость", 4, 75.0, "7Б/Физика/k2.rsl",
+         false},
         {"20.10.2026 9:00", u"Алгебра", u"Уравнения", u"Квадратные уравнения", 5, std::nullopt,
-         "7Б/Алгебра/k3.rsl"},
-        {"02.11.2026 9:00", u"Физика", u"Механика", u"Ускорение", 4, 80.0, "7Б/Физика/a.rsl"},
-        {"02.11.2026 9:00", u"Физика", u"Механика", u"Ускорение", 5, 100.0, "7Б/Физика/b.rsl"},
+         "7Б/Алгебра/k3.rsl", false},
+        {"02.11.2026 9:00", u"Физика", u"Механика", u"Ускорение", 4, 80.0, "7Б/Физика/a.rsl",
+         false},
+        {"02.11.2026 9:00", u"Физика", u"Механика", u"Ускорение", 5, 100.0, "7Б/Физика/b.rsl",
+         true},
     };
     ASSERT_EQ(card.results.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -133,6 +138,92 @@ TEST(PupilCard, CardAsWorkedOutByHand) {
         EXPECT_EQ(r.ResScore, e.mark);
         EXPECT_EQ(r.percent, e.percent);
         EXPECT_EQ(r.file, QString::fromUtf8(e.file));
+        EXPECT_EQ(r.retake, e.retake);
+    }
+    // Алгебра: marks 3 5, the one percent 33.3; Физика: marks 4 4 5, percents
+    // 75 80 100; two lessons each, too few for a trend.
+    ASSERT_EQ(card.subjects.size(), 2u);
+    const PupilCard::Subject& algebra = card.subjects[0];
+    const PupilCard::Subject& physics = card.subjects[1];
+    EXPECT_EQ(ansiToWide(algebra.MySubject), QStringLiteral("Алгебра"));
+    EXPECT_EQ(std::tie(algebra.results, algebra.meanMark, algebra.meanPercent, algebra.trend),
+              std::tuple(2, std::optional(4.0), std::optional(33.3), std::optional<double>()));
+    EXPECT_EQ(algebra.places, (std::vector<int>{0, 2}));
+    EXPECT_EQ(ansiToWide(physics.MySubject), QStringLiteral("Физика"));
+    EXPECT_EQ(std::tie(physics.results, physics.meanMark, physics.meanPercent, physics.trend),
+              std::tuple(3, std::optional(4.33), std::optional(85.0), std::optional<double>()));
+    EXPECT_EQ(physics.places, (std::vector<int>{1, 3, 4}));
+}
+
+// Each subject's figures over its own results, subjects as lessons are
+// told apart (folded) and ordered by their folded names; its trend over
+// the last attempt of each of its lessons, in the order of those attempts.
+TEST(PupilCard, SubjectsOfTheResults) {
+    struct Given {
+        const char16_t* subject;
+        const char16_t* lesson;
+        qint32 mark;
+        std::optional<double> percent;
+    };
+    struct Expected {
+        const char16_t* subject;
+        int results;
+        std::optional<double> meanMark, meanPercent, trend;
+        std::vector<int> places;
+    };
+    const struct {
+        const char* what;
+        std::vector<Given> results;
+        std::vector<Expected> subjects;
+    } cases[] = {
+        // Физика's last attempts in their order: Ускорение 60, Скорость 90,
+        // Сила 80, about place 2: (−60 + 80)/2 = +10. Its first attempts
+        // would give +20, all four +15, the lessons in their first order −5.
+        // Алгебра, first in code units though second to come: marks 4 5,
+        // one percent, two lessons.
+        {"two subjects interleaved, a retake",
+         {{u"Физика", u"Скорость", 3, 40},
+          {u"Алгебра", u"Линейные", 4, 70},
+          {u"Физика", u"Ускорение", 4, 60},
+          {u"физика", u"скорость", 5, 90},
+          {u"Алгебра", u"Квадратные", 5, std::nullopt},
+          {u"ФИЗИКА", u"Сила", 4, 80}},
+         {{u"Алгебра", 2, 4.5, 70.0, std::nullopt, {1, 4}},
+          {u"Физика", 4, 4.0, 67.5, 10.0, {0, 2, 3, 5}}}},
+        // Б's retake has no points: Б is out of the trend, not back at 60,
+        // and two percents tell no direction. The mean percent is of all
+        // three with points.
+        {"a last attempt without points",
+         {{u"Химия", u"А", 3, 50},
+          {u"Химия", u"Б", 4, 60},
+          {u"Химия", u"В", 4, 70},
+          {u"Химия", u"Б", 5, std::nullopt}},
+         {{u"Химия", 4, 4.0, 60.0, std::nullopt, {0, 1, 2, 3}}}},
+        // Unrounded as the card's own figures: 100/3 three times, 75.
+        {"percents unrounded",
+         {{u"Химия", u"А", 4, 100.0 / 3},
+          {u"Химия", u"Б", 4, 100.0 / 3},
+          {u"Химия", u"В", 4, 100.0 / 3},
+          {u"Химия", u"Г", 5, 75}},
+         {{u"Химия", 4, 4.25, 43.8, 12.5, {0, 1, 2, 3}}}},
+        {"no results", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<PupilCard::Counted> counted;
+        for (const Given& g : c.results)
+            counted.push_back({wideToAnsi(g.subject), wideToAnsi(u"Раздел"), wideToAnsi(g.lesson),
+                               g.mark, g.percent});
+        const std::vector<PupilCard::Subject> subjects = PupilCard::subjectsOf(counted);
+        ASSERT_EQ(subjects.size(), c.subjects.size());
+        for (size_t i = 0; i < subjects.size(); ++i) {
+            const PupilCard::Subject& s = subjects[i];
+            const Expected& e = c.subjects[i];
+            EXPECT_EQ(ansiToWide(s.MySubject), QStringView(e.subject)) << i;
+            EXPECT_EQ(std::tie(s.results, s.meanMark, s.meanPercent, s.trend, s.places),
+                      std::tie(e.results, e.meanMark, e.meanPercent, e.trend, e.places))
+                << i;
+        }
     }
 }
 

@@ -38,23 +38,32 @@ qsizetype recordStartingWith(const QList<QStringList>& records, const QString& t
 
 // The fixture's card as worked out by hand in PupilCardTest.cpp: his five
 // results, the namesakes of 7А and 8Б left out, the two of 02.11 9:00 by
-// path; a result without points has no percent.
+// path, the second a retake; a result without points has no percent; each
+// of his two subjects with its own figures.
 TEST_F(PupilCommand, JsonGivesTheCardWorkedOutByHand) {
     const QString expected = QStringLiteral(R"({"results": [
           {"date": "2026-10-05T09:00:00", "MySubject": "Алгебра", "MyTheme": "Уравнения",
-           "MySubTheme": "Линейные уравнения", "ResScore": 3, "percent": 33.3,
+           "MySubTheme": "Линейные уравнения", "retake": false, "ResScore": 3, "percent": 33.3,
            "file": "%1/k1.rsl"},
           {"date": "2026-10-12T10:00:00", "MySubject": "Физика", "MyTheme": "Механика",
-           "MySubTheme": "Скорость", "ResScore": 4, "percent": 75, "file": "%2/k2.rsl"},
+           "MySubTheme": "Скорость", "retake": false, "ResScore": 4, "percent": 75,
+           "file": "%2/k2.rsl"},
           {"date": "2026-10-20T09:00:00", "MySubject": "Алгебра", "MyTheme": "Уравнения",
-           "MySubTheme": "Квадратные уравнения", "ResScore": 5, "percent": null,
-           "file": "%1/k3.rsl"},
+           "MySubTheme": "Квадратные уравнения", "retake": false, "ResScore": 5,
+           "percent": null, "file": "%1/k3.rsl"},
           {"date": "2026-11-02T09:00:00", "MySubject": "Физика", "MyTheme": "Механика",
-           "MySubTheme": "Ускорение", "ResScore": 4, "percent": 80, "file": "%2/a.rsl"},
+           "MySubTheme": "Ускорение", "retake": false, "ResScore": 4, "percent": 80,
+           "file": "%2/a.rsl"},
           {"date": "2026-11-02T09:00:00", "MySubject": "Физика", "MyTheme": "Механика",
-           "MySubTheme": "Ускорение", "ResScore": 5, "percent": 100, "file": "%2/b.rsl"}],
-        "meanMark": 4.2, "meanPercent": 72.1, "trend": 20.5, "counting": "all",
-        "unreadable": []})")
+           "MySubTheme": "Ускорение", "retake": true, "ResScore": 5, "percent": 100,
+           "file": "%2/b.rsl"}],
+        "meanMark": 4.2, "meanPercent": 72.1, "trend": 20.5,
+        "subjects": [
+          {"MySubject": "Алгебра", "results": 2, "meanMark": 4, "meanPercent": 33.3,
+           "trend": null},
+          {"MySubject": "Физика", "results": 3, "meanMark": 4.33, "meanPercent": 85,
+           "trend": null}],
+        "counting": "all", "unreadable": []})")
                                  .arg(pupil.algebra, pupil.physics);
     const Outcome run = card();
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -62,8 +71,11 @@ TEST_F(PupilCommand, JsonGivesTheCardWorkedOutByHand) {
     EXPECT_EQ(run.json(), QJsonDocument::fromJson(expected.toUtf8())) << run.out.toStdString();
     // The keys in the order named.
     EXPECT_LT(run.out.indexOf("\"results\""), run.out.indexOf("\"meanMark\""));
-    EXPECT_LT(run.out.indexOf("\"trend\""), run.out.indexOf("\"unreadable\""));
+    EXPECT_LT(run.out.indexOf("\"trend\""), run.out.indexOf("\"subjects\""));
+    EXPECT_LT(run.out.indexOf("\"subjects\""), run.out.indexOf("\"counting\""));
+    EXPECT_LT(run.out.indexOf("\"counting\""), run.out.indexOf("\"unreadable\""));
     EXPECT_LT(run.out.indexOf("\"date\""), run.out.indexOf("\"MySubject\""));
+    EXPECT_LT(run.out.indexOf("\"MySubTheme\""), run.out.indexOf("\"retake\""));
 }
 
 // The subject as the filters take it, the pupil exactly as the results
@@ -117,8 +129,8 @@ TEST_F(PupilCommand, NothingFoundWritesNoFile) {
     }
 }
 
-// CSV for programs: whose card it is, the figures, then a row a result; a
-// workbook is the same sheet.
+// CSV for programs: whose card it is, the figures, then a row a result,
+// then the table per subject; a workbook holds the same two sheets.
 TEST_F(PupilCommand, CsvAndWorkbookHoldTheSheetOfThePupil) {
     const QList<QStringList> records = card({"--subject", "Физика", "--format", "csv"}).csv();
     EXPECT_EQ(records.value(0),
@@ -132,19 +144,32 @@ TEST_F(PupilCommand, CsvAndWorkbookHoldTheSheetOfThePupil) {
         EXPECT_TRUE(records.contains(line)) << line.join(u';').toStdString();
     const qsizetype header = recordStartingWith(records, QStringLiteral("Дата"));
     ASSERT_GE(header, 0);
-    EXPECT_EQ(records.value(header),
-              (QStringList{"Дата", "Предмет", "Раздел", "Урок", "Оценка", "Процент", "Файл"}));
-    ASSERT_EQ(records.size(), header + 4);
-    EXPECT_EQ(records[header + 1],
-              (QStringList{"12.10.2026 10:00", "Физика", "Механика", "Скорость", "4", "75.0",
+    EXPECT_EQ(records.value(header), (QStringList{"Дата", "Предмет", "Раздел", "Урок", "Попытка",
+                                                  "Оценка", "Процент", "Файл"}));
+    EXPECT_EQ(records.value(header + 1),
+              (QStringList{"12.10.2026 10:00", "Физика", "Механика", "Скорость", "", "4", "75.0",
                            pupil.physics + "/k2.rsl"}));
+    EXPECT_EQ(records.value(header + 3),
+              (QStringList{"02.11.2026 09:00", "Физика", "Механика", "Ускорение", "пересдача", "5",
+                           "100.0", pupil.physics + "/b.rsl"}));
+    const qsizetype subjectsTitle = recordStartingWith(
+        records, QStringLiteral("Карточка ученика по предметам — 7Б — Физика — Котов Илья — все "
+                                "даты"));
+    EXPECT_EQ(subjectsTitle, header + 5) << "after the results and a blank line";
+    const QStringList subjectsHeader{"Предмет", "Результатов", "Средний балл",
+                                     "Средний процент баллов", "Тренд процента, п. за урок"};
+    const qsizetype subjects = records.indexOf(subjectsHeader);
+    ASSERT_GT(subjects, subjectsTitle);
+    EXPECT_EQ(records.mid(subjects + 1), (QList<QStringList>{{"Физика", "3", "4.33", "85.0", ""}}));
 
     const QString book = path("карточка.xlsx");
     const Outcome written = card({"--output", book});
     ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(written.out), QStringLiteral("Записан файл %1\n").arg(book));
-    const QJsonObject sheet = workbookSheets(book)[0].toObject();
-    EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Ученик"));
+    const QJsonArray sheets = workbookSheets(book);
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].toObject()["name"].toString(), QStringLiteral("Ученик"));
+    EXPECT_EQ(sheets[1].toObject()["name"].toString(), QStringLiteral("По предметам"));
 }
 
 TEST_F(PupilCommand, WrongCallsAreUsageErrors) {

@@ -32,6 +32,8 @@ TEST(FigureValue, EachKindReadsAndIsHeldAsItIs) {
          {"Белова Дарья, Ёлкина Анна"}},
         {"range", Figure::range(40, 95.5), 1, "40.0–95.5", "40.0–95.5", {40.0, 95.5}},
         {"range without an end", Figure::range(40, std::nullopt), 1, "", QVariant(), {QVariant()}},
+        {"yes", Figure::yesNo(true), 1, "да", "да", {"да"}},
+        {"no", Figure::yesNo(false), 1, "нет", "нет", {"нет"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Figure::read(c.value, c.decimals), c.read) << c.what;

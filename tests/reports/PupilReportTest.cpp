@@ -40,9 +40,11 @@ TEST(PupilReport, WorkbookSaysWhoseCardItIsAndHoldsFiguresAsNumbers) {
     within.from = QDate(2026, 10, 1);
     within.made = QDate(2026, 12, 16);
     const QString book = dir.filePath(QStringLiteral("карточка.xlsx"));
-    ReportFiles::write(pupilReport(card, pupilScope(pupil, within)), book);
+    ReportFiles::write(pupilReports(card, pupilScope(pupil, within)), book);
 
-    const QJsonObject sheet = workbookSheets(book)[0].toObject();
+    const QJsonArray sheets = workbookSheets(book);
+    ASSERT_EQ(sheets.size(), 2);
+    const QJsonObject sheet = sheets[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Ученик"));
     EXPECT_EQ(workbookCell(sheet, 0, 0)[0].toString(),
               QStringLiteral("Карточка ученика — 7Б — Котов Илья — с 01.10.2026"));
@@ -69,14 +71,31 @@ TEST(PupilReport, WorkbookSaysWhoseCardItIsAndHoldsFiguresAsNumbers) {
     ASSERT_GT(header, 0);
     EXPECT_EQ(sheet["rows"].toArray().size(), header + 6);
     const QJsonArray first = sheet["rows"].toArray()[header + 1].toArray();
-    EXPECT_EQ(first,
-              (QJsonArray{QJsonArray{"05.10.2026 09:00", "str"}, QJsonArray{"Алгебра", "str"},
-                          QJsonArray{"Уравнения", "str"}, QJsonArray{"Линейные уравнения", "str"},
-                          QJsonArray{3, "int"}, QJsonArray{33.3, "float"},
-                          QJsonArray{fixture.algebra + "/k1.rsl", "str"}}));
-    EXPECT_EQ(workbookCell(sheet, header + 3, 5)[1].toString(), QStringLiteral("NoneType"))
+    EXPECT_EQ(
+        first,
+        (QJsonArray{QJsonArray{"05.10.2026 09:00", "str"}, QJsonArray{"Алгебра", "str"},
+                    QJsonArray{"Уравнения", "str"}, QJsonArray{"Линейные уравнения", "str"},
+                    QJsonArray{QJsonValue::Null, "NoneType"}, QJsonArray{3, "int"},
+                    QJsonArray{33.3, "float"}, QJsonArray{fixture.algebra + "/k1.rsl", "str"}}));
+    EXPECT_EQ(workbookCell(sheet, header + 3, 6)[1].toString(), QStringLiteral("NoneType"))
         << "no points, no percent";
-    EXPECT_EQ(workbookCell(sheet, header + 5, 5), (QJsonArray{100, "int"}));
+    EXPECT_EQ(workbookCell(sheet, header + 5, 4), (QJsonArray{"пересдача", "str"}));
+    EXPECT_EQ(workbookCell(sheet, header + 5, 6), (QJsonArray{100, "int"}));
+
+    // A row a subject, in the order of their names; no trend over two lessons.
+    const QJsonObject bySubject = sheets[1].toObject();
+    EXPECT_EQ(bySubject["name"].toString(), QStringLiteral("По предметам"));
+    const QJsonArray rows = bySubject["rows"].toArray();
+    const int subjects = int(rows.size()) - 3; // the header, then his two subjects
+    ASSERT_GT(subjects, 0);
+    EXPECT_EQ(workbookCell(bySubject, subjects, 1), (QJsonArray{"Результатов", "str"}));
+    const QJsonValue none = QJsonArray{QJsonValue::Null, "NoneType"};
+    EXPECT_EQ(rows[subjects + 1],
+              (QJsonArray{QJsonArray{"Алгебра", "str"}, QJsonArray{2, "int"}, QJsonArray{4, "int"},
+                          QJsonArray{33.3, "float"}, none}));
+    EXPECT_EQ(rows[subjects + 2],
+              (QJsonArray{QJsonArray{"Физика", "str"}, QJsonArray{3, "int"},
+                          QJsonArray{4.33, "float"}, QJsonArray{85, "int"}, none}));
 }
 
 TEST(PupilReport, TrendTextShowsTheSignAndTheDecimalsItHas) {

@@ -5,8 +5,8 @@
 #include "viewer/ui/FigureModel.h"
 
 // A pupil's results on the card, oldest first, in the sheet's columns
-// (PupilResults): when, which lesson, the mark and the percent of the
-// points, and the file.
+// (PupilResults): when, which lesson and whether a retake of it, the mark
+// and the percent of the points, and the file.
 class PupilModel : public FigureModel<PupilCard::Result> {
 public:
     using Column = PupilResults::Column;

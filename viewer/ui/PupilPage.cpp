@@ -1,6 +1,7 @@
 #include "viewer/ui/PupilPage.h"
 
 #include "common/DateTimeValue.h"
+#include "reports/PupilColumns.h"
 #include "viewer/ui/FigureChart.h"
 #include "viewer/ui/PupilModel.h"
 #include "widgets/ItemToolTips.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,8 +28,13 @@
 
 namespace {
 
-// The line and its points: the statistics' bars' colour.
-const QColor kPercentColour(70, 130, 180);
+// A subject's line and its points, the subjects in the card's order: the
+// first the statistics' bars' colour, the others as far from it and from
+// each other as a few colours can be, each readable on a light and a dark
+// chart.
+const QColor kSubjectColours[] = {QColor(70, 130, 180), QColor(230, 126, 34),
+                                  QColor(46, 139, 87),  QColor(155, 89, 182),
+                                  QColor(192, 57, 43),  QColor(127, 140, 141)};
 
 QString figure(const std::optional<double>& value, int decimals) {
     return value ? QString::number(*value, 'f', decimals) : QStringLiteral("—");
@@ -58,6 +65,7 @@ PupilPage::PupilPage(QWidget* parent)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
+    createSubjectTable();
     createChart();
     PupilTable = named(new QTableView(this), "PupilTable");
     model_ = new PupilModel(PupilTable);
@@ -77,13 +85,33 @@ PupilPage::PupilPage(QWidget* parent)
     splitter->setSizes({220, 260});
     body()->addWidget(PupilSummary);
     body()->addWidget(PupilUnreadable);
+    body()->addWidget(PupilSubjectTable, 0, Qt::AlignLeft);
     body()->addWidget(splitter, 1);
     showNone();
 }
 
+// As large as its rows and columns, no larger, without scroll bars: a
+// pupil has a few subjects, and each stays in view.
+void PupilPage::createSubjectTable() {
+    PupilSubjectTable = named(new QTableView(this), "PupilSubjectTable");
+    subjects_ = new FigureModel<PupilCard::Subject>(PupilSubjects::columns(), PupilSubjectTable);
+    PupilSubjectTable->setModel(subjects_);
+    PupilSubjectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PupilSubjectTable->setSelectionMode(QAbstractItemView::NoSelection);
+    PupilSubjectTable->setFocusPolicy(Qt::NoFocus);
+    PupilSubjectTable->verticalHeader()->hide();
+    PupilSubjectTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    PupilSubjectTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PupilSubjectTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PupilSubjectTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    PupilSubjectTable->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    PupilSubjectTable->setWordWrap(false);
+    ItemToolTips::install(PupilSubjectTable);
+}
+
 void PupilPage::createChart() {
     chart_ = newFigureChart(QStringLiteral("Процент баллов и оценки"), palette());
-    chart_->legend()->hide();
+    chart_->legend()->setAlignment(Qt::AlignBottom);
     timeAxis_ = new QDateTimeAxis;
     timeAxis_->setFormat(QStringLiteral("dd.MM"));
     percentAxis_ = new QValueAxis;
@@ -118,6 +146,8 @@ void PupilPage::clearFigures() {
     PupilSummary->clear();
     PupilUnreadable->clear();
     PupilUnreadable->hide();
+    subjects_->show({});
+    PupilSubjectTable->hide();
     model_->show({});
     showChart({});
 }
@@ -137,51 +167,71 @@ void PupilPage::showWhole(const QVariant& figures, const QVariant& whose) {
                        (card.unreadable.size() > kNamed ? QStringLiteral(", …") : QString())));
     PupilUnreadable->setToolTip(PlainText::asWritten(card.unreadable.join(u'\n')));
     PupilUnreadable->setVisible(!card.unreadable.isEmpty());
+    subjects_->show(card.subjects);
+    PupilSubjectTable->resizeColumnsToContents();
+    // No taller than its rows, even one: a scroll area's least height is
+    // more than a row.
+    PupilSubjectTable->setFixedHeight(PupilSubjectTable->sizeHint().height());
+    PupilSubjectTable->setVisible(!card.subjects.empty());
     model_->show(card.results);
     PupilTable->resizeColumnsToContents();
-    showChart(card.results);
+    showChart(card);
     shown_.emplace(std::move(card), whose.value<PupilCard::Pupil>());
 }
 
-void PupilPage::showChart(const std::vector<PupilCard::Result>& results) {
+// A line a subject through its results with a percent, each point
+// labelled with its mark; the legend names the subjects when there are
+// several.
+void PupilPage::showChart(const PupilCard& card) {
     chart_->removeAllSeries();
-    auto* line = new QLineSeries;
-    line->setColor(kPercentColour);
-    // A set of points a mark, each point labelled with it.
-    std::map<qint32, QScatterSeries*> marks;
-    qint64 first = 0, last = 0;
-    for (const PupilCard::Result& r : results) {
-        if (!r.percent || !r.MyDateTime)
-            continue; // nothing to put on the line
-        const qint64 at = msecsOf(*r.MyDateTime);
-        first = line->count() == 0 ? at : std::min(first, at);
-        last = std::max(last, at);
-        line->append(qreal(at), *r.percent);
-        QScatterSeries*& points = marks[r.ResScore];
-        if (!points) {
-            points = new QScatterSeries;
-            points->setMarkerSize(9);
-            points->setColor(kPercentColour);
-            points->setPointLabelsFormat(QString::number(r.ResScore));
-            points->setPointLabelsVisible(true);
-            points->setPointLabelsClipping(false);
-            points->setPointLabelsColor(palette().color(QPalette::WindowText));
+    chart_->legend()->setVisible(card.subjects.size() > 1);
+    std::optional<std::pair<qint64, qint64>> span; // first and last on the chart
+    for (size_t s = 0; s < card.subjects.size(); ++s) {
+        const PupilCard::Subject& subject = card.subjects[s];
+        const QColor colour = kSubjectColours[s % std::size(kSubjectColours)];
+        auto* line = new QLineSeries;
+        line->setName(ansiToWide(subject.MySubject).toHtmlEscaped()); // a legend's labels are HTML
+        line->setColor(colour);
+        // A set of points a mark, each point labelled with it.
+        std::map<qint32, QScatterSeries*> marks;
+        for (const int place : subject.places) {
+            const PupilCard::Result& r = card.results[size_t(place)];
+            if (!r.percent || !r.MyDateTime)
+                continue; // nothing to put on the line
+            const qint64 at = msecsOf(*r.MyDateTime);
+            span = span ? std::pair(std::min(span->first, at), std::max(span->second, at))
+                        : std::pair(at, at);
+            line->append(qreal(at), *r.percent);
+            QScatterSeries*& points = marks[r.ResScore];
+            if (!points) {
+                points = new QScatterSeries;
+                points->setMarkerSize(9);
+                points->setColor(colour);
+                points->setPointLabelsFormat(QString::number(r.ResScore));
+                points->setPointLabelsVisible(true);
+                points->setPointLabelsClipping(false);
+                points->setPointLabelsColor(palette().color(QPalette::WindowText));
+            }
+            points->append(qreal(at), *r.percent);
         }
-        points->append(qreal(at), *r.percent);
-    }
-    chart_->addSeries(line);
-    line->attachAxis(timeAxis_);
-    line->attachAxis(percentAxis_);
-    for (const auto& [mark, points] : marks) {
-        chart_->addSeries(points);
-        points->attachAxis(timeAxis_);
-        points->attachAxis(percentAxis_);
+        addToChart(line);
+        for (const auto& [mark, points] : marks) {
+            addToChart(points);
+            for (QLegendMarker* marker : chart_->legend()->markers(points))
+                marker->setVisible(false); // the legend names the lines alone
+        }
     }
     // A day on either side, so that the first and last marks are not cut.
     constexpr qint64 kDay = 24 * 60 * 60 * 1000;
-    const QDateTime from = QDateTime::fromMSecsSinceEpoch(line->count() ? first - kDay : 0);
-    timeAxis_->setRange(from, line->count() ? QDateTime::fromMSecsSinceEpoch(last + kDay)
-                                            : from.addDays(1));
+    const QDateTime from = QDateTime::fromMSecsSinceEpoch(span ? span->first - kDay : 0);
+    timeAxis_->setRange(from, span ? QDateTime::fromMSecsSinceEpoch(span->second + kDay)
+                                   : from.addDays(1));
+}
+
+void PupilPage::addToChart(QAbstractSeries* series) {
+    chart_->addSeries(series);
+    series->attachAxis(timeAxis_);
+    series->attachAxis(percentAxis_);
 }
 
 QString PupilPage::notReady() const {
@@ -193,11 +243,10 @@ std::optional<FiguresPage::Report> PupilPage::report(const ReportScope& within) 
     if (!shown_)
         return std::nullopt;
     const ReportScope scope = pupilScope(shown_->second, within);
-    const ReportTable table = pupilReport(shown_->first, scope);
-    PrintedReport printed = PrintedReport::of(table);
+    const QList<ReportTable> tables = pupilReports(shown_->first, scope);
+    PrintedReport printed = PrintedReport::of(tables);
     printed.picture = PupilChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return Report{{table},
-                  printed,
-                  scope.fileName(QStringLiteral("Карточка ученика"), {}),
-                  QStringLiteral("Карточка ученика сохранена в файл %1")};
+    return Report{tables, printed, scope.fileName(QStringLiteral("Карточка ученика"), {}),
+                  QStringLiteral("Карточка ученика сохранена в файл %1"),
+                  true}; // the subjects are the card's as its results are
 }

@@ -2,10 +2,12 @@
 
 #include "catalogue/PupilCard.h"
 #include "reports/PupilReport.h"
+#include "viewer/ui/FigureModel.h"
 #include "viewer/ui/FiguresPage.h"
 
 #include <optional>
 
+class QAbstractSeries;
 class QChart;
 class QChartView;
 class QDateTimeAxis;
@@ -16,8 +18,9 @@ class PupilModel;
 
 // A pupil's card as the viewer shows it, for a talk with the parents: who,
 // the reading's progress while the results are read, the mean mark, the
-// mean percent and the trend, a line of the percents over time with the
-// marks at its points, and the table of the results.
+// mean percent and the trend, the same per subject, a line of the percents
+// over time a subject with the marks at its points, and the table of the
+// results with the retakes marked.
 class PupilPage : public FiguresPage {
     Q_OBJECT
 
@@ -39,11 +42,15 @@ protected:
     void showWhole(const QVariant& figures, const QVariant& whose) override;
 
 private:
+    void createSubjectTable();
     void createChart();
-    void showChart(const std::vector<PupilCard::Result>& results);
+    void showChart(const PupilCard& card);
+    void addToChart(QAbstractSeries* series);
 
     QLabel* PupilSummary;
     QLabel* PupilUnreadable;
+    QTableView* PupilSubjectTable;
+    FigureModel<PupilCard::Subject>* subjects_;
     QChart* chart_;
     QDateTimeAxis* timeAxis_;
     QValueAxis* percentAxis_;

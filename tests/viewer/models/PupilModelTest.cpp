@@ -7,26 +7,28 @@
 #include <gtest/gtest.h>
 
 // A result a row, oldest first as the card gives them; a result without
-// points has no percent, and says why.
+// points has no percent, and says why; a retake is marked.
 TEST(PupilModel, ShowsEachResultOfTheCard) {
     PupilModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const auto result = [](const char* when, const char16_t* lesson, qint32 mark,
-                           std::optional<double> percent, const char* file) {
+                           std::optional<double> percent, const char* file, bool retake) {
         return PupilCard::Result{DateTimeValue::parse(QLatin1String(when)),
                                  wideToAnsi(u"Физика"),
                                  wideToAnsi(u"Механика"),
                                  wideToAnsi(lesson),
                                  mark,
                                  percent,
-                                 QString::fromUtf8(file)};
+                                 QString::fromUtf8(file),
+                                 retake};
     };
-    model.show({result("12.10.2026 10:00:00", u"Скорость", 4, 75.0, "/р/7Б/Физика/k2.rsl"),
-                result("02.11.2026 9:05:00", u"Ускорение", 5, std::nullopt, "/р/7Б/Физика/b.rsl")});
+    model.show(
+        {result("12.10.2026 10:00:00", u"Скорость", 4, 75.0, "/р/7Б/Физика/k2.rsl", false),
+         result("02.11.2026 9:05:00", u"Скорость", 5, std::nullopt, "/р/7Б/Физика/b.rsl", true)});
     ASSERT_EQ(model.columnCount(), int(PupilModel::ColumnCount));
     const QStringList rows[] = {
-        {"12.10.2026 10:00", "Физика", "Механика", "Скорость", "4", "75.0", "k2.rsl"},
-        {"02.11.2026 09:05", "Физика", "Механика", "Ускорение", "5", "", "b.rsl"},
+        {"12.10.2026 10:00", "Физика", "Механика", "Скорость", "", "4", "75.0", "k2.rsl"},
+        {"02.11.2026 09:05", "Физика", "Механика", "Скорость", "пересдача", "5", "", "b.rsl"},
     };
     for (int row = 0; row < 2; ++row) {
         QStringList cells;

@@ -13,6 +13,7 @@
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QScatterSeries>
@@ -70,6 +71,37 @@ protected:
                     percents.append(point.y());
         return percents;
     }
+    // The lines by the names the legend gives them, with their percents.
+    std::map<QString, QList<qreal>> subjectLines() const {
+        std::map<QString, QList<qreal>> lines;
+        for (QAbstractSeries* series : ui<QChartView>("PupilChart")->chart()->series())
+            if (series->type() == QAbstractSeries::SeriesTypeLine)
+                for (const QPointF& point : static_cast<QLineSeries*>(series)->points())
+                    lines[series->name()].append(point.y());
+        return lines;
+    }
+    QStringList legendNames() const {
+        QLegend* legend = ui<QChartView>("PupilChart")->chart()->legend();
+        QStringList names;
+        QApplication::processEvents(); // the legend shows its markers as it lays them out
+        if (legend->isVisible())
+            for (QLegendMarker* marker : legend->markers())
+                if (marker->isVisible())
+                    names.append(marker->label());
+        return names;
+    }
+    QList<QStringList> subjectRows() const {
+        const QAbstractItemModel* model = ui<QTableView>("PupilSubjectTable")->model();
+        QList<QStringList> rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells.append(model->index(row, column).data().toString());
+            rows.append(cells);
+        }
+        return rows;
+    }
+
     std::map<QString, qsizetype> markedPoints() const {
         std::map<QString, qsizetype> marks;
         for (QAbstractSeries* series : ui<QChartView>("PupilChart")->chart()->series())
@@ -115,6 +147,26 @@ TEST_F(QuorbinPupil, TheCardOfTheSelectedResultsPupilFollowsTheListsFilters) {
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
 }
 
+// His two subjects each with their figures under the summary and a line
+// of their own named in the legend; his retake of "Ускорение" is marked.
+// Narrowed to one subject, the card has one line and needs no legend.
+TEST_F(QuorbinPupil, EachSubjectHasItsFiguresAndItsLineAndTheRetakeIsMarked) {
+    startOnHisCard();
+    EXPECT_FALSE(ui<QTableView>("PupilSubjectTable")->isHidden());
+    EXPECT_EQ(subjectRows(), (QList<QStringList>{{"Алгебра", "2", "4.00", "33.3", ""},
+                                                 {"Физика", "3", "4.33", "85.0", ""}}));
+    EXPECT_EQ(cardColumn(PupilModel::Retake), (QStringList{"", "", "", "", "пересдача"}));
+    EXPECT_EQ(subjectLines(),
+              (std::map<QString, QList<qreal>>{{"Алгебра", {33.3}}, {"Физика", {75, 80, 100}}}));
+    EXPECT_EQ(legendNames(), (QStringList{"Алгебра", "Физика"}));
+
+    choose(ui<QComboBox>("ComboBoxFilterBySubject"), QStringLiteral("Физика"));
+    waitForCard();
+    EXPECT_EQ(subjectRows(), (QList<QStringList>{{"Физика", "3", "4.33", "85.0", ""}}));
+    EXPECT_EQ(subjectLines(), (std::map<QString, QList<qreal>>{{"Физика", {75, 80, 100}}}));
+    EXPECT_TRUE(legendNames().isEmpty());
+}
+
 // A student's row of the journal opens his card; the list chooses his
 // latest result, as the card is of the selected result's pupil. The rows
 // under the students have no menu.
@@ -157,8 +209,10 @@ TEST_F(QuorbinPupil, TheJournalsMenuOpensAStudentsCard) {
 TEST_F(QuorbinPupil, ThePrintAndTheWorkbookNameWhoseCardItIs) {
     startOnHisCard();
     const QString printed = printedText();
-    for (const char* text : {"Карточка ученика — 7Б — Котов Илья — все даты", "Средний балл",
-                             "Тренд процента, п. за тест", "Линейные уравнения", "Ускорение"})
+    for (const char* text :
+         {"Карточка ученика — 7Б — Котов Илья — все даты", "Средний балл",
+          "Тренд процента, п. за тест", "Линейные уравнения", "Ускорение", "пересдача",
+          "Карточка ученика по предметам — 7Б — Котов Илья", "Тренд процента, п. за урок"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text;
     // Its files by name, not by their path on the share.
     EXPECT_TRUE(printed.contains(QStringLiteral("k1.rsl")));
@@ -173,13 +227,17 @@ TEST_F(QuorbinPupil, ThePrintAndTheWorkbookNameWhoseCardItIs) {
         dialogs.askedStarts.last().endsWith(QStringLiteral("/Карточка ученика 7Б Котов Илья %1.csv")
                                                 .arg(QDate::currentDate().toString(Qt::ISODate))))
         << dialogs.askedStarts.last().toStdString();
-    const QJsonObject sheet = workbookSheets(book)[0].toObject();
+    const QJsonArray sheets = workbookSheets(book);
+    const QJsonObject sheet = sheets[0].toObject();
     EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Ученик"));
     EXPECT_EQ(workbookCell(sheet, 0, 0)[0].toString(),
               QStringLiteral("Карточка ученика — 7Б — Котов Илья — все даты"));
-    // For a Russian spreadsheet: semicolons and decimal commas.
+    EXPECT_EQ(sheets[1].toObject()["name"].toString(), QStringLiteral("По предметам"));
+    // For a Russian spreadsheet: semicolons and decimal commas; the
+    // subjects' table after the results'.
     const QList<QStringList> records = CsvText::parse(QString::fromUtf8(readBytes(csv)), u';');
     EXPECT_TRUE(records.contains(QStringList{"Средний процент баллов", "72,1"}));
+    EXPECT_TRUE(records.contains(QStringList{"Физика", "3", "4,33", "85,0", ""}));
     EXPECT_TRUE(ui<QLabel>("StatusHint")->text().contains(csv));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
 }
