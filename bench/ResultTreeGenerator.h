@@ -38,10 +38,30 @@ public:
     // clear of writeTree's in a demo folder.
     QStringList writeClassLessons(const QString& root);
 
+    // Writes the second term of the same parallel in two more subjects,
+    // Химия and Русский язык, from 09.11.2026 to 17.12.2026: in each, three
+    // quizzes with a mark, a training test taken by whoever chose to, some
+    // twice, and a test paper at the term's end. A few pupils miss a lesson,
+    // one was ill for a week; a pupil marked 2 sits it again the next day,
+    // as does one away on a test paper's day. Always the same files for a
+    // seed, numbered from 1001, 2001 and 3001 for "В", "А" and "Б", clear of
+    // writeClassLessons' and writeTree's.
+    QStringList writeTermLessons(const QString& root);
+
+    // The texts of writeTermLessons' lessons that Windows-1251 lacks a
+    // character of, which a station would write as "?"; none when the bank is
+    // right.
+    static QStringList termTextsOutsideCodePage();
+
     // Writes the class file of 8 "В" as its teacher keeps it: the pupils of
     // writeClassLessons and two who have no results, by surname, with
     // passwords and personal folders. Always the same file for a seed.
     void writeClassFile(const QString& path) const;
+
+    // Writes such a class file of each class of the parallel into the folder,
+    // named as the class ("8А.cls"), each with pupils who have sat nothing
+    // yet; 8 "В"'s as writeClassFile writes it. Returns the paths written.
+    QStringList writeClassFiles(const QString& folder) const;
 
     // One result as a testing station would write it.
     void makeResult(TRezultListsKind& result);
@@ -55,7 +75,6 @@ private:
     QDateTime pickDateTime();
     // Indexes into the bank of subjects and their lessons.
     void fillResult(TRezultListsKind& result, const Pupil& pupil, int subject, int lesson);
-    static QString saveInTree(const QString& root, const TRezultListsKind& result, int number);
 
     Options options_;
     QRandomGenerator random_;

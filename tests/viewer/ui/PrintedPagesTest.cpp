@@ -71,10 +71,14 @@ TEST(PrintedPages, AJournalIsHeadedOnEveryPageAndNoPupilsRowIsCut) {
     } journals[] = {
         {"8В", "8", wideToAnsi(u"В"), 1}, {"all classes", {}, {}, 0}, // as many as it takes
     };
+    // One subject's lessons, as wide as the paper: every page holds whole
+    // rows. A journal wider than that goes on in bands, each with the names
+    // but not every heading (PrintedReportTest).
+    const AnsiString subject = wideToAnsi(u"Химия");
     for (const auto& j : journals) {
-        const auto [journal, pages] =
-            printJournal(catalogue, catalogue.IndexesComplex(j.schoolClass, j.letter, {}, {}, 0, 0),
-                         dir.filePath(QStringLiteral("journal.pdf")));
+        const auto [journal, pages] = printJournal(
+            catalogue, catalogue.IndexesComplex(j.schoolClass, j.letter, subject, {}, 0, 0),
+            dir.filePath(QStringLiteral("journal.pdf")));
         if (j.pages > 0) {
             EXPECT_EQ(pages.size(), j.pages) << j.what;
         }

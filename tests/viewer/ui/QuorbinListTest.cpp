@@ -159,7 +159,7 @@ TEST_F(QuorbinList, TheFirstStartOpensLargeWhereTheScreenAllows) {
 // class and the date in view where there is room, the longest name never cut.
 TEST_F(QuorbinList, TheListIsAsWideAsItsColumnsUpToHalfTheWindow) {
     const QString demo = QStringLiteral(DALVENTA_DEMO "/results");
-    for (const int width : {1800, 1000}) {
+    for (const int width : {2200, 1000}) {
         writeBytes(settings, QStringLiteral("[Form]\nWidth=%1\nHeight=700\n[MyRecOptions]\n"
                                             "MyPathForResult=%2\n")
                                  .arg(width)
@@ -177,7 +177,7 @@ TEST_F(QuorbinList, TheListIsAsWideAsItsColumnsUpToHalfTheWindow) {
         const auto* pages = ui<QTabWidget>("PageControlMain");
         EXPECT_LE(pages->tabBar()->sizeHint().width(), pages->width()) << width;
         const int dateEnd = list()->columnViewportPosition(kDate) + list()->columnWidth(kDate);
-        if (width == 1800) {
+        if (width == 2200) {
             EXPECT_LT(panes[0], panes[1]);
             EXPECT_LE(dateEnd, list()->viewport()->width());
         } else {
