@@ -50,3 +50,19 @@ QList<qint32> LessonTypes::codes() const {
             codes.append(type);
     return codes;
 }
+
+QString LessonTypes::names() const {
+    if (isAll())
+        return QStringLiteral("все");
+    QStringList names;
+    if (passes(0) && passes(1))
+        names.append(QStringLiteral("тренировочные"));
+    else if (passes(0) || passes(1))
+        names.append(passes(0) ? QStringLiteral("тренировочные без ограничения времени")
+                               : QStringLiteral("тренировочные с ограничением времени"));
+    if (passes(2))
+        names.append(QStringLiteral("опросы"));
+    if (passes(3))
+        names.append(QStringLiteral("контрольные"));
+    return names.join(QStringLiteral(", "));
+}

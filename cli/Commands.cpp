@@ -227,6 +227,39 @@ const QList<Command>& commands() {
              kLessonFilters + kLessonTypes + kReaders + kNothingFound +
              kOutputFile.arg(QStringLiteral("json")) + kPaper + kMachineCsv,
          runCompare},
+        {"term", "итоги четверти: классы, параллели и школа по предметам",
+         QStringLiteral(
+             "dalventa term ПАПКА [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ] [--class КЛАСС]\n"
+             "        [--letter ЛИТЕРА] [--subject ПРЕДМЕТ] [--type ТИП]\n"
+             "        [--attempts first|last|best|all] [--classes ПАПКА_СПИСКОВ]\n"
+             "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
+             "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
+             "По результатам, которые проходят фильтры, для каждого класса (номер и\n"
+             "литера) и предмета выводит: сколько разных уроков (предмет, раздел и тема\n"
+             "урока) и учеников, сколько результатов учтено, средний балл, успеваемость,\n"
+             "качество знаний и СОУ, % (по оценкам от 1 до 5); то же по параллелям (номер\n"
+             "класса и предмет), по каждому предмету в школе и по всему вместе. Классы по\n"
+             "номеру как числу, затем по литере, затем по предмету.\n"
+             "--attempts: какой результат ученика за урок учитывать: last — последний (по\n"
+             "умолчанию), first — первый, best — с наибольшим процентом баллов (для него\n"
+             "результаты урока, сданного не раз, читаются целиком), all — все.\n"
+             "--classes: папка с файлами списков классов (*.cls); файл относится к классу,\n"
+             "записанному в нём самом. Тогда listed — сколько учеников в списке, missed —\n"
+             "по каждому уроку строки ученики списка без результата этого урока, сложенные\n"
+             "(имена сравниваются как в журнале). У параллели, предмета и итога — суммы,\n"
+             "если список есть у каждого их класса, иначе null. Два файла одного класса —\n"
+             "код возврата 2; файл или папку, которые не удалось прочитать, — 1.\n"
+             "json: {counting, from, to, types, rows: [{MyClass, MyClassLitera,\n"
+             "MySubject, lessons, wrote, results, meanMark, success, quality, sou, listed,\n"
+             "missed}], parallels: [{MyClass, MySubject, ...}], school: [{MySubject,\n"
+             "...}], total: {lessons, ...}}; from, to — даты фильтра (ISO), types — номера\n"
+             "типов --type; null — нет фильтра или величину нельзя определить. csv и\n"
+             "xlsx — листы \"Классы\", \"Параллели\" и \"Школа\"; pdf — одна таблица:\n"
+             "строка на класс, параллель и школу, под каждым предметом успеваемость,\n"
+             "качество и СОУ.\n") +
+             kTextFilters + kLessonTypes + kReaders + kNothingFound +
+             kOutputFile.arg(QStringLiteral("json")) + kPaper + kMachineCsv,
+         runTerm},
         {"class-check", "проверка файла списка класса",
          QStringLiteral(
              "dalventa class-check ФАЙЛ\n\n"

@@ -18,6 +18,7 @@ int runJournal(const QStringList& words);
 int runStats(const QStringList& words);
 int runPupil(const QStringList& words);
 int runCompare(const QStringList& words);
+int runTerm(const QStringList& words);
 int runClassCheck(const QStringList& words);
 int runClassShow(const QStringList& words);
 int runClassImport(const QStringList& words);

@@ -7,11 +7,11 @@
 #include "catalogue/LessonKey.h"
 #include "catalogue/LessonName.h"
 #include "catalogue/LessonStats.h"
-#include "catalogue/ResultPoints.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Destination.h"
 #include "cli/FigureJson.h"
+#include "cli/ReportOptions.h"
 #include "cli/ScanFilters.h"
 #include "cli/TextOutput.h"
 #include "common/DateTimeValue.h"
@@ -143,14 +143,6 @@ QString comparisonJson(const ClassComparison& comparison) {
                        {"unreadable", jsonArray(unreadable)}});
 }
 
-Attempts attemptsOf(const Arguments& args, Attempts fallback = Attempts::All) {
-    const QString name = args.option(QStringLiteral("attempts"), AttemptChoice::name(fallback));
-    if (const std::optional<Attempts> attempts = AttemptChoice::parse(name))
-        return *attempts;
-    throw UsageError(
-        QStringLiteral("Неизвестный выбор попыток %1: нужно all, first, last или best").arg(name));
-}
-
 // The lesson asked for by --subject, --theme and --lesson, all of them.
 LessonName lessonNameOf(const Arguments& args) {
     for (const char* name : {"subject", "theme", "lesson"})
@@ -224,24 +216,10 @@ std::optional<ClassList> classListOf(const Arguments& args, const ScanFilters::F
     return list;
 }
 
-// The percent of the points of a result, read whole from its file: the
-// catalogue holds none, and the best attempt is the one of the highest. A
-// result that can no longer be read is told and competes without one.
-std::function<std::optional<double>(int)> percentsFrom(const TWorkFilesList& catalogue) {
-    return [&catalogue](int index) -> std::optional<double> {
-        const QString file = catalogue.GetFN(index);
-        const std::optional<TRezultListsKind> result = readWholeResult(file);
-        if (!result) {
-            err(QStringLiteral("Результат %1 не удалось прочитать; лучшая попытка выбрана без "
-                               "него\n")
-                    .arg(file));
-            return std::nullopt;
-        }
-        return ResultPoints::of(result->ResultTable).percent();
-    };
-}
-
 } // namespace
+
+using ReportOptions::attemptsOf;
+using ReportOptions::percentsFrom;
 
 int runJournal(const QStringList& words) {
     const Arguments args(words,

@@ -45,3 +45,17 @@ TEST(LessonTypes, AllLetsThroughEvenTypesNoStationWrites) {
     EXPECT_EQ(LessonTypes::quizzes().codes(), QList<qint32>{2});
     EXPECT_EQ(LessonTypes::testPapers().codes(), QList<qint32>{3});
 }
+
+TEST(LessonTypes, NamesAsAReportSaysThem) {
+    const struct {
+        const char* text;
+        const char* names;
+    } cases[] = {{"2,3", "опросы, контрольные"},
+                 {"тренировочный", "тренировочные"},
+                 {"1", "тренировочные с ограничением времени"},
+                 {"0,3", "тренировочные без ограничения времени, контрольные"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LessonTypes::parse(QString::fromUtf8(c.text))->names(),
+                  QString::fromUtf8(c.names));
+    EXPECT_EQ(LessonTypes::all().names(), QStringLiteral("все"));
+}

@@ -1,0 +1,130 @@
+#include "reports/TermReport.h"
+
+#include "catalogue/FoldedText.h"
+#include "reports/FigureTable.h"
+#include "reports/TermColumns.h"
+
+#include <QHash>
+
+namespace {
+
+using Row = TermFigures::Row;
+
+// Whose data: the scope's lines but the section and the lesson, as a term
+// is over every lesson…
+QList<QVariantList> scopeLines(const ReportScope& scope) {
+    QList<QVariantList> lines = scope.lines();
+    lines.removeIf([](const QVariantList& line) {
+        return line.value(0) == QStringLiteral("Раздел") ||
+               line.value(0) == QStringLiteral("Тема урока");
+    });
+    return lines;
+}
+
+// …then what its figures count.
+QList<QVariantList> basisLines(const TermFigures& term, const ReportScope& scope,
+                               const LessonTypes& types) {
+    return scopeLines(scope) +
+           QList<QVariantList>{{QStringLiteral("Типы уроков"), types.names()},
+                               {QStringLiteral("Попытки"), AttemptChoice::label(term.counting)}};
+}
+
+ReportTable sheet(const QString& name, const QString& what, const TermFigures& term,
+                  const ReportScope& scope, const LessonTypes& types,
+                  const FigureColumns<Row>& columns, const std::vector<Row>& rows) {
+    ReportTable table;
+    table.name = name;
+    table.title = scope.title(what);
+    table.above = basisLines(term, scope, types);
+    addFigureColumns(table, columns, rows);
+    table.frozenColumns = int(columns.size() - TermColumns::figures().size());
+    return table;
+}
+
+QString subjectKey(const Row& row) { return FoldedText::of(ansiToWide(row.MySubject)); }
+
+// A line of the paper's table: its name, then under each subject the
+// school figures of the row of that subject, empty where there is none.
+QVariantList paperLine(const QString& name, const std::vector<const Row*>& rows,
+                       const QStringList& subjects) {
+    QHash<QString, const Row*> bySubject;
+    for (const Row* row : rows)
+        bySubject.insert(subjectKey(*row), row);
+    QVariantList cells{name};
+    for (const QString& subject : subjects) {
+        const Row* row = bySubject.value(subject);
+        for (const auto& figure :
+             {&SchoolFigures::success, &SchoolFigures::quality, &SchoolFigures::sou})
+            cells.append(row ? ReportTable::number(row->figures.*figure) : QVariant());
+    }
+    return cells;
+}
+
+} // namespace
+
+QList<ReportTable> termReports(const TermFigures& term, const ReportScope& scope,
+                               const LessonTypes& types) {
+    std::vector<Row> school = term.school;
+    school.push_back(term.total);
+    school.back().MySubject = wideToAnsi(u"Всего");
+    return {sheet(QStringLiteral("Классы"), QStringLiteral("Итоги по классам"), term, scope, types,
+                  TermColumns::classes(), term.rows),
+            sheet(QStringLiteral("Параллели"), QStringLiteral("Итоги по параллелям"), term, scope,
+                  types, TermColumns::parallels(), term.parallels),
+            sheet(QStringLiteral("Школа"), QStringLiteral("Итоги по школе"), term, scope, types,
+                  TermColumns::school(), school)};
+}
+
+ReportTable termPaperReport(const TermFigures& term, const ReportScope& scope,
+                            const LessonTypes& types) {
+    ReportTable table;
+    table.name = QStringLiteral("Итоги");
+    table.title = scope.title(QStringLiteral("Итоги по классам и предметам"));
+    table.above = basisLines(term, scope, types);
+    // Two columns of whose-data lines, as even as they go: the table below
+    // them fits a school's page.
+    table.besideFrom = (table.above.size() + 1) / 2;
+    table.headers.append(QStringLiteral("Класс"));
+    table.groups.append({QString(), 1});
+    table.decimals.append(0);
+    QStringList subjects;
+    for (const Row& row : term.school) {
+        subjects.append(subjectKey(row));
+        table.groups.append({ansiToWide(row.MySubject), 3});
+        table.headers +=
+            {QStringLiteral("Усп., %"), QStringLiteral("Кач., %"), QStringLiteral("СОУ, %")};
+        table.decimals += {1, 1, 1};
+    }
+    table.frozenColumns = 1;
+    // Each class's subjects on its line, each parallel's after its classes
+    // when it has more than one.
+    for (size_t i = 0; i < term.rows.size();) {
+        const AnsiString& number = term.rows[i].MyClass;
+        int letters = 0;
+        while (i < term.rows.size() && term.rows[i].MyClass == number) {
+            std::vector<const Row*> ofClass;
+            const AnsiString& letter = term.rows[i].MyClassLitera;
+            for (; i < term.rows.size() && term.rows[i].MyClass == number &&
+                   term.rows[i].MyClassLitera == letter;
+                 ++i)
+                ofClass.push_back(&term.rows[i]);
+            table.rows.append(
+                paperLine(TermColumns::className(*ofClass.front()), ofClass, subjects));
+            ++letters;
+        }
+        if (letters > 1) {
+            std::vector<const Row*> parallel;
+            for (const Row& row : term.parallels)
+                if (row.MyClass == number)
+                    parallel.push_back(&row);
+            table.rows.append(
+                paperLine(QStringLiteral("%1-е классы").arg(ansiToWide(number).trimmed()), parallel,
+                          subjects));
+        }
+    }
+    std::vector<const Row*> school;
+    for (const Row& row : term.school)
+        school.push_back(&row);
+    table.rows.append(paperLine(QStringLiteral("Школа"), school, subjects));
+    return table;
+}
