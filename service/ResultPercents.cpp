@@ -17,6 +17,17 @@ std::optional<std::optional<double>> ResultPercents::of(const TWorkFilesRec& r) 
     return found->percent;
 }
 
+std::function<std::optional<double>(int)> ResultPercents::lookup(const TWorkFilesList& catalogue,
+                                                                 QList<Wanted>* unread) const {
+    return [this, &catalogue, unread](int index) -> std::optional<double> {
+        const TWorkFilesRec& r = catalogue.aTWorkFilesRec()[size_t(index)];
+        if (const auto known = of(r))
+            return *known;
+        unread->append({r.FN, r.MyDateTime});
+        return std::nullopt;
+    };
+}
+
 void ResultPercents::read(const QList<Wanted>& results) {
     reading_->read(
         [this, results](const BackgroundReading::Progress& progress) -> std::function<void()> {

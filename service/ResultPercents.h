@@ -1,12 +1,13 @@
 #pragma once
 
-#include "catalogue/TWorkFilesRec.h"
+#include "catalogue/TWorkFilesList.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class BackgroundReading;
@@ -30,6 +31,10 @@ public:
     // points or could not be read, so that it never beats one with a
     // percent. Nothing while it is not read.
     std::optional<std::optional<double>> of(const TWorkFilesRec& r) const;
+    // The percent of a catalogue record's result as figures ask it: none
+    // while it is not read, and then the result is added to unread.
+    std::function<std::optional<double>(int)> lookup(const TWorkFilesList& catalogue,
+                                                     QList<Wanted>* unread) const;
     // Reads the results, dropping a reading under way; ready() when they are
     // known.
     void read(const QList<Wanted>& results);

@@ -2,6 +2,7 @@
 
 #include "reports/CompareReport.h"
 #include "viewer/ui/FigureChart.h"
+#include "viewer/ui/ReportTableWidget.h"
 #include "widgets/ItemToolTips.h"
 #include "widgets/Named.h"
 #include "widgets/PlainText.h"
@@ -44,60 +45,6 @@ QColor markColour(int mark) {
     }
 }
 
-QTableWidget* newTable(QWidget* parent, const char* name) {
-    auto* table = named(new QTableWidget(parent), name);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->verticalHeader()->hide();
-    // Headers wrap over three lines: the figures' columns are as narrow as
-    // their numbers, and the page has room for every one of them.
-    table->horizontalHeader()->setDefaultAlignment(
-        Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
-    table->horizontalHeader()->setMinimumHeight(3 * table->fontMetrics().height() + 6);
-    table->setWordWrap(false);
-    ItemToolTips::install(table);
-    return table;
-}
-
-// The table's cells as a report shows them, numbers to the right.
-void fill(QTableWidget* widget, const ReportTable& table) {
-    widget->clear();
-    widget->setColumnCount(int(table.headers.size()));
-    widget->setHorizontalHeaderLabels(table.headers);
-    widget->setRowCount(int(table.rows.size()));
-    for (qsizetype row = 0; row < table.rows.size(); ++row)
-        for (qsizetype column = 0; column < table.rows[row].size(); ++column) {
-            const QVariant& cell = table.rows[row][column];
-            auto* item = new QTableWidgetItem(table.text(cell, row, column));
-            if (cell.typeId() != QMetaType::QString)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            else
-                item->setToolTip(item->text()); // a long question is cut in its cell
-            widget->setItem(int(row), int(column), item);
-        }
-    // As wide as the cells and a header's longest word, not its whole text.
-    constexpr int kPadding = 16;
-    const QFontMetrics metrics = widget->fontMetrics();
-    for (int column = 0; column < widget->columnCount(); ++column) {
-        int widest = 0;
-        for (const QString& word : table.headers[column].split(u' '))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
-        for (int row = 0; row < widget->rowCount(); ++row)
-            if (const QTableWidgetItem* item = widget->item(row, column))
-                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
-        widget->setColumnWidth(column, widest + kPadding);
-    }
-}
-
-void bold(QTableWidget* widget, int row) {
-    for (int column = 0; column < widget->columnCount(); ++column)
-        if (QTableWidgetItem* item = widget->item(row, column)) {
-            QFont font = item->font();
-            font.setBold(true);
-            item->setFont(font);
-        }
-}
-
 } // namespace
 
 ComparePage::ComparePage(QWidget* parent)
@@ -114,7 +61,7 @@ ComparePage::ComparePage(QWidget* parent)
                    .noneTitle = QStringLiteral("Выберите результат в списке: здесь появятся "
                                                "классы, писавшие его урок")},
                   parent) {
-    CompareClasses = newTable(this, "CompareClasses");
+    CompareClasses = ReportTableWidget::create(this, "CompareClasses");
     createChart();
     CompareQuestionsTitle =
         named(new QLabel(QStringLiteral("Решаемость вопросов по классам, %: от красного (никто не "
@@ -123,7 +70,7 @@ ComparePage::ComparePage(QWidget* parent)
                          this),
               "CompareQuestionsTitle");
     CompareQuestionsTitle->setWordWrap(true);
-    CompareQuestions = newTable(this, "CompareQuestions");
+    CompareQuestions = ReportTableWidget::create(this, "CompareQuestions");
 
     auto* classes = new QWidget(this);
     auto* classesRow = new QHBoxLayout(classes);
@@ -194,12 +141,10 @@ void ComparePage::showWhole(const QVariant& figures, const QVariant& whose) {
     }
     const ReportScope scope = lessonScope(lesson, {});
     const ReportTable classes = classesReport(comparison, scope);
-    fill(CompareClasses, classes);
-    for (qsizetype i = 0; i < classes.toolTips.size(); ++i)
-        CompareClasses->horizontalHeaderItem(int(i))->setToolTip(classes.toolTips[i]);
-    bold(CompareClasses, CompareClasses->rowCount() - 1); // all of them
+    ReportTableWidget::fill(CompareClasses, classes);
+    ReportTableWidget::bold(CompareClasses, CompareClasses->rowCount() - 1); // all of them
     const ReportTable questions = questionsByClassReport(comparison, scope);
-    fill(CompareQuestions, questions);
+    ReportTableWidget::fill(CompareQuestions, questions);
     for (qsizetype row = 0; row < questions.rows.size(); ++row)
         for (qsizetype column = questions.frozenColumns; column < questions.rows[row].size();
              ++column)

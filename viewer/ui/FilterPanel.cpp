@@ -105,6 +105,17 @@ void FilterPanel::showChoices(const ShownCatalogue::Choices& choices) {
     ::showChoices(CBFilterByFIO, choices.students);
 }
 
+void FilterPanel::chooseClassAndSubject(const QString& myClass, const QString& letter,
+                                        const QString& subject) {
+    const auto choose = [](QComboBox* list, const QString& value) {
+        list->setCurrentIndex(std::max(0, list->findText(value, Qt::MatchExactly)));
+    };
+    choose(ComboBoxMyClass, myClass);
+    choose(ComboBoxMyLitera, letter);
+    choose(ComboBoxFilterBySubject, subject);
+    CBFilterByFIO->setCurrentIndex(0);
+}
+
 void FilterPanel::showAllDates() {
     const QSignalBlocker fromBlocker(DTPFilterFrom);
     const QSignalBlocker toBlocker(DTPFilterTo);

@@ -134,13 +134,7 @@ Journal JournalModel::make() {
     classListNote_ = options.classList ? options.classList->repeatedNote() : QString();
     QList<ResultPercents::Wanted> unread;
     if (options.attempts == Attempts::Best)
-        options.percentOf = [&](int index) -> std::optional<double> {
-            const TWorkFilesRec& r = catalogue.aTWorkFilesRec()[size_t(index)];
-            if (const auto known = percents_->of(r))
-                return *known;
-            unread.append({r.FN, r.MyDateTime});
-            return std::nullopt;
-        };
+        options.percentOf = percents_->lookup(catalogue, &unread);
     Journal journal = Journal::of(catalogue, rows, options);
     waiting_ = !unread.isEmpty();
     if (!waiting_) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 class JournalPage;
+class TermPage;
 class QAction;
 class QLabel;
 class QMenu;
@@ -98,6 +99,9 @@ private:
     // the row's name: that result chosen in the list, as the card is of the
     // selected result's pupil.
     void openPupilCard(const QString& latestFile, const QString& name);
+    // A row of the term's classes: the list narrowed to the class and
+    // subject, and their journal on show.
+    void openJournalOf(const QString& myClass, const QString& letter, const QString& subject);
     // The pages of figures follow the selected result while on show; a
     // reading the teacher stopped is read again only when she asks.
     void statsMayHaveChanged(bool readStoppedAgain = false);
@@ -174,6 +178,7 @@ private:
     PupilPage* pupilPage_;
     // Every page of figures, in the order of their tabs, and those that
     // follow the selected result with what reads for them.
+    TermPage* termPage_;
     std::vector<FiguresPage*> pages_;
     std::vector<std::pair<FiguresPage*, SelectionFollower*>> followed_;
 

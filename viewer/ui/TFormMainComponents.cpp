@@ -14,6 +14,7 @@
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/StatsPage.h"
 #include "viewer/ui/TFormMain.h"
+#include "viewer/ui/TermPage.h"
 #include "viewer/ui/ViewerParts.h"
 #include "widgets/CutCellToolTips.h"
 #include "widgets/EventGuard.h"
@@ -149,12 +150,14 @@ QWidget* TFormMain::createRightPage() {
     auto* statsPage = new StatsPage(this);
     pupilPage_ = new PupilPage(this);
     auto* comparePage = new ComparePage(this);
-    pages_ = {journalPage_, statsPage, pupilPage_, comparePage};
+    termPage_ = new TermPage(shown(), this);
+    pages_ = {journalPage_, statsPage, pupilPage_, comparePage, termPage_};
     followed_ = {{statsPage, service_->follow(FigurePlans::lessonStats)},
                  {pupilPage_, service_->follow(FigurePlans::pupilCard)},
                  {comparePage, service_->follow(FigurePlans::classComparison)}};
     const QStringList tabs{QStringLiteral("Журнал"), QStringLiteral("Статистика урока"),
-                           QStringLiteral("Ученик"), QStringLiteral("Сравнение классов")};
+                           QStringLiteral("Ученик"), QStringLiteral("Сравнение классов"),
+                           QStringLiteral("Итоги")};
     for (size_t i = 0; i < pages_.size(); ++i)
         PageControlMain->addTab(pages_[i], tabs[qsizetype(i)]);
     return PageControlMain;
@@ -191,6 +194,7 @@ void TFormMain::connectService() {
     connect(service_, &ResultsService::filesRewritten, this, [this](const QStringList& files) {
         guarded([&] {
             journalPage_->model()->forgetPercents(files);
+            termPage_->forgetPercents(files);
             statsMayHaveChanged();
         });
     });
@@ -248,6 +252,10 @@ void TFormMain::connectEvents() {
             [this] { guarded([this] { pageChanged(); }); });
     connect(journalPage_, &JournalPage::resultChosen, this,
             [this](const QString& fn) { guarded([&] { openFromJournal(fn); }); });
+    connect(termPage_, &TermPage::journalChosen, this,
+            [this](const QString& myClass, const QString& letter, const QString& subject) {
+                guarded([&] { openJournalOf(myClass, letter, subject); });
+            });
     connect(journalPage_, &JournalPage::pupilCardChosen, this,
             [this](const QString& latest, const QString& name) {
                 guarded([&] { openPupilCard(latest, name); });

@@ -15,6 +15,7 @@
 #include "viewer/ui/ResultPane.h"
 #include "viewer/ui/ResultTexts.h"
 #include "viewer/ui/TFormMain.h"
+#include "viewer/ui/TermPage.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/GridView.h"
 #include "widgets/RibbonBar.h"
@@ -32,7 +33,15 @@
 void TFormMain::pageChanged() {
     // The journal is built only while on show: a school's catalogue is large.
     journalPage_->model()->setFollowing(PageControlMain->currentWidget() == journalPage_);
+    termPage_->setFollowing(PageControlMain->currentWidget() == termPage_);
     statsMayHaveChanged();
+}
+
+void TFormMain::openJournalOf(const QString& myClass, const QString& letter,
+                              const QString& subject) {
+    list_->filters()->chooseClassAndSubject(myClass, letter, subject);
+    ShowWithFilter();
+    PageControlMain->setCurrentWidget(journalPage_);
 }
 
 void TFormMain::openFromJournal(const QString& fn) {

@@ -1,0 +1,194 @@
+#include "viewer/ui/TermPage.h"
+
+#include "common/DateTimeValue.h"
+#include "common/IoError.h"
+#include "reports/TermReport.h"
+#include "service/ResultPercents.h"
+#include "service/ShownCatalogue.h"
+#include "viewer/ui/ReportTableWidget.h"
+#include "widgets/Named.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+std::optional<QDate> dayOf(double value) {
+    if (value == 0)
+        return std::nullopt;
+    return DateTimeValue::toQDateTime(value).date();
+}
+
+} // namespace
+
+TermPage::TermPage(ShownCatalogue& shown, QWidget* parent)
+    : FiguresPage({.page = "TermPage",
+                   .title = "TermTitle",
+                   .progress = "TermProgress",
+                   .stop = "SBStopTerm",
+                   .state = "TermState",
+                   .choice = "ComboBoxTermAttempts",
+                   .choiceHint = QStringLiteral(
+                       "Какой результат ученика за урок считать, когда он писал урок не один "
+                       "раз: обычно последний. Выбор общий для журнала, статистики, сравнения "
+                       "классов и итогов"),
+                   .noneTitle = QStringLiteral("Итоги по классам и предметам")},
+                  parent)
+    , shown_(shown)
+    , percents_(new ResultPercents(this)) {
+    title()->setText(QStringLiteral("Итоги по классам и предметам"));
+    // The classes' table is the longest: it has the most room.
+    const auto add = [this](const QString& heading, const char* name, int room) {
+        auto* label = new QLabel(heading, this);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        body()->addWidget(label);
+        QTableWidget* table = ReportTableWidget::create(this, name);
+        body()->addWidget(table, room);
+        return table;
+    };
+    TermClasses = add(QStringLiteral("Классы"), "TermClasses", 3);
+    TermClasses->setToolTip(QStringLiteral("Двойной щелчок по строке — журнал класса по предмету"));
+    TermParallels = add(QStringLiteral("Параллели"), "TermParallels", 2);
+    TermSchool = add(QStringLiteral("Школа"), "TermSchool", 2);
+    connect(TermClasses, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { chooseJournal(row); });
+    connect(&shown_, &ShownCatalogue::changed, this, &TermPage::catalogueChanged);
+    connect(percents_, &ResultPercents::progress, this, &TermPage::showProgress);
+    connect(percents_, &ResultPercents::ready, this, [this] {
+        stale_ = true;
+        rebuild();
+    });
+}
+
+void TermPage::setFollowing(bool on) {
+    following_ = on;
+    rebuild();
+}
+
+void TermPage::catalogueChanged() {
+    stale_ = true;
+    rebuild();
+}
+
+void TermPage::setCounting(Attempts counting) {
+    FiguresPage::setCounting(counting);
+    catalogueChanged();
+}
+
+void TermPage::setClassesFolder(const QString& folder) {
+    if (folder == classesFolder_)
+        return;
+    classesFolder_ = folder;
+    catalogueChanged();
+}
+
+void TermPage::forgetPercents(const QStringList& files) {
+    if (percents_->forget(files))
+        catalogueChanged();
+}
+
+std::vector<int> TermPage::recordsWithin() const {
+    const ShownCatalogue::Filter& filter = shown_.filter();
+    return shown_.catalogue().IndexesComplex({}, {}, {}, {}, filter.from, filter.to);
+}
+
+std::optional<TermFigures> TermPage::make(QString* problem) {
+    std::optional<ClassFolder> classes;
+    if (!classesFolder_.isEmpty()) {
+        try {
+            classes = ClassFolder::read(classesFolder_);
+            *problem = classes->clash();
+        } catch (const IoError& error) {
+            *problem = error.message();
+        }
+        if (!problem->isEmpty())
+            classes.reset();
+    }
+    TermFigures::Options options;
+    options.attempts = counting();
+    options.classes = classes ? &*classes : nullptr;
+    const TWorkFilesListKind& catalogue = shown_.catalogue();
+    QList<ResultPercents::Wanted> unread;
+    if (options.attempts == Attempts::Best)
+        options.percentOf = percents_->lookup(catalogue, &unread);
+    TermFigures term = TermFigures::of(catalogue, recordsWithin(), options);
+    if (unread.isEmpty()) {
+        percents_->cancel();
+        return term;
+    }
+    // Nothing half chosen is shown: the figures come when they are read.
+    percents_->read(unread);
+    return std::nullopt;
+}
+
+void TermPage::rebuild() {
+    if (!following_ || !stale_)
+        return;
+    stale_ = false;
+    QString problem;
+    term_ = make(&problem);
+    if (!term_) {
+        setState(QStringLiteral("Читаются результаты, сданные не раз, чтобы выбрать лучшие"));
+        for (QTableWidget* table : {TermClasses, TermParallels, TermSchool})
+            table->setRowCount(0);
+        return;
+    }
+    showTerm(problem);
+}
+
+ReportScope TermPage::scope() const {
+    ReportScope scope;
+    scope.from = dayOf(shown_.filter().from);
+    scope.to = dayOf(shown_.filter().to);
+    return scope;
+}
+
+void TermPage::showTerm(const QString& problem) {
+    const QList<ReportTable> tables = termReports(*term_, scope(), LessonTypes::all());
+    const QList<QTableWidget*> widgets = {TermClasses, TermParallels, TermSchool};
+    for (qsizetype i = 0; i < widgets.size(); ++i)
+        ReportTableWidget::fill(widgets[i], tables[i]);
+    ReportTableWidget::bold(TermSchool, TermSchool->rowCount() - 1); // the total
+    if (term_->rows.empty()) {
+        setState(QStringLiteral("В выбранные даты результатов нет"));
+        return;
+    }
+    const QString more = !problem.isEmpty() ? problem
+                         : classesFolder_.isEmpty()
+                             ? QStringLiteral("Кто не сдавал: укажите в настройках папку "
+                                              "списков классов")
+                             : QString();
+    setBasis(counting(), term_->total.figures.results, more);
+}
+
+void TermPage::chooseJournal(int row) {
+    if (!term_ || row < 0 || size_t(row) >= term_->rows.size())
+        return;
+    const TermFigures::Row& r = term_->rows[size_t(row)];
+    emit journalChosen(ansiToWide(r.MyClass), ansiToWide(r.MyClassLitera), ansiToWide(r.MySubject));
+}
+
+std::optional<FiguresPage::Report> TermPage::report(const ReportScope& within) const {
+    if (!term_ || term_->rows.empty())
+        return std::nullopt;
+    ReportScope scope = within;
+    scope.schoolClass.clear();
+    scope.subject.clear();
+    scope.student.clear();
+    Report report;
+    report.sheets = termReports(*term_, scope, LessonTypes::all());
+    report.printed = PrintedReport::of(termPaperReport(*term_, scope, LessonTypes::all()));
+    report.fileName = scope.fileName(QStringLiteral("Итоги"), {});
+    report.saved = QStringLiteral("Итоги сохранены в файл %1");
+    report.csvWhole = true;
+    return report;
+}
+
+QString TermPage::notReady() const {
+    return term_ ? QStringLiteral("Итогов нет: в выбранные даты результатов нет")
+                 : QStringLiteral("Итоги ещё не подведены: откройте страницу \"Итоги\"");
+}
