@@ -54,7 +54,12 @@ inline void expectWholeTexts(QWidget* window) {
     // The failures below name what does not fit.
     (void)QTest::qWaitFor([&] { return std::all_of(shown.begin(), shown.end(), fits); }, 3000);
     for (const QWidget* w : shown)
-        EXPECT_TRUE(fits(w)) << w->objectName().toStdString() << ' ' << w->size().width() << 'x'
-                             << w->size().height() << " for " << w->minimumSizeHint().width() << 'x'
-                             << w->minimumSizeHint().height();
+        EXPECT_TRUE(fits(w)) << w->metaObject()->className() << " «"
+                             << (qobject_cast<const QLabel*>(w)
+                                     ? qobject_cast<const QLabel*>(w)->text()
+                                     : qobject_cast<const QAbstractButton*>(w)->text())
+                                    .toStdString()
+                             << "» " << w->objectName().toStdString() << ' ' << w->size().width()
+                             << 'x' << w->size().height() << " for " << w->minimumSizeHint().width()
+                             << 'x' << w->minimumSizeHint().height();
 }
