@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -39,21 +40,32 @@ TermPage::TermPage(ShownCatalogue& shown, QWidget* parent)
     , shown_(shown)
     , percents_(new ResultPercents(this)) {
     title()->setText(QStringLiteral("Итоги по классам и предметам"));
-    // The classes' table is the longest: it has the most room.
-    const auto add = [this](const QString& heading, const char* name, int room) {
-        auto* label = new QLabel(heading, this);
+    // The classes' table, the longest, over the parallels' and the
+    // school's side by side; splitters give each what the teacher wants.
+    auto* splitter = named(new QSplitter(Qt::Vertical, this), "TermSplitter");
+    body()->addWidget(splitter, 1);
+    auto* below = new QSplitter(Qt::Horizontal, splitter);
+    const auto add = [this](QSplitter* into, const QString& heading, const char* name) {
+        auto* part = new QWidget(into);
+        auto* layout = new QVBoxLayout(part);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(heading, part);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        body()->addWidget(label);
-        QTableWidget* table = ReportTableWidget::create(this, name);
-        body()->addWidget(table, room);
+        layout->addWidget(label);
+        QTableWidget* table = ReportTableWidget::create(part, name);
+        layout->addWidget(table, 1);
+        into->addWidget(part);
         return table;
     };
-    TermClasses = add(QStringLiteral("Классы"), "TermClasses", 3);
+    TermClasses = add(splitter, QStringLiteral("Классы"), "TermClasses");
+    splitter->addWidget(below);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    TermParallels = add(below, QStringLiteral("Параллели"), "TermParallels");
+    TermSchool = add(below, QStringLiteral("Школа"), "TermSchool");
     TermClasses->setToolTip(QStringLiteral("Двойной щелчок по строке — журнал класса по предмету"));
-    TermParallels = add(QStringLiteral("Параллели"), "TermParallels", 2);
-    TermSchool = add(QStringLiteral("Школа"), "TermSchool", 2);
     connect(TermClasses, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { chooseJournal(row); });
     connect(&shown_, &ShownCatalogue::changed, this, &TermPage::catalogueChanged);
