@@ -17,8 +17,8 @@ auto classOrder(const AnsiString& number, const AnsiString& letter) {
 using QuestionKey = std::pair<qint32, QString>;
 
 ClassComparison::Group groupOf(const ClassComparison::ClassResults& of, const LessonStats& stats) {
-    ClassComparison::Group group{of.MyClass,    of.MyClassLitera, false,
-                                 stats.figures, stats.marks,      {}};
+    ClassComparison::Group group{
+        of.MyClass, of.MyClassLitera, false, stats.figures, stats.marks, {}, {}};
     for (const LessonStats::Question& q : stats.questions)
         group.questions.push_back({q.TestID, q.MyTestText, q.attempts, q.right, q.facility});
     return group;
@@ -115,10 +115,17 @@ ClassComparison ClassComparison::ofResults(const std::vector<ClassResults>& clas
         if (stats.attempts == 0)
             continue; // no result of it
         comparison.classes.push_back(groupOf(c, stats));
+        comparison.sat.insert(comparison.sat.end(), stats.sat.begin(), stats.sat.end());
         tally += stats.tally;
     }
     comparison.all = allOf(comparison.classes, tally);
     return comparison;
+}
+
+void ClassComparison::tellAbsent(const Absentees& absentees) {
+    for (Group& group : classes)
+        group.absentees = absentees.ofClass(group.MyClass, group.MyClassLitera);
+    all.absentees = absentees;
 }
 
 std::optional<double> ClassComparison::facilityOf(const Group& group, const Question& question) {

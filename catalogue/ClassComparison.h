@@ -32,6 +32,10 @@ public:
         SchoolFigures figures;
         std::map<int, int> marks;        // how many counted results have each mark
         std::vector<Question> questions; // asked in the group, by number, then text
+        // Who of the class's list did not sit it; for the classes together,
+        // what is told of every class, a class once however its results
+        // spell it.
+        Absentees absentees;
     };
     // A class's files of the lesson, oldest first, ties by path.
     struct ClassFiles {
@@ -50,6 +54,9 @@ public:
     std::vector<Group> classes; // by class number as a number, then letter
     Group all;                  // its questions are every one asked in any class
     QStringList unreadable;
+    // Whose each counted result is, class by class: what the class lists
+    // are told against.
+    std::vector<Absentees::Pupil> sat;
     bool stopped = false; // by the progress function: incomplete
 
     // The files of the records at the given catalogue indexes that are of
@@ -67,6 +74,10 @@ public:
     static ClassComparison of(const std::vector<ClassFiles>& classes,
                               Attempts counting = Attempts::Last,
                               const WholeResults::Progress& progress = {});
+
+    // What the class lists tell (Absentees::of(lists, sat)), each class
+    // given its part and the classes together the whole.
+    void tellAbsent(const Absentees& absentees);
 
     // The class's facility of a question, none when the class was not
     // asked it.

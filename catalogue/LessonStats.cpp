@@ -585,8 +585,12 @@ LessonStats LessonStats::ofResults(const std::vector<WholeResult>& results, Atte
                 (*own)[row.question] = (*own)[row.question].value_or(0) + scoreOf(row);
         }
     };
-    for (const int index : AttemptChoice::counted(candidatesOf(results), counting))
+    const std::vector<AttemptChoice::Candidate> candidates = candidatesOf(results);
+    for (const int index : AttemptChoice::counted(candidates, counting)) {
+        const AttemptChoice::Candidate& whose = candidates[size_t(index)];
+        stats.sat.push_back({whose.MyClass, whose.MyClassLitera, whose.FIO});
         count(takenFrom(results[size_t(index)].result, asked));
+    }
 
     stats.figures = stats.tally.figures();
     stats.medianPercent = median(percents);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/Absentees.h"
 #include "catalogue/AttemptChoice.h"
 #include "catalogue/SchoolFigures.h"
 #include "catalogue/TWorkFilesList.h"
@@ -95,7 +96,13 @@ public:
     std::optional<int> alphaQuestions;
     std::optional<double> sem;       // standard error of a percent, one decimal
     std::vector<Question> questions; // by TestID, then text
-    bool stopped = false;            // by the progress function: incomplete
+    // Whose each counted result is, in the order counted: what the class
+    // lists are told against.
+    std::vector<Absentees::Pupil> sat;
+    // Who of the lists of the classes counted did not sit it: told by
+    // whoever has the lists (Absentees::of(lists, sat)), nothing till then.
+    Absentees absentees;
+    bool stopped = false; // by the progress function: incomplete
 
     // The files of the records at the given catalogue indexes that are of the
     // lesson of record `of` (subject, section and lesson, however spelled: see

@@ -21,6 +21,18 @@ const QString kLessonTypes = QStringLiteral(
     "тренировочный (0 и 1 — тренировочные тесты), опрос (2 — \"Опрос с оценкой\"),\n"
     "контрольная (3 — \"Контрольная работа\"); --type 2,3 — опросы и контрольные.\n");
 
+const QString kClasses = QStringLiteral(
+    "\n--classes ПАПКА: папка файлов списков классов (*.cls прямо в ней; файл — список\n"
+    "класса и литеры, записанных в нём, как бы он ни назывался). По списку каждого\n"
+    "класса, чьи результаты учтены, выводится, кто из учеников списка не сдавал\n"
+    "урок: у кого нет учтённого результата. Выбор попыток на это не влияет. Имена\n"
+    "сравниваются, как в journal --class-file: без пробелов по краям и лишних\n"
+    "внутри, без учёта регистра букв, «ё» равна «е»; ученик, которого нет в списке,\n"
+    "ничего не меняет. Класс без файла в папке не считается: кто из него не сдавал,\n"
+    "не сказать. Папку или файл списка, которые не удалось прочитать, — код\n"
+    "возврата 1; два файла одного класса (оба называются) — код возврата 2.\n"
+    "Без --classes не сдававшие не выводятся.\n");
+
 const QString kReaders = QStringLiteral(
     "\n--readers N: сколько файлов читать одновременно, от 1 до 64 (по умолчанию 16):\n"
     "сетевая папка отвечает на много запросов сразу. 1 — файлы по одному.\n");
@@ -128,7 +140,7 @@ const QList<Command>& commands() {
              "dalventa stats ПАПКА --subject ПРЕДМЕТ --theme РАЗДЕЛ --lesson ТЕМА_УРОКА\n"
              "        [--class КЛАСС] [--letter ЛИТЕРА] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ]\n"
              "        [--type ТИП]\n"
-             "        [--attempts all|first|last|best] [--responses]\n"
+             "        [--attempts all|first|last|best] [--responses] [--classes ПАПКА]\n"
              "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
              "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
              "Читает целиком результаты урока, которые проходят фильтры, и выводит: число\n"
@@ -152,9 +164,14 @@ const QList<Command>& commands() {
              "(насколько чаще ответ дают сильные ученики) с 95-процентными границами и кто\n"
              "ответил.\n"
              "json: {attempts, counting, unreadable, marks, meanMark, meanPercent, success,\n"
-             "quality, sou, medianPercent, sdPercent, alpha, alphaQuestions, sem, questions};\n"
+             "quality, sou, medianPercent, sdPercent, alpha, alphaQuestions, sem, missed,\n"
+             "unlistedClasses, absent, questions};\n"
              "success, quality, sou — успеваемость, качество знаний и СОУ, %, по оценкам\n"
              "от 1 до 5; marks — число результатов по оценкам, от меньшей к большей;\n"
+             "с --classes missed — сколько учеников списков не сдавали урок (null — ни у\n"
+             "одного учтённого класса нет списка), absent — они: [{MyClass, MyClassLitera,\n"
+             "FIO}], unlistedClasses — учтённые классы без списка (\"8Б\"); без --classes\n"
+             "null и пустые списки;\n"
              "вопросы по номеру, затем по\n"
              "тексту: {TestID, MyTestText, MyVersion, attempts, facility, facilityLow,\n"
              "facilityHigh, discrimination, discriminationLow, discriminationHigh,\n"
@@ -163,12 +180,13 @@ const QList<Command>& commands() {
              "meanRest, discrimination, discriminationLow, discriminationHigh, students}];\n"
              "null — величину нельзя определить. csv — таблица \"Статистика\", вопросы от\n"
              "самого трудного, за ней \"Выводы\" (почему у вопроса такой вывод), с\n"
-             "--responses и таблица \"Ответы\"; xlsx — все три листа всегда. Книга xlsx\n"
-             "пишется только в файл.\n"
+             "--responses и таблица \"Ответы\"; xlsx — все три листа всегда; с --classes\n"
+             "над вопросами строки \"Не сдавали\", \"Кто не сдавал\" и \"Нет списка\n"
+             "класса\". Книга xlsx пишется только в файл.\n"
              "Результат, который не удалось прочитать, называется в потоке ошибок и в\n"
              "unreadable, статистика выводится без него; если не удалось прочитать ни\n"
              "одного, код возврата 1. Неизвестное значение --attempts — код возврата 2.\n") +
-             kTextFilters + kLessonTypes + kReaders + kNothingFound +
+             kClasses + kTextFilters + kLessonTypes + kReaders + kNothingFound +
              kOutputFile.arg(QStringLiteral("json")) + kPaper + kMachineCsv,
          runStats},
         {"pupil", "карточка ученика: его результаты за год, средние и тренд",
@@ -207,7 +225,7 @@ const QList<Command>& commands() {
          QStringLiteral(
              "dalventa compare ПАПКА --subject ПРЕДМЕТ --theme РАЗДЕЛ --lesson ТЕМА_УРОКА\n"
              "        [--class КЛАСС] [--from ДД.ММ.ГГГГ] [--to ДД.ММ.ГГГГ] [--type ТИП]\n"
-             "        [--attempts all|first|last|best]\n"
+             "        [--attempts all|first|last|best] [--classes ПАПКА]\n"
              "        [--format json|csv|xlsx|pdf] [--output ФАЙЛ] [--school ШКОЛА]\n"
              "        [--teacher УЧИТЕЛЬ] [--no-cache] [--readers N]\n\n"
              "Читает целиком результаты урока, которые проходят фильтры, и по каждому\n"
@@ -218,13 +236,18 @@ const QList<Command>& commands() {
              "и решаемость (%) каждого вопроса в классе. --attempts — как в stats, но по\n"
              "умолчанию last: последний результат каждого ученика.\n"
              "json: {classes: [{MyClass, MyClassLitera, results, meanMark, meanPercent,\n"
-             "success, quality, sou, questions: [{TestID, MyTestText, facility}]}],\n"
-             "all: {results, meanMark, meanPercent, success, quality, sou, questions},\n"
-             "counting, unreadable}; null — величину нельзя определить. csv и xlsx —\n"
-             "таблицы \"Сравнение классов\" и \"Вопросы по классам\". Книга xlsx пишется\n"
-             "только в файл. Результат, который не удалось прочитать, называется в потоке\n"
-             "ошибок и в unreadable; если не удалось прочитать ни одного, код возврата 1.\n") +
-             kLessonFilters + kLessonTypes + kReaders + kNothingFound +
+             "success, quality, sou, listed, missed, absent, questions: [{TestID,\n"
+             "MyTestText, facility}]}], all: {results, meanMark, meanPercent, success,\n"
+             "quality, sou, listed, missed, absent, questions}, counting, unreadable};\n"
+             "null — величину нельзя определить. С --classes listed — сколько учеников в\n"
+             "списке класса, missed — сколько из них не сдавали урок, absent — их имена;\n"
+             "null, если списка класса нет (и всегда без --classes); в all listed и missed —\n"
+             "суммы по классам со списком, absent — null. csv и xlsx — таблицы \"Сравнение\n"
+             "классов\" (с --classes и столбцы \"В списке\", \"Не сдавали\", \"Кто не\n"
+             "сдавал\") и \"Вопросы по классам\". Книга xlsx пишется только в файл.\n"
+             "Результат, который не удалось прочитать, называется в потоке ошибок и в\n"
+             "unreadable; если не удалось прочитать ни одного, код возврата 1.\n") +
+             kClasses + kLessonFilters + kLessonTypes + kReaders + kNothingFound +
              kOutputFile.arg(QStringLiteral("json")) + kPaper + kMachineCsv,
          runCompare},
         {"term", "итоги четверти: классы, параллели и школа по предметам",

@@ -2,6 +2,7 @@
 // results folder, printed or written as files for people.
 
 #include "catalogue/ClassComparison.h"
+#include "catalogue/ClassFolder.h"
 #include "catalogue/FoldedText.h"
 #include "catalogue/Journal.h"
 #include "catalogue/LessonKey.h"
@@ -99,6 +100,16 @@ QString questionJson(const LessonStats::Question& q, bool withResponses) {
     return jsonObject(members);
 }
 
+// The listed pupils who did not sit it, each with the class.
+QString absentJson(const Absentees& absentees) {
+    QStringList pupils;
+    for (const Absentees::Pupil& pupil : absentees.absent())
+        pupils.append(jsonObject({{"MyClass", jsonValue(pupil.MyClass)},
+                                  {"MyClassLitera", jsonValue(pupil.MyClassLitera)},
+                                  {"FIO", jsonValue(pupil.FIO)}}));
+    return jsonArray(pupils);
+}
+
 QString statsJson(const LessonStats& stats, bool withResponses) {
     QStringList unreadable;
     for (const QString& file : stats.unreadable)
@@ -109,12 +120,13 @@ QString statsJson(const LessonStats& stats, bool withResponses) {
     QStringList questions;
     for (const LessonStats::Question& q : stats.questions)
         questions.append(questionJson(q, withResponses));
-    return jsonObject(figureMembers(statsBasisColumns(), stats) +
-                      JsonMembers{{"counting", jsonString(AttemptChoice::name(stats.counting))},
-                                  {"unreadable", jsonArray(unreadable)},
-                                  {"marks", jsonObject(marks)}} +
-                      figureMembers(statsFigureColumns(), stats) +
-                      JsonMembers{{"questions", jsonArray(questions)}});
+    return jsonObject(
+        figureMembers(statsBasisColumns(), stats) +
+        JsonMembers{{"counting", jsonString(AttemptChoice::name(stats.counting))},
+                    {"unreadable", jsonArray(unreadable)},
+                    {"marks", jsonObject(marks)}} +
+        figureMembers(statsFigureColumns(), stats) + figureMembers(statsAbsenceColumns(), stats) +
+        JsonMembers{{"absent", absentJson(stats.absentees)}, {"questions", jsonArray(questions)}});
 }
 
 // A class's, or all classes', figures and facility of each question.
@@ -125,6 +137,7 @@ QString groupJson(const ClassComparison::Group& group, JsonMembers members) {
     for (const ClassComparison::Question& q : group.questions)
         questions.append(jsonObject(figureMembers(columns, q)));
     members += figureMembers(compareClassColumns(), group);
+    members += figureMembers(compareAbsenceColumns(), group);
     members.append({"questions", jsonArray(questions)});
     return jsonObject(members);
 }
@@ -268,7 +281,7 @@ int runJournal(const QStringList& words) {
 int runStats(const QStringList& words) {
     const Arguments args(words,
                          QStringList{"class", "letter", "subject", "theme", "lesson", "from", "to",
-                                     "type", "attempts"} +
+                                     "type", "attempts", "classes"} +
                              Destination::kReportOptions + ScanFilters::scanOptionNames(),
                          {"no-cache", "responses"});
     const QString folder = args.positional(0, "каталог с результатами");
@@ -278,6 +291,7 @@ int runStats(const QStringList& words) {
     const bool withResponses = args.has(QStringLiteral("responses"));
     const Destination to =
         Destination::of(args, Destination::kReportFormats, QStringLiteral("json"));
+    const std::optional<ClassFolder> lists = ReportOptions::classesOf(args);
     TWorkFilesListKind catalogue;
     if (const int failed = ScanFilters::scanWhole(args, folder, catalogue,
                                                   QStringLiteral("статистика не подсчитана")))
@@ -287,8 +301,9 @@ int runStats(const QStringList& words) {
     const auto of = firstOfLesson(catalogue, chosen, lesson);
     if (!of)
         return lessonNotFound(lesson);
-    const LessonStats stats =
-        LessonStats::of(LessonStats::lessonFiles(catalogue, chosen, *of), counting);
+    LessonStats stats = LessonStats::of(LessonStats::lessonFiles(catalogue, chosen, *of), counting);
+    if (lists)
+        stats.absentees = Absentees::of(*lists, stats.sat);
     // Gone or damaged since the scan: the rest still make valid statistics.
     for (const QString& file : stats.unreadable)
         err(QStringLiteral("Результат %1 не удалось прочитать; статистика подсчитана без него\n")
@@ -314,11 +329,11 @@ int runStats(const QStringList& words) {
 }
 
 int runCompare(const QStringList& words) {
-    const Arguments args(
-        words,
-        QStringList{"class", "subject", "theme", "lesson", "from", "to", "type", "attempts"} +
-            Destination::kReportOptions + ScanFilters::scanOptionNames(),
-        {"no-cache"});
+    const Arguments args(words,
+                         QStringList{"class", "subject", "theme", "lesson", "from", "to", "type",
+                                     "attempts", "classes"} +
+                             Destination::kReportOptions + ScanFilters::scanOptionNames(),
+                         {"no-cache"});
     const QString folder = args.positional(0, "каталог с результатами");
     const LessonName lesson = lessonNameOf(args);
     const ScanFilters::Filters filters = ScanFilters::Filters::of(args);
@@ -326,6 +341,7 @@ int runCompare(const QStringList& words) {
     const Attempts counting = attemptsOf(args, Attempts::Last);
     const Destination to =
         Destination::of(args, Destination::kReportFormats, QStringLiteral("json"));
+    const std::optional<ClassFolder> lists = ReportOptions::classesOf(args);
     TWorkFilesListKind catalogue;
     if (const int failed =
             ScanFilters::scanWhole(args, folder, catalogue, QStringLiteral("классы не сравнены")))
@@ -334,8 +350,10 @@ int runCompare(const QStringList& words) {
     const auto of = firstOfLesson(catalogue, chosen, lesson);
     if (!of)
         return lessonNotFound(lesson);
-    const ClassComparison comparison =
+    ClassComparison comparison =
         ClassComparison::of(ClassComparison::classFiles(catalogue, chosen, *of), counting);
+    if (lists)
+        comparison.tellAbsent(Absentees::of(*lists, comparison.sat));
     for (const QString& file : comparison.unreadable)
         err(QStringLiteral("Результат %1 не удалось прочитать; классы сравнены без него\n")
                 .arg(file));

@@ -40,6 +40,35 @@ const FigureColumns<Group>& compareClassColumns() {
     return columns;
 }
 
+const FigureColumns<Group>& compareAbsenceColumns() {
+    static const FigureColumns<Group> columns{
+        {.header = QStringLiteral("В списке"),
+         .toolTip = QStringLiteral("Сколько учеников в списке класса; пусто — списка класса нет "
+                                   "в папке списков классов"),
+         .value = [](const Group& g) { return Figure::whole(g.absentees.listed()); },
+         .json = {{QStringLiteral("listed")}}},
+        {.header = QStringLiteral("Не сдавали"),
+         .toolTip = QStringLiteral("Сколько учеников из списка класса не сдавали урок: у них нет "
+                                   "учтённого результата"),
+         .value = [](const Group& g) { return Figure::whole(g.absentees.missed()); },
+         .json = {{QStringLiteral("missed")}}},
+        {.header = QStringLiteral("Кто не сдавал"),
+         // The classes together name nobody: each is on its own row.
+         .value =
+             [](const Group& g) {
+                 if (g.all || !g.absentees.missed())
+                     return FigureValue();
+                 QStringList names;
+                 for (const Absentees::Pupil& pupil : g.absentees.absent())
+                     names.append(ansiToWide(pupil.FIO));
+                 return FigureValue(names);
+             },
+         .json = {{QStringLiteral("absent")}},
+         .align = FigureAlign::Left},
+    };
+    return columns;
+}
+
 const FigureColumns<Question>& compareQuestionColumns() {
     static const FigureColumns<Question> columns{
         {.header = QStringLiteral("№"),

@@ -20,7 +20,11 @@ ReportTable classesReport(const ClassComparison& comparison, const ReportScope& 
     std::vector<std::reference_wrapper<const ClassComparison::Group>> groups(
         comparison.classes.begin(), comparison.classes.end());
     groups.push_back(comparison.all);
-    addFigureColumns(table, compareClassColumns(), groups);
+    FigureColumns<ClassComparison::Group> columns = compareClassColumns();
+    if (comparison.all.absentees.listsRead)
+        columns.insert(columns.end(), compareAbsenceColumns().begin(),
+                       compareAbsenceColumns().end());
+    addFigureColumns(table, columns, groups);
     table.frozenColumns = 1;
     table.besideFrom = scope.lines().size();
     return table;

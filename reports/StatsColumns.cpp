@@ -204,6 +204,38 @@ const FigureColumns<LessonStats>& statsFigureColumns() {
     return columns;
 }
 
+const FigureColumns<LessonStats>& statsAbsenceColumns() {
+    static const FigureColumns<LessonStats> columns{
+        {.header = QStringLiteral("Не сдавали"),
+         .toolTip = QStringLiteral("Сколько учеников из списков классов не сдавали урок: у них нет "
+                                   "учтённого результата. Считаются классы, у которых есть "
+                                   "список в папке списков классов"),
+         .value = [](const LessonStats& s) { return Figure::whole(s.absentees.missed()); },
+         .json = {{QStringLiteral("missed")}}},
+        {.header = QStringLiteral("Кто не сдавал"),
+         .value =
+             [](const LessonStats& s) {
+                 QStringList names;
+                 for (const Absentees::Pupil& pupil : s.absentees.absent())
+                     names.append(pupilWithClass(pupil));
+                 return FigureValue(names);
+             },
+         .align = FigureAlign::Left},
+        {.header = QStringLiteral("Нет списка класса"),
+         .toolTip = QStringLiteral("Классы с результатами урока, списка которых нет в папке: "
+                                   "кто из них не сдавал, не сказать"),
+         .value = [](const LessonStats& s) { return FigureValue(s.absentees.unlisted()); },
+         .json = {{QStringLiteral("unlistedClasses")}},
+         .align = FigureAlign::Left},
+    };
+    return columns;
+}
+
+QString pupilWithClass(const Absentees::Pupil& pupil) {
+    return QStringLiteral("%1 (%2)").arg(ansiToWide(pupil.FIO),
+                                         Absentees::className(pupil.MyClass, pupil.MyClassLitera));
+}
+
 const FigureColumns<Response>& StatsResponses::columns() {
     static const FigureColumns<Response> columns = placed<Response>({
         {Answer,

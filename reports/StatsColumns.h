@@ -36,6 +36,12 @@ const FigureColumns<LessonStats>& statsBasisColumns();
 // gives them.
 const FigureColumns<LessonStats>& statsFigureColumns();
 
+// Who of the class lists did not sit the lesson, and the classes counted
+// that have no list: lines of their own, there only when lists were given.
+const FigureColumns<LessonStats>& statsAbsenceColumns();
+// A pupil as the figures of several classes name one: "Авдеев Лев (8А)".
+QString pupilWithClass(const Absentees::Pupil& pupil);
+
 // The answers given to a question, as the page's pane of answers, the
 // sheet "Ответы" and the companion's responses have them: the columns by
 // name, in their order.

@@ -38,6 +38,8 @@ ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
     addFigureLines(table, statsFigureColumns(), stats);
     for (auto mark = stats.marks.crbegin(); mark != stats.marks.crend(); ++mark)
         table.above.append({QStringLiteral("Оценка %1").arg(mark->first), mark->second});
+    if (stats.absentees.listsRead)
+        addFigureLines(table, statsAbsenceColumns(), stats);
     table.addUnreadable(stats.unreadable);
     addFigureColumns(table, StatsQuestions::columns(), questions);
     return table;

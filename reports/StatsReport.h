@@ -10,9 +10,9 @@
 ReportScope lessonScope(const LessonName& lesson, ReportScope within = {});
 
 // The statistics as a sheet "Статистика": whose data it holds, which
-// attempts count and how many results, the summary figures and the marks
-// above, then the questions, hardest first or in the order given, each
-// figure a number of its own (a range two).
+// attempts count and how many results, the summary figures, the marks and,
+// when class lists were given, who of them did not sit it above, then the questions, hardest first
+// or in the order given, each figure a number of its own (a range two).
 ReportTable statsReport(const LessonStats& stats, const ReportScope& scope);
 ReportTable statsReport(const LessonStats& stats, const ReportScope& scope,
                         const std::vector<LessonStats::Question>& questions);

@@ -1,7 +1,8 @@
 // The viewer on the demo results, one result selected; the journal of class
-// 8В joined to its class list, the statistics of a lesson, the item analysis
-// of another with the answers to one of its questions, the eighth classes
-// compared on a lesson, and a pupil's card; and its About box.
+// 8В joined to its class list, the statistics of a lesson with who of the
+// demo's class lists did not sit it, the item analysis of another with the
+// answers to one of its questions, the eighth classes compared on a lesson,
+// and a pupil's card; and its About box.
 
 #include "screenshots/Screenshot.h"
 #include "viewer/ui/TAboutDLG.h"
@@ -31,11 +32,13 @@ int rowWith(const QAbstractItemView* view, int column, const QString& text) {
 void shoot(const Screenshot::Folders& folders) {
     const QString settings = folders.work.filePath(QStringLiteral("Quorbin.ini"));
     Screenshot::writeText(
-        settings, "[Form]\nTop=10\nLeft=10\nWidth=1100\nHeight=680\n\n[MyRecOptions]\n"
-                  "MyPathForResult=" +
-                      folders.demo.filePath(QStringLiteral("results")).toUtf8() +
-                      "\n\n[JournalClassLists]\n8В=" +
-                      folders.demo.filePath(QStringLiteral("classes/8В.cls")).toUtf8() + "\n");
+        settings,
+        "[Form]\nTop=10\nLeft=10\nWidth=1100\nHeight=680\n\n[MyRecOptions]\n"
+        "MyPathForResult=" +
+            folders.demo.filePath(QStringLiteral("results")).toUtf8() +
+            "\nClassesFolder=" + folders.demo.filePath(QStringLiteral("classes")).toUtf8() +
+            "\n\n[JournalClassLists]\n8В=" +
+            folders.demo.filePath(QStringLiteral("classes/8В.cls")).toUtf8() + "\n");
     TFormMain form(settings);
     TAboutDLG about(&form);
     TMyOptionsDialog options(&form);

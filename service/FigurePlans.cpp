@@ -26,26 +26,35 @@ template <typename Figures> std::optional<QVariant> unlessStopped(Figures figure
 
 } // namespace
 
-SelectionFollower::Plan lessonStats(const ShownCatalogue& shown, int row) {
+SelectionFollower::Plan lessonStats(const ShownCatalogue& shown, int row,
+                                    const QString& classesFolder) {
     const int of = shown.rows()[size_t(row)];
     QStringList files = LessonStats::lessonFiles(shown.catalogue(), shown.rows(), of);
     return {files, lessonOf(shown.record(row)), true,
-            [files](Attempts counting, const Progress& progress) {
-                return unlessStopped(LessonStats::of(files, counting, progress));
+            [files, classesFolder](Attempts counting, const Progress& progress) {
+                LessonStats stats = LessonStats::of(files, counting, progress);
+                if (!stats.stopped)
+                    stats.absentees = Absentees::ofFolder(classesFolder, stats.sat);
+                return unlessStopped(std::move(stats));
             }};
 }
 
-SelectionFollower::Plan classComparison(const ShownCatalogue& shown, int row) {
+SelectionFollower::Plan classComparison(const ShownCatalogue& shown, int row,
+                                        const QString& classesFolder) {
     const int of = shown.rows()[size_t(row)];
     std::vector<ClassComparison::ClassFiles> classes =
         ClassComparison::classFiles(shown.catalogue(), shown.rows(), of);
     QStringList files;
     for (const ClassComparison::ClassFiles& c : classes)
         files += c.files;
-    return {files, lessonOf(shown.record(row)), true,
-            [classes = std::move(classes)](Attempts counting, const Progress& progress) {
-                return unlessStopped(ClassComparison::of(classes, counting, progress));
-            }};
+    return {
+        files, lessonOf(shown.record(row)), true,
+        [classes = std::move(classes), classesFolder](Attempts counting, const Progress& progress) {
+            ClassComparison comparison = ClassComparison::of(classes, counting, progress);
+            if (!comparison.stopped)
+                comparison.tellAbsent(Absentees::ofFolder(classesFolder, comparison.sat));
+            return unlessStopped(std::move(comparison));
+        }};
 }
 
 SelectionFollower::Plan pupilCard(const ShownCatalogue& shown, int row) {

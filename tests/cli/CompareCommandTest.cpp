@@ -1,7 +1,10 @@
 #include "tests/cli/CompanionRun.h"
+#include "tests/support/ClassFiles.h"
 #include "tests/support/ResultFiles.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/Workbooks.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -61,6 +64,7 @@ TEST_F(CompareCommand, ClassesInNumberOrderOnTheirLastResults) {
     EXPECT_EQ(first, QJsonDocument::fromJson(R"({
         "MyClass": "8", "MyClassLitera": "А", "results": 1, "meanMark": 4, "meanPercent": 50,
         "success": 100, "quality": 100, "sou": 64,
+        "listed": null, "missed": null, "absent": null,
         "questions": [{"TestID": 1, "MyTestText": "Сколько будет 2 + 2?", "facility": 100},
                       {"TestID": 2, "MyTestText": "Сколько будет 2 + 2?", "facility": 0}]})")
                          .object());
@@ -97,4 +101,54 @@ TEST_F(CompareCommand, TablesForPeopleAndNothingFound) {
     EXPECT_TRUE(none.err.startsWith(QStringLiteral("Ничего не найдено"))) << none.err.toStdString();
     EXPECT_TRUE(none.out.isEmpty());
     EXPECT_EQ(dalventa({"compare", dir.filePath("r"), "--subject", "Алгебра"}).exitCode, 2);
+}
+
+// 8А's list has Вера, who sat nothing, beside Анна, who sat it twice; 10А's
+// has Дина alone; 8Б has none.
+TEST_F(CompareCommand, EachClassWithAListNamesWhoOfItDidNotSitIt) {
+    const QString classes = dir.filePath(QStringLiteral("списки"));
+    QDir().mkpath(classes);
+    writeClassFile(classes + QStringLiteral("/a.cls"), u"8", u"А", {u"Анна", u"Вера"});
+    writeClassFile(classes + QStringLiteral("/b.cls"), u"10", u"А", {u"Дина"});
+    const Outcome run = compare({"--classes", classes});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject json = run.json().object();
+    const struct {
+        QJsonValue listed, missed, absent;
+    } expected[] = {
+        {2, 1, QJsonArray{QStringLiteral("Вера")}},
+        {QJsonValue::Null, QJsonValue::Null, QJsonValue::Null}, // 8Б: no list
+        {1, 0, QJsonArray()},
+        {3, 1, QJsonValue::Null}, // all: the sums, each class's names on its own
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const QJsonObject group =
+            i < 3 ? json["classes"][qsizetype(i)].toObject() : json["all"].toObject();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(group["listed"], expected[i].listed);
+        EXPECT_EQ(group["missed"], expected[i].missed);
+        EXPECT_EQ(group["absent"], expected[i].absent);
+    }
+    const QString text = QString::fromUtf8(compare({"--classes", classes, "--format", "csv"}).out);
+    EXPECT_TRUE(text.contains(QStringLiteral(",Оценок «1»,В списке,Не сдавали,Кто не сдавал\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("8Б,1,4.00,50.0,100.0,100.0,64.0,0,1,0,0,0,,,\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral(",2,1,Вера\r\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Все,3,4.00,50.0,100.0,100.0,64.0,0,3,0,0,0,3,1,\r\n")));
+
+    // Two files of one class: either could be the one meant.
+    writeClassFile(classes + QStringLiteral("/c.cls"), u"8", u"а", {u"Анна"});
+    const Outcome twice = compare({"--classes", classes});
+    EXPECT_EQ(twice.exitCode, 2);
+    EXPECT_TRUE(twice.out.isEmpty());
+    EXPECT_TRUE(twice.err.contains(classes + QStringLiteral("/a.cls"))) << twice.err.toStdString();
+    EXPECT_TRUE(twice.err.contains(classes + QStringLiteral("/c.cls")));
+    // A damaged list: not a class counted as all present.
+    writeBytes(classes + QStringLiteral("/c.cls"), "not a class file\r\n");
+    const Outcome damaged = compare({"--classes", classes});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(damaged.out.isEmpty());
+    EXPECT_TRUE(damaged.err.contains(classes + QStringLiteral("/c.cls")))
+        << damaged.err.toStdString();
 }

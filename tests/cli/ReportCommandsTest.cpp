@@ -1,4 +1,5 @@
 #include "tests/cli/CompanionRun.h"
+#include "tests/support/ClassFiles.h"
 #include "tests/support/ExpectedQuestionColumns.h"
 #include "tests/support/LessonFixture.h"
 #include "tests/support/TestFiles.h"
@@ -123,6 +124,7 @@ TEST_F(ReportCommands, StatsGiveTheFiguresWorkedOutByHand) {
         "success": 66.7, "quality": 50, "sou": 49.3,
         "medianPercent": 50, "minPercent": 25, "maxPercent": 100, "sdPercent": 30.6,
         "alpha": null, "alphaQuestions": 0, "sem": null,
+        "missed": null, "unlistedClasses": [], "absent": [],
         "questions": [
           {"TestID": 1, "MyTestText": "Вопрос 1", "MyVersion": "v1", "attempts": 1,
            "facility": 100, "facilityLow": 20.7, "facilityHigh": 100, "discrimination": null,
@@ -382,6 +384,55 @@ TEST_F(ReportCommands, StatsAsCsvAndAsAWorkbook) {
                        QJsonArray{1.67, "float"}, QJsonArray{10.2, "float"},
                        QJsonArray{-85.7, "float"}, QJsonArray{90.3, "float"},
                        QJsonArray{"Белова Дарья, Белова Дарья, Ёлкина Анна", "str"}}));
+}
+
+// The list of 9А names Ёлкина as "Елкина" and Сидоров, who sat nothing;
+// Егоров sat it without being listed. 8Б's list is of no class counted.
+TEST_F(ReportCommands, StatsNameWhoOfTheClassListsDidNotSitIt) {
+    const QString classes = path("списки");
+    QDir().mkpath(classes);
+    writeClassFile(
+        classes + QStringLiteral("/девятый.cls"), u"9", u"А",
+        {u"Иванов Пётр", u"Белова Дарья", u"Елкина Анна", u"Зайцев Олег", u"Сидоров Ян"});
+    writeClassFile(classes + QStringLiteral("/8б.cls"), u"8", u"Б", {u"Громов Ян"});
+    const QJsonArray sidorov{QJsonObject{{"MyClass", "9"},
+                                         {"MyClassLitera", QStringLiteral("А")},
+                                         {"FIO", QStringLiteral("Сидоров Ян")}}};
+    for (const char* attempts : {"all", "last"}) {
+        const Outcome run =
+            stats(LessonFixture::kLesson, {"--classes", classes, "--attempts", attempts});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject json = run.json().object();
+        EXPECT_EQ(json["missed"], QJsonValue(1)) << attempts;
+        EXPECT_EQ(json["absent"], sidorov) << attempts;
+        EXPECT_EQ(json["unlistedClasses"], QJsonArray()) << attempts;
+    }
+
+    const QList<QStringList> records =
+        stats(LessonFixture::kLesson, {"--classes", classes, "--format", "csv"}).csv();
+    const qsizetype missed = records.indexOf(QStringList{"Не сдавали", "1"});
+    ASSERT_GE(missed, 0);
+    EXPECT_EQ(records.value(missed + 1), (QStringList{"Кто не сдавал", "Сидоров Ян (9А)"}));
+    EXPECT_LT(missed, recordStartingWith(records, QStringLiteral("№")));
+    const QString book = path("не сдавали.xlsx");
+    ASSERT_EQ(stats(LessonFixture::kLesson, {"--classes", classes, "--output", book}).exitCode, 0);
+    EXPECT_EQ(cellRightOf(firstSheet(book), QStringLiteral("Не сдавали")),
+              (QJsonArray{1, QStringLiteral("int")}));
+    // Without lists, no line of them.
+    EXPECT_EQ(recordStartingWith(stats(LessonFixture::kLesson, {"--format", "csv"}).csv(),
+                                 QStringLiteral("Не сдавали")),
+              -1);
+
+    // A list that cannot be read would pass its class off as all present.
+    writeBytes(classes + QStringLiteral("/сбой.cls"), "not a class file\r\n");
+    const Outcome damaged = stats(LessonFixture::kLesson, {"--classes", classes});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(damaged.out.isEmpty());
+    EXPECT_TRUE(damaged.err.contains(classes + QStringLiteral("/сбой.cls")))
+        << damaged.err.toStdString();
+    const Outcome missing = stats(LessonFixture::kLesson, {"--classes", path("нет")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(path("нет"))) << missing.err.toStdString();
 }
 
 // From 11.12 on: f, c, d and e of the lesson, and Иванов Пётр's other

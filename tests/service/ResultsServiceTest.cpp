@@ -97,6 +97,11 @@ protected:
     std::optional<QSignalSpy> liveReadings;
 };
 
+// A page's plan as the viewer reads it with no class lists set.
+template <class Plan> SelectionFollower::Planner withoutLists(Plan plan) {
+    return [plan](const ShownCatalogue& shown, int row) { return plan(shown, row, QString()); };
+}
+
 } // namespace
 
 // A share sends no folder events: only the poll finds a result rewritten in
@@ -208,7 +213,7 @@ TEST_F(Service, NotWatchedOnlyFilesStillBeingWrittenAreReadAgain) {
 TEST_F(Service, AStoppedStatisticsReadingStaysStoppedUntilAskedAgain) {
     const LessonFixture lesson(dir.path());
     start();
-    SelectionFollower* stats = service->follow(FigurePlans::lessonStats);
+    SelectionFollower* stats = service->follow(withoutLists(FigurePlans::lessonStats));
     QSignalSpy reading(stats, &SelectionFollower::reading);
     QSignalSpy stopped(stats, &SelectionFollower::stopped);
     const auto choose = [&](const QString& fn) {
@@ -233,7 +238,7 @@ TEST_F(Service, AStoppedStatisticsReadingStaysStoppedUntilAskedAgain) {
 TEST_F(Service, AnotherChoiceOfAttemptsReadsTheLessonAgain) {
     const LessonFixture lesson(dir.path());
     start();
-    SelectionFollower* stats = service->follow(FigurePlans::lessonStats);
+    SelectionFollower* stats = service->follow(withoutLists(FigurePlans::lessonStats));
     QSignalSpy reading(stats, &SelectionFollower::reading);
     QSignalSpy ready(stats, &SelectionFollower::ready);
     service->shown().select(service->shown().rowOf(lesson.firstResult));
@@ -264,7 +269,7 @@ TEST_F(Service, AnotherChoiceOfAttemptsReadsTheLessonAgain) {
 // of attempts or other results.
 TEST_F(Service, TheClassesOfTheSelectedLessonAreComparedBeside) {
     start();
-    SelectionFollower* classes = service->follow(FigurePlans::classComparison);
+    SelectionFollower* classes = service->follow(withoutLists(FigurePlans::classComparison));
     QSignalSpy reading(classes, &SelectionFollower::reading);
     QSignalSpy ready(classes, &SelectionFollower::ready);
     service->shown().select(service->shown().rowOf(path("9А/a.rsl")));
@@ -367,7 +372,7 @@ TEST_F(Service, AResultStillBeingWrittenWaitsUntilItIsWhole) {
 TEST_F(Service, APageFollowsAResultRewrittenWithTheSameHeader) {
     start();
     const QString a = path("9А/a.rsl");
-    SelectionFollower* stats = service->follow(FigurePlans::lessonStats);
+    SelectionFollower* stats = service->follow(withoutLists(FigurePlans::lessonStats));
     QSignalSpy ready(stats, &SelectionFollower::ready);
     QSignalSpy rewritten(service.get(), &ResultsService::filesRewritten);
     service->shown().select(service->shown().rowOf(a));

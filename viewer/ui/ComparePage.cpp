@@ -1,6 +1,8 @@
 #include "viewer/ui/ComparePage.h"
 
+#include "reports/CompareColumns.h"
 #include "reports/CompareReport.h"
+#include "viewer/ui/AbsentTexts.h"
 #include "viewer/ui/FigureChart.h"
 #include "viewer/ui/ReportTableWidget.h"
 #include "widgets/ItemToolTips.h"
@@ -61,6 +63,9 @@ ComparePage::ComparePage(QWidget* parent)
                    .noneTitle = QStringLiteral("Выберите результат в списке: здесь появятся "
                                                "классы, писавшие его урок")},
                   parent) {
+    CompareAbsent = named(PlainText::label({}, this), "CompareAbsent");
+    CompareAbsent->setWordWrap(true);
+    CompareAbsent->setTextInteractionFlags(Qt::TextSelectableByMouse);
     CompareClasses = ReportTableWidget::create(this, "CompareClasses");
     createChart();
     CompareQuestionsTitle =
@@ -86,6 +91,7 @@ ComparePage::ComparePage(QWidget* parent)
     splitter->addWidget(classes);
     splitter->addWidget(questions);
     splitter->setSizes({220, 330});
+    body()->addWidget(CompareAbsent);
     body()->addWidget(splitter, 1);
     showNone();
 }
@@ -124,6 +130,8 @@ QString ComparePage::titleOf(const QVariant& whose) const { return lessonTitle(w
 
 void ComparePage::clearFigures() {
     shown_.reset();
+    CompareAbsent->clear();
+    CompareAbsent->hide();
     CompareClasses->setRowCount(0);
     CompareQuestions->setRowCount(0);
     for (QBarSet* set : marks_->barSets())
@@ -153,10 +161,24 @@ void ComparePage::showWhole(const QVariant& figures, const QVariant& whose) {
                 item->setBackground(facilityTint(cell.toDouble()));
                 item->setForeground(Qt::black); // the tints are light in a dark theme too
             }
+    // The names of who did not sit it whole in the cell's tool-tip.
+    constexpr int kAbsentWidth = 220;
+    const int absentColumn = int(classes.headers.indexOf(compareAbsenceColumns().back().header));
+    if (absentColumn >= 0)
+        CompareClasses->setColumnWidth(
+            absentColumn, std::min(CompareClasses->columnWidth(absentColumn), kAbsentWidth));
     constexpr int kQuestionWidth = 380;
     CompareQuestions->setColumnWidth(1, std::min(CompareQuestions->columnWidth(1), kQuestionWidth));
     showMarks(comparison);
+    const AbsentTexts absent = AbsentTexts::of(comparison.all.absentees);
+    CompareAbsent->setText(absent.line);
+    CompareAbsent->setToolTip(PlainText::asWritten(absent.toolTip));
+    CompareAbsent->setVisible(!absent.line.isEmpty());
     QStringList more;
+    // The figures stand without absentees when the lists cannot be read.
+    if (!comparison.all.absentees.failure.isEmpty())
+        more.append(QStringLiteral("Кто не сдавал, не показано: %1.")
+                        .arg(comparison.all.absentees.failure));
     if (!comparison.unreadable.isEmpty())
         more.append(QStringLiteral("Не удалось прочитать результатов: %1")
                         .arg(comparison.unreadable.size()));

@@ -14,7 +14,8 @@ class QPercentBarSeries;
 class QTableWidget;
 
 // The classes side by side on a lesson, as the viewer shows them: which of
-// a pupil's results count, the reading's progress, a table of each class's
+// a pupil's results count, the reading's progress, who of the class lists
+// did not sit it (when a folder of lists is set), a table of each class's
 // figures with all of them below, the shares of their marks as bars, and
 // each question's facility per class, tinted from red (nobody got it
 // right) to green (everybody did).
@@ -41,6 +42,7 @@ private:
     void createChart();
     void showMarks(const ClassComparison& comparison);
 
+    QLabel* CompareAbsent;
     QTableWidget* CompareClasses;
     QChart* chart_;
     QPercentBarSeries* marks_;

@@ -67,7 +67,8 @@ StatsPage::StatsPage(QWidget* parent)
     StatsSummary = named(PlainText::label({}, this), "StatsSummary");
     StatsReliability = named(PlainText::label({}, this), "StatsReliability");
     StatsUnreadable = named(PlainText::label({}, this), "StatsUnreadable");
-    for (QLabel* label : {StatsSummary, StatsReliability, StatsUnreadable}) {
+    StatsAbsent = named(PlainText::label({}, this), "StatsAbsent");
+    for (QLabel* label : {StatsSummary, StatsReliability, StatsUnreadable, StatsAbsent}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
@@ -108,6 +109,7 @@ StatsPage::StatsPage(QWidget* parent)
     body()->addWidget(StatsSummary);
     body()->addWidget(StatsReliability);
     body()->addWidget(StatsUnreadable);
+    body()->addWidget(StatsAbsent);
     body()->addWidget(splitter, 1);
     showNone();
 }
@@ -188,7 +190,7 @@ QString StatsPage::titleOf(const QVariant& whose) const { return lessonTitle(who
 
 void StatsPage::clearFigures() {
     shown_.reset();
-    for (QLabel* label : {StatsSummary, StatsReliability, StatsUnreadable}) {
+    for (QLabel* label : {StatsSummary, StatsReliability, StatsUnreadable, StatsAbsent}) {
         label->clear();
         label->setToolTip({});
         label->hide();
@@ -200,7 +202,11 @@ void StatsPage::clearFigures() {
 
 void StatsPage::showWhole(const QVariant& figures, const QVariant& whose) {
     LessonStats stats = figures.value<LessonStats>();
-    setBasis(stats.counting, stats.attempts);
+    // The figures stand without absentees when the lists cannot be read.
+    setBasis(stats.counting, stats.attempts,
+             stats.absentees.failure.isEmpty()
+                 ? QString()
+                 : QStringLiteral("Кто не сдавал, не показано: %1.").arg(stats.absentees.failure));
     showSummary(stats);
     showMarks(stats.marks);
     model_->show(stats.questions);
@@ -266,6 +272,9 @@ void StatsPage::showSummary(const LessonStats& stats) {
     StatsUnreadable->setText(texts.unreadable);
     StatsUnreadable->setToolTip(PlainText::asWritten(texts.unreadableToolTip));
     StatsUnreadable->setVisible(!texts.unreadable.isEmpty());
+    StatsAbsent->setText(texts.absent);
+    StatsAbsent->setToolTip(PlainText::asWritten(texts.absentToolTip));
+    StatsAbsent->setVisible(!texts.absent.isEmpty());
 }
 
 void StatsPage::showResponses(int row) {

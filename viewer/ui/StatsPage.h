@@ -18,7 +18,8 @@ class StatsModel;
 
 // The statistics of a lesson as the viewer shows them: the lesson and which
 // of a pupil's results count, the reading's progress while its results are
-// read, the summary figures, a bar chart of the marks beside the legend of
+// read, the summary figures, who of the class lists did not sit it (when a
+// folder of lists is set), a bar chart of the marks beside the legend of
 // the verdicts, the table of the questions, and below it the answers given
 // to the question chosen in it.
 class StatsPage : public FiguresPage {
@@ -51,6 +52,7 @@ private:
     QLabel* StatsSummary;
     QLabel* StatsReliability;
     QLabel* StatsUnreadable;
+    QLabel* StatsAbsent;
     QChart* chart_;
     QBarSet* marks_;
     QBarCategoryAxis* marksAxis_;

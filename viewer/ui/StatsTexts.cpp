@@ -3,6 +3,7 @@
 #include "catalogue/LessonStats.h"
 #include "reports/FigureTable.h"
 #include "reports/StatsColumns.h"
+#include "viewer/ui/AbsentTexts.h"
 
 namespace {
 
@@ -75,5 +76,8 @@ StatsTexts StatsTexts::of(const LessonStats& stats) {
                 .arg(stats.unreadable.mid(0, kNamed).join(QStringLiteral(", ")),
                      stats.unreadable.size() > kNamed ? QStringLiteral(", …") : QString());
     texts.unreadableToolTip = stats.unreadable.join(u'\n');
+    const AbsentTexts absent = AbsentTexts::of(stats.absentees);
+    texts.absent = absent.line;
+    texts.absentToolTip = absent.toolTip;
     return texts;
 }

@@ -13,6 +13,8 @@ struct StatsTexts {
     QString reliabilityToolTip;
     QString unreadable; // the files left out, a few by name; empty when none
     QString unreadableToolTip;
+    QString absent; // who of the class lists did not sit it (AbsentTexts)
+    QString absentToolTip;
 
     static StatsTexts of(const LessonStats& stats);
 };

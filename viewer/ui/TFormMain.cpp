@@ -15,6 +15,7 @@
 #include "viewer/ui/TAboutDLG.h"
 #include "viewer/ui/TFormShowStudentErrors.h"
 #include "viewer/ui/TMyOptionsDialog.h"
+#include "viewer/ui/TermPage.h"
 #include "widgets/ChoiceCombo.h"
 #include "widgets/EventGuard.h"
 #include "widgets/FileDialogs.h"
@@ -51,6 +52,7 @@ const QString kFirstRunMessage = QStringLiteral(
     "полноценного функционирования рекомендуется правильно выполнить настройки.");
 
 const QString kReadersKey = QStringLiteral("Readers");
+const QString kClassesFolderKey = QStringLiteral("ClassesFolder");
 // Beside the pages' tabs: the frame's edge and the tab bar's indent.
 constexpr int kTabsFrame = 8;
 
@@ -266,9 +268,17 @@ void TFormMain::ActionOptionsExecute() {
     if (!options_ || options_->PrepareAndShowModal(QStringLiteral("Настройки"), MyRecOptions) !=
                          QDialog::Accepted)
         return;
+    const QString classesFolder = MyRecOptions.classesFolder;
     options_->GetRecOptions(MyRecOptions);
     // Kept at once: a crash or a power cut must not lose the teacher's choice.
     SaveMyParam(settingsFile_);
+    // The pages tell who did not sit by the other lists.
+    if (MyRecOptions.classesFolder != classesFolder) {
+        for (const auto& [page, follower] : followed_)
+            follower->forget();
+        termPage_->setClassesFolder(MyRecOptions.classesFolder);
+        statsMayHaveChanged();
+    }
     // Another folder is read at once; a scan of the old one is stopped and
     // the new one read when it has ended.
     if (MyRecOptions.MyPathForResult != service_->folder())
@@ -347,6 +357,9 @@ void TFormMain::LoadMyParam(const QString& fn) {
             ini.readInteger(QStringLiteral("MyRecOptions"), kReadersKey, Readers::kDefault));
         MyRecOptions.readers = Readers::count(); // kept within its bounds
         MyRecOptions.author = ReportAuthor::read(ini);
+        MyRecOptions.classesFolder =
+            ini.readString(QStringLiteral("MyRecOptions"), kClassesFolderKey, QString());
+        termPage_->setClassesFolder(MyRecOptions.classesFolder);
         countAttempts(CountingSetting::read(ini));
         for (FiguresPage* page : pages_)
             page->readSettings(ini);
@@ -362,6 +375,10 @@ void TFormMain::SaveMyParam(const QString& fn) {
         // Only a count of the teacher's own: the default may change.
         if (MyRecOptions.readers != Readers::kDefault)
             ini.writeInteger(QStringLiteral("MyRecOptions"), kReadersKey, MyRecOptions.readers);
+        // Only one set: a file without it reads as before.
+        if (!MyRecOptions.classesFolder.isEmpty())
+            ini.writeString(QStringLiteral("MyRecOptions"), kClassesFolderKey,
+                            MyRecOptions.classesFolder);
         MyRecOptions.author.write(ini);
         CountingSetting::write(ini, pages_.front()->counting());
         for (const FiguresPage* page : pages_)

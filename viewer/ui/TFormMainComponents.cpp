@@ -152,9 +152,15 @@ QWidget* TFormMain::createRightPage() {
     auto* comparePage = new ComparePage(this);
     termPage_ = new TermPage(shown(), this);
     pages_ = {journalPage_, statsPage, pupilPage_, comparePage, termPage_};
-    followed_ = {{statsPage, service_->follow(FigurePlans::lessonStats)},
+    // The lists as set when the reading starts.
+    const auto withLists = [this](auto plan) {
+        return [this, plan](const ShownCatalogue& shown, int row) {
+            return plan(shown, row, MyRecOptions.classesFolder);
+        };
+    };
+    followed_ = {{statsPage, service_->follow(withLists(FigurePlans::lessonStats))},
                  {pupilPage_, service_->follow(FigurePlans::pupilCard)},
-                 {comparePage, service_->follow(FigurePlans::classComparison)}};
+                 {comparePage, service_->follow(withLists(FigurePlans::classComparison))}};
     const QStringList tabs{QStringLiteral("Журнал"), QStringLiteral("Статистика урока"),
                            QStringLiteral("Ученик"), QStringLiteral("Сравнение классов"),
                            QStringLiteral("Итоги")};

@@ -9,9 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// The settings dialog: the results folder, typed or chosen, and the school
-// and the teacher that printed pages name. It edits a working copy; the
-// caller takes it only when the dialog closes with OK.
+// The settings dialog: the results folder, typed or chosen, the school and
+// the teacher that printed pages name, and the folder of the class lists. It edits a working copy;
+// the caller takes it only when the dialog closes with OK.
 class TMyOptionsDialog : public QDialog {
     Q_OBJECT
 
@@ -27,6 +27,7 @@ public:
 private:
     void LEPathForResultChange();
     void SBPathForResultClick();
+    void SBClassesFolderClick();
     // OK closes the dialog; a folder that is not there (a share offline,
     // say) is kept only when the teacher says so.
     void BBOkClick();
@@ -36,6 +37,9 @@ private:
     QToolButton* SBPathForResult;
     QLineEdit* LESchool;
     QLineEdit* LETeacher;
+    QLabel* LabelClassesFolder;
+    QLineEdit* LEClassesFolder;
+    QToolButton* SBClassesFolder;
     QPushButton* BBOk;
     QPushButton* BBCancel;
     TRecOptions bufRecOptions;

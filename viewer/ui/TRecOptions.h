@@ -12,4 +12,7 @@ struct TRecOptions {
     // alone, as few ever need another count than the default.
     int readers = Readers::kDefault;
     ReportAuthor author; // the school and the teacher that every printed page names
+    // The folder of the class files by which the statistics and the
+    // comparison name who did not sit a lesson; empty: none.
+    QString classesFolder;
 };

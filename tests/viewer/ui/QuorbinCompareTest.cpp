@@ -2,6 +2,7 @@
 // physics results of 9А and 10А, and one of 9Б beside them: each marked 4,
 // of two rows of weight 3, the first right (50 %); 10А's has no rows.
 
+#include "tests/support/ClassFiles.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/ResultFiles.h"
 #include "tests/support/TestFiles.h"
@@ -11,6 +12,7 @@
 
 #include <QBarSet>
 #include <QChartView>
+#include <QDir>
 #include <QPercentBarSeries>
 #include <QTableWidget>
 
@@ -101,4 +103,26 @@ TEST_F(QuorbinCompare, ItsWorkbookAndTheAttemptsChoiceKept) {
     form->close();
     EXPECT_TRUE(
         QString::fromUtf8(readBytes(settings)).contains(QStringLiteral("[Figures]\nAttempts=all")));
+}
+
+// With a folder of class lists set, each class with a list says how many
+// of it are listed and who did not sit the lesson; 9Б and 10А have none.
+TEST_F(QuorbinCompare, EachClassWithAListNamesWhoOfItDidNotSitIt) {
+    const QString lists = dir.filePath(QStringLiteral("списки"));
+    QDir().mkpath(lists);
+    writeClassFile(lists + QStringLiteral("/9а.cls"), u"9", u"А",
+                   {u"Иванов Кирилл", u"Смирнова Ая"});
+    moreSettings = "ClassesFolder=" + lists.toUtf8() + "\n";
+    compareFromNinthA();
+    const auto* classes = ui<QTableWidget>("CompareClasses");
+    QList<QStringList> absence;
+    for (const QStringList& row : rows(classes))
+        absence.append(row.mid(row.size() - 3));
+    EXPECT_EQ(absence, (QList<QStringList>{
+                           {"2", "1", "Смирнова Ая"}, {"", "", ""}, {"", "", ""}, {"2", "1", ""}}));
+    EXPECT_EQ(classes->horizontalHeaderItem(classes->columnCount() - 2)->text(),
+              QStringLiteral("Не сдавали"));
+    // Over the table too, however narrow the page.
+    EXPECT_EQ(ui<QLabel>("CompareAbsent")->text(),
+              QStringLiteral("Не сдавали: 1 — Смирнова Ая (9А)    Нет списка класса: 9Б, 10А"));
 }

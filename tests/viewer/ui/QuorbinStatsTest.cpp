@@ -3,8 +3,10 @@
 // lesson of class 9А whose figures are worked out by hand (LessonFixture).
 
 #include "common/CsvText.h"
+#include "tests/support/ClassFiles.h"
 #include "tests/support/GridClicks.h"
 #include "tests/support/LessonFixture.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Workbooks.h"
 #include "tests/viewer/ui/QuorbinFixture.h"
@@ -14,7 +16,9 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
+#include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
@@ -178,6 +182,56 @@ TEST_F(QuorbinStats, StatisticsOfTheSelectedResultsLessonHardestFirst) {
     statsColumn(0);
     EXPECT_TRUE(summary().startsWith(QStringLiteral("Результатов: 6"))) << summary().toStdString();
     EXPECT_FALSE(ui<QLabel>("StatsUnreadable")->isVisible());
+}
+
+// With a folder of class lists set, the page says who of 9А's list did not
+// sit the lesson: Сидоров; "Елкина" of the list is the results' "Ёлкина".
+// Lists that cannot be read are told in the state line, and the figures
+// stand without them.
+TEST_F(QuorbinStats, TheClassListsOfTheSettingsNameWhoDidNotSitIt) {
+    const QString lists = dir.filePath(QStringLiteral("списки"));
+    QDir().mkpath(lists);
+    writeClassFile(lists + QStringLiteral("/список.cls"), u"9", u"А",
+                   {u"Иванов Пётр", u"Белова Дарья", u"Елкина Анна", u"Егоров Иван", u"Зайцев Олег",
+                    u"Сидоров Ян"});
+    moreSettings = "ClassesFolder=" + lists.toUtf8() + "\n" + moreSettings;
+    startOnClassNine();
+    clickCell(ui<GridView>("SGFiles"), 3); // Белова Дарья, of the lesson
+    showPage("StatsPage");
+    statsColumn(0);
+    const auto* absent = ui<QLabel>("StatsAbsent");
+    EXPECT_TRUE(absent->isVisible());
+    EXPECT_EQ(absent->text(), QStringLiteral("Не сдавали: 1 — Сидоров Ян (9А)"));
+    EXPECT_EQ(absent->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(absent->toolTip().startsWith(QStringLiteral("Сидоров Ян (9А)\n")))
+        << absent->toolTip().toStdString();
+
+    const QString damaged = dir.filePath(QStringLiteral("сбой"));
+    QDir().mkpath(damaged);
+    writeBytes(damaged + QStringLiteral("/9а.cls"), "not a class file\r\n");
+    dialogs.answers = {damaged};
+    {
+        const ModalDriver driver([&](QWidget* modal) {
+            auto* folder = child<QLineEdit>(modal, "LEClassesFolder");
+            EXPECT_EQ(folder->text(), lists);
+            // A folder that is not there is kept only when the teacher says so.
+            folder->setText(dir.filePath(QStringLiteral("нет")));
+            QTest::mouseClick(child<QPushButton>(modal, "BBOk"), Qt::LeftButton);
+            ASSERT_TRUE(modal->isVisible());
+            QTest::mouseClick(child<QToolButton>(modal, "SBClassesFolder"), Qt::LeftButton);
+            EXPECT_EQ(folder->text(), damaged);
+            QTest::mouseClick(child<QPushButton>(modal, "BBOk"), Qt::LeftButton);
+        });
+        ui<QAction>("ActionOptions")->trigger();
+    }
+    EXPECT_EQ(messages.asked, QStringList{QStringLiteral(
+                                  "Папка списков классов не найдена; сохранить всё равно?")});
+    EXPECT_TRUE(readBytes(settings).contains("\nClassesFolder=" + damaged.toUtf8() + "\n"));
+    statsColumn(0); // read again by the other lists
+    EXPECT_FALSE(absent->isVisible());
+    EXPECT_TRUE(ui<QLabel>("StatsState")->text().contains(damaged + QStringLiteral("/9а.cls")))
+        << ui<QLabel>("StatsState")->text().toStdString();
+    EXPECT_TRUE(summary().startsWith(QStringLiteral("Результатов: 6"))) << summary().toStdString();
 }
 
 // Which of a pupil's results count: Белова Дарья wrote the lesson twice,
