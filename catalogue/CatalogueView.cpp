@@ -7,6 +7,11 @@ void CatalogueView::select(const AnsiString& MyClass, const AnsiString& MyClassL
         catalogue_.IndexesComplex(MyClass, MyClassLitera, MySubject, FIO, MyDateTime1, MyDateTime2);
 }
 
+void CatalogueView::narrow(const std::function<bool(const TWorkFilesRec&)>& passes) {
+    const auto& records = catalogue_.aTWorkFilesRec();
+    std::erase_if(rows_, [&](int index) { return !passes(records[size_t(index)]); });
+}
+
 void CatalogueView::sort(TWorkFilesList::SortKey key, TWorkFilesList::Order order) {
     catalogue_.SortIndexes(rows_, key, order);
 }

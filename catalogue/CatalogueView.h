@@ -2,6 +2,7 @@
 
 #include "catalogue/TWorkFilesListKind.h"
 
+#include <functional>
 #include <vector>
 
 // The viewer's list of results over the catalogue: which records the filters
@@ -19,6 +20,8 @@ public:
     void select(const AnsiString& MyClass, const AnsiString& MyClassLitera,
                 const AnsiString& MySubject, const AnsiString& FIO, double MyDateTime1,
                 double MyDateTime2);
+    // Keeps of the rows chosen those whose record passes too, in their order.
+    void narrow(const std::function<bool(const TWorkFilesRec&)>& passes);
     void clear() { rows_.clear(); }
     // Stable, as the list's own sorts.
     void sort(TWorkFilesList::SortKey key, TWorkFilesList::Order order);

@@ -54,15 +54,13 @@ QList<qint32> LessonTypes::codes() const {
 QString LessonTypes::names() const {
     if (isAll())
         return QStringLiteral("все");
-    QStringList names;
-    if (passes(0) && passes(1))
-        names.append(QStringLiteral("тренировочные"));
-    else if (passes(0) || passes(1))
-        names.append(passes(0) ? QStringLiteral("тренировочные без ограничения времени")
-                               : QStringLiteral("тренировочные с ограничением времени"));
+    // Training tests with and without a time limit are one kind to a reader.
+    QStringList kinds;
+    if (passes(0) || passes(1))
+        kinds.append(QStringLiteral("тренировочные тесты"));
     if (passes(2))
-        names.append(QStringLiteral("опросы"));
+        kinds.append(QStringLiteral("опросы с оценкой"));
     if (passes(3))
-        names.append(QStringLiteral("контрольные"));
-    return names.join(QStringLiteral(", "));
+        kinds.append(QStringLiteral("контрольные работы"));
+    return kinds.join(QStringLiteral(", "));
 }

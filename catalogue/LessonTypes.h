@@ -28,7 +28,8 @@ public:
 
     bool passes(qint32 type) const;
     bool isAll() const { return !chosen_; }
-    // As a report names them: "контрольные, опросы", "все".
+    // As a report names them: "опросы с оценкой, контрольные работы";
+    // "все" for all().
     QString names() const;
     // The type numbers let through, ascending; empty for all().
     QList<qint32> codes() const;

@@ -98,6 +98,8 @@ ReportScope ScanFilters::scopeOf(const Arguments& args, const TWorkFilesRec& pas
                                                chosen("letter", passed.MyClassLitera));
     scope.subject = chosen("subject", passed.MySubject);
     scope.student = chosen("student", passed.FIO);
+    if (const LessonTypes types = typesOf(args); !types.isAll())
+        scope.lessonType = types.names();
     const auto day = [&](const char* name) -> std::optional<QDate> {
         if (!args.has(QLatin1String(name)))
             return std::nullopt;

@@ -86,8 +86,8 @@ int runTerm(const QStringList& words) {
             const ReportScope scope =
                 ScanFilters::scopeOf(args, catalogue.aTWorkFilesRec()[size_t(chosen.front())]);
             if (to.format == QStringLiteral("pdf"))
-                return QList<ReportTable>{termPaperReport(term, scope, filters.types)};
-            return termReports(term, scope, filters.types);
+                return QList<ReportTable>{termPaperReport(term, scope)};
+            return termReports(term, scope);
         });
     return 0;
 }

@@ -34,6 +34,8 @@ QList<QVariantList> ReportScope::lines() const {
         {QStringLiteral("Раздел"), orAll(theme, "все разделы")},
         {QStringLiteral("Тема урока"), orAll(lesson, "все уроки")},
     };
+    if (!lessonType.isEmpty())
+        lines.append({QStringLiteral("Тип урока"), lessonType});
     if (!student.isEmpty())
         lines.append({QStringLiteral("Ученик"), student});
     lines.append({QStringLiteral("Даты"), datesText()});
@@ -43,7 +45,7 @@ QList<QVariantList> ReportScope::lines() const {
 
 QString ReportScope::title(const QString& what) const {
     QStringList parts{what, orAll(schoolClass, "все классы")};
-    for (const QString& part : {subject, lesson, student})
+    for (const QString& part : {subject, lesson, lessonType, student})
         if (!part.isEmpty())
             parts.append(part);
     parts.append(datesText());
@@ -52,7 +54,7 @@ QString ReportScope::title(const QString& what) const {
 
 QString ReportScope::fileName(const QString& what, const QString& suffix) const {
     QStringList parts{what};
-    for (const QString& part : {schoolClass, subject, lesson, student})
+    for (const QString& part : {schoolClass, subject, lesson, lessonType, student})
         if (!part.isEmpty())
             parts.append(part);
     parts.append(made.toString(Qt::ISODate));

@@ -7,14 +7,16 @@
 
 #include <optional>
 
-// Whose data a report holds: the class, subject, section, lesson and pupil
-// the results were narrowed to, the dates of the filter, and the day the
-// report was made. An empty field is every one of them, and says so.
+// Whose data a report holds: the class, subject, section, lesson, lesson
+// type and pupil the results were narrowed to, the dates of the filter, and
+// the day the report was made. An empty field is every one of them, and
+// says so; the type and the pupil only when chosen.
 struct ReportScope {
     QString schoolClass; // "8В"
     QString subject;
     QString theme;
     QString lesson;
+    QString lessonType; // "контрольные работы" (see LessonTypes::name)
     QString student;
     std::optional<QDate> from; // none: no first date
     std::optional<QDate> to;   // none: no last date

@@ -21,21 +21,19 @@ QList<QVariantList> scopeLines(const ReportScope& scope) {
     return lines;
 }
 
-// …then what its figures count.
-QList<QVariantList> basisLines(const TermFigures& term, const ReportScope& scope,
-                               const LessonTypes& types) {
+// …then which attempts its figures count.
+QList<QVariantList> basisLines(const TermFigures& term, const ReportScope& scope) {
     return scopeLines(scope) +
-           QList<QVariantList>{{QStringLiteral("Типы уроков"), types.names()},
-                               {QStringLiteral("Попытки"), AttemptChoice::label(term.counting)}};
+           QList<QVariantList>{{QStringLiteral("Попытки"), AttemptChoice::label(term.counting)}};
 }
 
 ReportTable sheet(const QString& name, const QString& what, const TermFigures& term,
-                  const ReportScope& scope, const LessonTypes& types,
-                  const FigureColumns<Row>& columns, const std::vector<Row>& rows) {
+                  const ReportScope& scope, const FigureColumns<Row>& columns,
+                  const std::vector<Row>& rows) {
     ReportTable table;
     table.name = name;
     table.title = scope.title(what);
-    table.above = basisLines(term, scope, types);
+    table.above = basisLines(term, scope);
     addFigureColumns(table, columns, rows);
     table.frozenColumns = int(columns.size() - TermColumns::figures().size());
     return table;
@@ -62,25 +60,23 @@ QVariantList paperLine(const QString& name, const std::vector<const Row*>& rows,
 
 } // namespace
 
-QList<ReportTable> termReports(const TermFigures& term, const ReportScope& scope,
-                               const LessonTypes& types) {
+QList<ReportTable> termReports(const TermFigures& term, const ReportScope& scope) {
     std::vector<Row> school = term.school;
     school.push_back(term.total);
     school.back().MySubject = wideToAnsi(u"Всего");
-    return {sheet(QStringLiteral("Классы"), QStringLiteral("Итоги по классам"), term, scope, types,
+    return {sheet(QStringLiteral("Классы"), QStringLiteral("Итоги по классам"), term, scope,
                   TermColumns::classes(), term.rows),
             sheet(QStringLiteral("Параллели"), QStringLiteral("Итоги по параллелям"), term, scope,
-                  types, TermColumns::parallels(), term.parallels),
-            sheet(QStringLiteral("Школа"), QStringLiteral("Итоги по школе"), term, scope, types,
+                  TermColumns::parallels(), term.parallels),
+            sheet(QStringLiteral("Школа"), QStringLiteral("Итоги по школе"), term, scope,
                   TermColumns::school(), school)};
 }
 
-ReportTable termPaperReport(const TermFigures& term, const ReportScope& scope,
-                            const LessonTypes& types) {
+ReportTable termPaperReport(const TermFigures& term, const ReportScope& scope) {
     ReportTable table;
     table.name = QStringLiteral("Итоги");
     table.title = scope.title(QStringLiteral("Итоги по классам и предметам"));
-    table.above = basisLines(term, scope, types);
+    table.above = basisLines(term, scope);
     // Two columns of whose-data lines, as even as they go: the table below
     // them fits a school's page.
     table.besideFrom = (table.above.size() + 1) / 2;

@@ -31,8 +31,9 @@ bool ShownCatalogue::replace(TWorkFilesListKind catalogue, bool keepView) {
     catalogue_ = std::move(catalogue);
     fillChoices();
     if (!keepView) {
-        // The dates are the window's pickers', which a reading leaves alone.
-        filter_ = {{}, {}, {}, {}, filter_.from, filter_.to};
+        // The dates and types are the window's own lists, which a reading
+        // leaves alone.
+        filter_ = {{}, {}, {}, {}, filter_.from, filter_.to, {}, filter_.types};
         sort_ = {};
     }
     showChosenValues();
@@ -95,11 +96,21 @@ void ShownCatalogue::showChosenValues() {
     choose(choices_.letters, filter_.MyClassLitera);
     choose(choices_.subjects, filter_.MySubject);
     choose(choices_.students, filter_.FIO);
+    choices_.lessons = LessonChoices::of(catalogue_, filter_.MySubject);
+    const int lesson = choices_.lessons.indexOf(filter_.lesson);
+    filter_.lesson = choices_.lessons.lessonAt(lesson);
+    choices_.lessons.list.setSelectedIndex(lesson);
 }
 
 void ShownCatalogue::selectRows() {
     view_.select(filter_.MyClass, filter_.MyClassLitera, filter_.MySubject, filter_.FIO,
                  filter_.from, filter_.to);
+    if (filter_.lesson || !filter_.types.isAll())
+        view_.narrow([lesson = filter_.lesson, types = filter_.types](const TWorkFilesRec& r) {
+            return (!lesson ||
+                    (r.MyTheme == lesson->MyTheme && r.MySubTheme == lesson->MySubTheme)) &&
+                   types.passes(r.MyLessonType);
+        });
     view_.sort(SortKey::FIO, Order::Up);
     if (sort_ != Sort{})
         view_.sort(sort_.key, sort_.order);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "catalogue/CatalogueView.h"
+#include "catalogue/LessonTypes.h"
 #include "catalogue/TWorkFilesListKind.h"
 #include "common/ChoiceList.h"
+#include "service/LessonChoices.h"
 
 #include <QObject>
 
@@ -27,7 +29,8 @@ public:
         bool operator==(const Sort&) const = default;
     };
     // A text "Все" or an empty one passes every record; two date bounds of
-    // 0 pass every date.
+    // 0 pass every date. A lesson is one of its subject's: with every
+    // subject, or another than its own, it passes every lesson.
     struct Filter {
         AnsiString MyClass;
         AnsiString MyClassLitera;
@@ -35,14 +38,18 @@ public:
         AnsiString FIO;
         double from = 0;
         double to = 0;
+        std::optional<LessonChoices::Lesson> lesson = std::nullopt;
+        LessonTypes types = LessonTypes::all();
     };
     // The filter's choice lists as the catalogue offers them: "Все", then
-    // the distinct values; the filter's value is the one selected.
+    // the distinct values; the filter's value is the one selected. The
+    // lessons are those of the subject selected.
     struct Choices {
         ChoiceList classes;
         ChoiceList letters;
         ChoiceList subjects;
         ChoiceList students;
+        LessonChoices lessons;
     };
 
     using QObject::QObject;
@@ -68,9 +75,9 @@ public:
     void select(int row);
     // A catalogue read anew, sorted by student. Without keepView every
     // choice list passes all and the rows go by student, as after a whole
-    // reading, while the dates stay; with it the filter and sort stay, but a
-    // choice the catalogue no longer offers passes all. True when another
-    // result is selected now.
+    // reading, while the dates and lesson types, which no catalogue offers,
+    // stay; with it the filter and sort stay, but a choice the catalogue no
+    // longer offers passes all. True when another result is selected now.
     bool replace(TWorkFilesListKind catalogue, bool keepView);
     // The rows the filter passes, by student.
     void setFilter(const Filter& filter);

@@ -1,5 +1,6 @@
 #include "widgets/CutCellToolTips.h"
 
+#include "widgets/CellText.h"
 #include "widgets/PlainText.h"
 
 #include <QAbstractItemView>
@@ -21,10 +22,7 @@ public:
         const QModelIndex index = view_->indexAt(help->pos());
         const QString text = index.data(Qt::DisplayRole).toString();
         const QRect cell = view_->visualRect(index);
-        // The text's room: the cell less the margins the style draws it in.
-        constexpr int kMargins = 8;
-        if (index.isValid() &&
-            view_->fontMetrics().horizontalAdvance(text) > cell.width() - kMargins)
+        if (index.isValid() && CellText::width(view_->font(), text) > CellText::room(view_, cell))
             QToolTip::showText(help->globalPos(), PlainText::asWritten(text), view_->viewport(),
                                cell);
         else

@@ -46,16 +46,20 @@ TEST(LessonTypes, AllLetsThroughEvenTypesNoStationWrites) {
     EXPECT_EQ(LessonTypes::testPapers().codes(), QList<qint32>{3});
 }
 
-TEST(LessonTypes, NamesAsAReportSaysThem) {
+// As a report's whose-data lines name the types chosen.
+TEST(LessonTypes, NameSaysWhatIsLetThroughAsAReportReads) {
     const struct {
         const char* text;
-        const char* names;
-    } cases[] = {{"2,3", "опросы, контрольные"},
-                 {"тренировочный", "тренировочные"},
-                 {"1", "тренировочные с ограничением времени"},
-                 {"0,3", "тренировочные без ограничения времени, контрольные"}};
+        const char* name;
+    } cases[] = {
+        {"контрольные", "контрольные работы"},
+        {"опросы", "опросы с оценкой"},
+        {"тренировочные", "тренировочные тесты"},
+        {"1", "тренировочные тесты"},
+        {"3,0,2", "тренировочные тесты, опросы с оценкой, контрольные работы"},
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(LessonTypes::parse(QString::fromUtf8(c.text))->names(),
-                  QString::fromUtf8(c.names));
+        EXPECT_EQ(LessonTypes::parse(QString::fromUtf8(c.text))->names(), QString::fromUtf8(c.name))
+            << c.text;
     EXPECT_EQ(LessonTypes::all().names(), QStringLiteral("все"));
 }

@@ -197,12 +197,12 @@ TEST_F(TermCommand, AWorkbookHasTheClassesTheParallelsAndTheSchool) {
     EXPECT_EQ(names, (QStringList{"Классы", "Параллели", "Школа"}));
     for (const QJsonValue& sheet : sheets) {
         const QJsonArray rows = sheet["rows"].toArray();
-        // Whose data: the title, the class, the types and the attempts.
+        // Whose data: the title, the lesson types and the attempts.
         EXPECT_TRUE(rows[0][0][0].toString().startsWith(QStringLiteral("Итоги по")));
         QStringList labels;
         for (const QJsonValue& row : rows)
             labels.append(row[0][0].toString());
-        EXPECT_TRUE(labels.contains(QStringLiteral("Типы уроков")));
+        EXPECT_TRUE(labels.contains(QStringLiteral("Тип урока")));
         EXPECT_TRUE(labels.contains(QStringLiteral("Попытки")));
     }
     const QJsonObject classesSheet = sheets[0].toObject();

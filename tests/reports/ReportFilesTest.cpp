@@ -407,6 +407,8 @@ TEST(ReportScope, NamesTheClassSubjectLessonAndDates) {
     narrowed.to = QDate(2026, 12, 8);
     ReportScope onward = all;
     onward.from = QDate(2026, 12, 1);
+    ReportScope papers = all;
+    papers.lessonType = QStringLiteral("контрольные работы");
     const struct {
         ReportScope scope;
         QString title;
@@ -416,6 +418,8 @@ TEST(ReportScope, NamesTheClassSubjectLessonAndDates) {
         {narrowed, "Журнал — 8В — Физика — Законы: Ньютона? — с 01.12.2026 по 08.12.2026",
          "Журнал 8В Физика Законы- Ньютона- 2026-12-16.xlsx"},
         {onward, "Журнал — все классы — с 01.12.2026", "Журнал 2026-12-16.xlsx"},
+        {papers, "Журнал — все классы — контрольные работы — все даты",
+         "Журнал контрольные работы 2026-12-16.xlsx"},
     };
     EXPECT_EQ(ReportScope::className({}, QStringLiteral("В")), QStringLiteral("литера В"));
     EXPECT_EQ(ReportScope::className(QStringLiteral("8"), QStringLiteral("В")),
@@ -430,4 +434,7 @@ TEST(ReportScope, NamesTheClassSubjectLessonAndDates) {
                                                 {"Тема урока", "все уроки"},
                                                 {"Даты", "все даты"},
                                                 {"Составлен", "16.12.2026"}}));
+    // A type chosen is named after the lesson; every type goes unsaid.
+    EXPECT_EQ(papers.lines().mid(3, 2), (QList<QVariantList>{{"Тема урока", "все уроки"},
+                                                             {"Тип урока", "контрольные работы"}}));
 }

@@ -145,3 +145,101 @@ TEST(ShownCatalogue, AListUpdatedInPlaceKeepsItsViewWhereTheChoicesRemain) {
     EXPECT_TRUE(shown.replace(read, true));
     EXPECT_EQ(selected(shown), QStringLiteral("Борисов Олег"));
 }
+
+namespace {
+
+// Four results of two lessons of physics and one of chemistry, each of its
+// lesson type: Иванов a test paper, Петров and Агеева training, Сидоров a
+// quiz.
+TWorkFilesListKind typedResults() {
+    TWorkFilesListKind catalogue;
+    const auto add = [&](const char16_t* fio, const char16_t* subject, const char16_t* theme,
+                         const char16_t* lesson, qint32 type) {
+        TWorkFilesRec r;
+        r.MyClass = "9";
+        r.MySubject = wideToAnsi(QStringView(subject));
+        r.MyTheme = wideToAnsi(QStringView(theme));
+        r.MySubTheme = wideToAnsi(QStringView(lesson));
+        r.FIO = wideToAnsi(QStringView(fio));
+        r.MyLessonType = type;
+        r.FN = QStringView(fio).toString();
+        catalogue.AddTWorkFilesRec(r);
+    };
+    add(u"Иванов", u"Физика", u"Механика", u"Законы Ньютона", 3);
+    add(u"Петров", u"Физика", u"Механика", u"Законы Ньютона", 0);
+    add(u"Сидоров", u"Физика", u"Оптика", u"Линзы", 2);
+    add(u"Агеева", u"Химия", u"Повторение", u"Итоговый тест", 1);
+    return catalogue;
+}
+
+ShownCatalogue::Filter lessonFilter(const char16_t* subject, LessonTypes types,
+                                    std::optional<LessonChoices::Lesson> lesson = {}) {
+    ShownCatalogue::Filter filter;
+    filter.MySubject = wideToAnsi(QStringView(subject));
+    filter.lesson = std::move(lesson);
+    filter.types = types;
+    return filter;
+}
+
+const LessonChoices::Lesson kNewton{wideToAnsi(u"Механика"), wideToAnsi(u"Законы Ньютона")};
+
+} // namespace
+
+TEST(ShownCatalogue, LessonAndLessonTypeNarrowTheRows) {
+    ShownCatalogue shown;
+    shown.replace(typedResults(), false);
+    const struct {
+        const char* what;
+        ShownCatalogue::Filter filter;
+        QStringList rows;
+        bool lessonStays;
+    } cases[] = {
+        {"test papers", lessonFilter(u"Все", LessonTypes::testPapers()), {"Иванов"}, false},
+        {"quizzes", lessonFilter(u"Все", LessonTypes::quizzes()), {"Сидоров"}, false},
+        {"training, both kinds",
+         lessonFilter(u"Все", LessonTypes::training()),
+         {"Агеева", "Петров"},
+         false},
+        {"a lesson",
+         lessonFilter(u"Физика", LessonTypes::all(), kNewton),
+         {"Иванов", "Петров"},
+         true},
+        {"a lesson's training",
+         lessonFilter(u"Физика", LessonTypes::training(), kNewton),
+         {"Петров"},
+         true},
+        {"a lesson without its subject passes every lesson",
+         lessonFilter(u"Все", LessonTypes::all(), kNewton),
+         {"Агеева", "Иванов", "Петров", "Сидоров"},
+         false},
+        {"a lesson of another subject too",
+         lessonFilter(u"Химия", LessonTypes::all(), kNewton),
+         {"Агеева"},
+         false},
+    };
+    for (const auto& c : cases) {
+        shown.setFilter(c.filter);
+        EXPECT_EQ(students(shown), c.rows) << c.what;
+        EXPECT_EQ(shown.filter().lesson.has_value(), c.lessonStays) << c.what;
+        EXPECT_EQ(shown.choices().lessons.list.selectedIndex(), c.lessonStays ? 1 : 0) << c.what;
+    }
+}
+
+TEST(ShownCatalogue, AReadingAnewKeepsTheLessonTypesAndDropsTheLesson) {
+    ShownCatalogue shown;
+    shown.replace(typedResults(), false);
+    shown.setFilter(lessonFilter(u"Физика", LessonTypes::training(), kNewton));
+
+    // In place, the lesson still offered stays.
+    shown.replace(typedResults(), true);
+    EXPECT_EQ(students(shown), QStringList{"Петров"});
+    EXPECT_EQ(shown.filter().lesson, kNewton);
+
+    // Read whole: the choices of the catalogue pass all, the types stay as
+    // the dates do.
+    shown.replace(typedResults(), false);
+    EXPECT_EQ(students(shown), (QStringList{"Агеева", "Петров"}));
+    EXPECT_EQ(shown.filter().lesson, std::nullopt);
+    EXPECT_EQ(shown.filter().types, LessonTypes::training());
+    EXPECT_EQ(shown.choices().lessons.list.items(), QStringList{"Все"});
+}

@@ -16,7 +16,26 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+#include <array>
+
 namespace {
+
+// The lesson types the list lets through, as the teacher chooses them.
+struct LessonTypeChoice {
+    QString text;
+    LessonTypes types;
+};
+
+const std::array<LessonTypeChoice, 4>& lessonTypeChoices() {
+    static const std::array<LessonTypeChoice, 4> choices{{
+        {QStringLiteral("Все"), LessonTypes::all()},
+        {QStringLiteral("Контрольные"), LessonTypes::testPapers()},
+        {QStringLiteral("Опросы"), LessonTypes::quizzes()},
+        {QStringLiteral("Тренировочные"), LessonTypes::training()},
+    }};
+    return choices;
+}
 
 QComboBox* dropDownList(const char* name, QWidget* parent) {
     auto* combo = named(new QComboBox(parent), name);
@@ -43,6 +62,16 @@ FilterPanel::FilterPanel(QWidget* parent)
     ComboBoxMyClass = dropDownList("ComboBoxMyClass", this);
     ComboBoxMyLitera = dropDownList("ComboBoxMyLitera", this);
     ComboBoxFilterBySubject = dropDownList("ComboBoxFilterBySubject", this);
+    ComboBoxFilterByLesson = dropDownList("ComboBoxFilterByLesson", this);
+    ComboBoxFilterByLesson->setEnabled(false); // till a subject is chosen
+    ViewerParts::setHint(ComboBoxFilterByLesson,
+                         QStringLiteral("Урок выбранного предмета; сначала выберите предмет"));
+    ComboBoxLessonType = dropDownList("ComboBoxLessonType", this);
+    for (const LessonTypeChoice& choice : lessonTypeChoices())
+        ComboBoxLessonType->addItem(choice.text);
+    ViewerParts::setHint(ComboBoxLessonType,
+                         QStringLiteral("Контрольные работы, опросы с оценкой или тренировочные "
+                                        "тесты"));
     CBFilterByFIO = dropDownList("CBFilterByFIO", this);
     SBAllDates = named(new QToolButton(this), "SBAllDates");
     SBAllDates->setText(QStringLiteral("Все даты"));
@@ -60,9 +89,17 @@ FilterPanel::FilterPanel(QWidget* parent)
 
     // Only the user's choices: the program fills the lists and sets the
     // pickers with their signals blocked.
-    for (QComboBox* list :
-         {ComboBoxMyClass, ComboBoxMyLitera, ComboBoxFilterBySubject, CBFilterByFIO})
+    for (QComboBox* list : {ComboBoxMyClass, ComboBoxMyLitera, ComboBoxFilterByLesson,
+                            ComboBoxLessonType, CBFilterByFIO})
         connect(list, &QComboBox::activated, this, [this] { guarded([this] { emit changed(); }); });
+    connect(ComboBoxFilterBySubject, &QComboBox::activated, this, [this] {
+        guarded([this] {
+            // A title names a lesson only within its subject: another
+            // subject starts from all its lessons.
+            ComboBoxFilterByLesson->setCurrentIndex(0);
+            emit changed();
+        });
+    });
     for (QDateEdit* picker : {DTPFilterFrom, DTPFilterTo})
         connect(picker, &QDateEdit::dateChanged, this,
                 [this] { guarded([this] { emit changed(); }); });
@@ -93,8 +130,13 @@ void FilterPanel::layOut() {
     layout->addLayout(dateRow, 1, 0, 1, 2);
     layout->addWidget(ViewerParts::label("Label3", QStringLiteral("Предмет"), this), 2, 0);
     layout->addWidget(ComboBoxFilterBySubject, 2, 1);
-    layout->addWidget(ViewerParts::label("Label2", QStringLiteral("Ученик"), this), 3, 0);
-    layout->addWidget(CBFilterByFIO, 3, 1);
+    layout->addWidget(ViewerParts::label("LabelLesson", QStringLiteral("Урок"), this), 3, 0);
+    layout->addWidget(ComboBoxFilterByLesson, 3, 1);
+    layout->addWidget(ViewerParts::label("LabelLessonType", QStringLiteral("Тип урока"), this), 4,
+                      0);
+    layout->addWidget(ComboBoxLessonType, 4, 1);
+    layout->addWidget(ViewerParts::label("Label2", QStringLiteral("Ученик"), this), 5, 0);
+    layout->addWidget(CBFilterByFIO, 5, 1);
     layout->setColumnStretch(1, 1);
 }
 
@@ -102,6 +144,9 @@ void FilterPanel::showChoices(const ShownCatalogue::Choices& choices) {
     ::showChoices(ComboBoxMyClass, choices.classes);
     ::showChoices(ComboBoxMyLitera, choices.letters);
     ::showChoices(ComboBoxFilterBySubject, choices.subjects);
+    lessons_ = choices.lessons;
+    ::showChoices(ComboBoxFilterByLesson, lessons_.list);
+    ComboBoxFilterByLesson->setEnabled(choices.subjects.selectedIndex() > 0);
     ::showChoices(CBFilterByFIO, choices.students);
 }
 
@@ -136,6 +181,8 @@ ShownCatalogue::Filter FilterPanel::filter() const {
                                   wideToAnsi(ComboBoxMyLitera->currentText()),
                                   wideToAnsi(ComboBoxFilterBySubject->currentText()),
                                   wideToAnsi(CBFilterByFIO->currentText())};
+    filter.lesson = lessons_.lessonAt(ComboBoxFilterByLesson->currentIndex());
+    filter.types = lessonTypes();
     if (!allDates_) {
         // From the first millisecond of the "от" day to the last of the "до" day.
         filter.from = DateTimeValue::fromQDateTime(DTPFilterFrom->date().startOfDay());
@@ -153,6 +200,11 @@ ReportScope FilterPanel::scope() const {
     ReportScope scope;
     scope.schoolClass = ReportScope::className(chosen(ComboBoxMyClass), chosen(ComboBoxMyLitera));
     scope.subject = chosen(ComboBoxFilterBySubject);
+    if (const auto lesson = lessons_.lessonAt(ComboBoxFilterByLesson->currentIndex())) {
+        scope.theme = ansiToWide(lesson->MyTheme);
+        scope.lesson = ansiToWide(lesson->MySubTheme);
+    }
+    scope.lessonType = lessonTypes().isAll() ? QString() : lessonTypes().names();
     scope.student = chosen(CBFilterByFIO);
     if (!allDates_) {
         scope.from = DTPFilterFrom->date();
@@ -161,7 +213,14 @@ ReportScope FilterPanel::scope() const {
     return scope;
 }
 
+LessonTypes FilterPanel::lessonTypes() const {
+    const int chosen =
+        std::clamp(ComboBoxLessonType->currentIndex(), 0, int(lessonTypeChoices().size()) - 1);
+    return lessonTypeChoices()[size_t(chosen)].types;
+}
+
 QList<QWidget*> FilterPanel::inTabOrder() const {
-    return {ComboBoxMyClass, ComboBoxMyLitera,        SBAllDates,   DTPFilterFrom,
-            DTPFilterTo,     ComboBoxFilterBySubject, CBFilterByFIO};
+    return {ComboBoxMyClass,        ComboBoxMyLitera,   SBAllDates,
+            DTPFilterFrom,          DTPFilterTo,        ComboBoxFilterBySubject,
+            ComboBoxFilterByLesson, ComboBoxLessonType, CBFilterByFIO};
 }

@@ -11,8 +11,10 @@ class QLabel;
 class QToolButton;
 
 // The filters over the list of results: class and letter, all dates or
-// from one day to another, subject and student. The lists offer what the
-// catalogue holds; changed() tells every choice of the teacher's.
+// from one day to another, subject and its lesson, lesson type and
+// student. The lists offer what the catalogue holds, the lesson types the
+// kinds of test a station writes; changed() tells every choice of the
+// teacher's.
 class FilterPanel : public QWidget {
     Q_OBJECT
 
@@ -40,10 +42,13 @@ signals:
 private:
     void setAllDates(bool value);
     void layOut();
+    LessonTypes lessonTypes() const;
 
     QComboBox* ComboBoxMyClass;
     QComboBox* ComboBoxMyLitera;
     QComboBox* ComboBoxFilterBySubject;
+    QComboBox* ComboBoxFilterByLesson;
+    QComboBox* ComboBoxLessonType;
     QComboBox* CBFilterByFIO;
     QToolButton* SBAllDates;
     QLabel* LabelDateFrom;
@@ -51,4 +56,6 @@ private:
     QLabel* LabelDateTo;
     QDateEdit* DTPFilterTo;
     bool allDates_ = true;
+    // The lesson of each item of ComboBoxFilterByLesson.
+    LessonChoices lessons_;
 };

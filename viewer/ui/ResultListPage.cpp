@@ -9,6 +9,7 @@
 #include "widgets/GridView.h"
 #include "widgets/Named.h"
 #include "widgets/PlainText.h"
+#include "widgets/WordElideDelegate.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -31,8 +32,11 @@ ResultListPage::ResultListPage(ShownCatalogue& shown, QWidget* parent)
     filesModel_ = new ResultListModel(shown_, SGFiles);
     SGFiles->setGridModel(filesModel_);
     ViewerParts::styleResultGrid(SGFiles, "SGFiles");
-    // Room for a long lesson's title; a longer one is cut, its tool-tip whole.
+    // Room for a long lesson's title; a longer one is cut after a whole
+    // word, its tool-tip whole.
     SGFiles->setColumnsFittedToContents(240);
+    for (const int title : {ResultListModel::Lesson, ResultListModel::Section})
+        SGFiles->setItemDelegateForColumn(title, new WordElideDelegate(SGFiles));
     SGFiles->horizontalHeader()->setSectionsClickable(true);
     SGFiles->horizontalHeader()->setSortIndicatorShown(true);
     SGFiles->setTabKeyNavigation(false); // Tab leaves the read-only list for the filters

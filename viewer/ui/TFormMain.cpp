@@ -187,6 +187,8 @@ void TFormMain::showScanRunning(bool running) {
 
 void TFormMain::ShowWithFilter() {
     shown().setFilter(list_->filters()->filter());
+    // The lessons offered are the subject's chosen now.
+    list_->filters()->showChoices(shown().choices());
     showSelectedResult();
 }
 

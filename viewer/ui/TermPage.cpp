@@ -105,7 +105,13 @@ void TermPage::forgetPercents(const QStringList& files) {
 
 std::vector<int> TermPage::recordsWithin() const {
     const ShownCatalogue::Filter& filter = shown_.filter();
-    return shown_.catalogue().IndexesComplex({}, {}, {}, {}, filter.from, filter.to);
+    std::vector<int> within =
+        shown_.catalogue().IndexesComplex({}, {}, {}, {}, filter.from, filter.to);
+    const auto& records = shown_.catalogue().aTWorkFilesRec();
+    std::erase_if(within, [&](int index) {
+        return !filter.types.passes(records[size_t(index)].MyLessonType);
+    });
+    return within;
 }
 
 std::optional<TermFigures> TermPage::make(QString* problem) {
@@ -156,11 +162,13 @@ ReportScope TermPage::scope() const {
     ReportScope scope;
     scope.from = dayOf(shown_.filter().from);
     scope.to = dayOf(shown_.filter().to);
+    const LessonTypes& types = shown_.filter().types;
+    scope.lessonType = types.isAll() ? QString() : types.names();
     return scope;
 }
 
 void TermPage::showTerm(const QString& problem) {
-    const QList<ReportTable> tables = termReports(*term_, scope(), LessonTypes::all());
+    const QList<ReportTable> tables = termReports(*term_, scope());
     const QList<QTableWidget*> widgets = {TermClasses, TermParallels, TermSchool};
     for (qsizetype i = 0; i < widgets.size(); ++i)
         ReportTableWidget::fill(widgets[i], tables[i]);
@@ -187,13 +195,16 @@ void TermPage::chooseJournal(int row) {
 std::optional<FiguresPage::Report> TermPage::report(const ReportScope& within) const {
     if (!term_ || term_->rows.empty())
         return std::nullopt;
+    // Over every class, subject and lesson, whatever the list narrows to.
     ReportScope scope = within;
     scope.schoolClass.clear();
     scope.subject.clear();
+    scope.theme.clear();
+    scope.lesson.clear();
     scope.student.clear();
     Report report;
-    report.sheets = termReports(*term_, scope, LessonTypes::all());
-    report.printed = PrintedReport::of(termPaperReport(*term_, scope, LessonTypes::all()));
+    report.sheets = termReports(*term_, scope);
+    report.printed = PrintedReport::of(termPaperReport(*term_, scope));
     report.fileName = scope.fileName(QStringLiteral("Итоги"), {});
     report.saved = QStringLiteral("Итоги сохранены в файл %1");
     report.csvWhole = true;
