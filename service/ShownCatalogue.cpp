@@ -29,6 +29,7 @@ bool ShownCatalogue::replace(TWorkFilesListKind catalogue, bool keepView) {
     const QString before = selectedFile();
     emit aboutToChange();
     catalogue_ = std::move(catalogue);
+    ++revision_;
     fillChoices();
     if (!keepView) {
         // The dates and types are the window's own lists, which a reading
@@ -71,6 +72,7 @@ void ShownCatalogue::remove(const QString& fn) {
     const int row = selectedRow_;
     emit aboutToChange();
     catalogue_.Del(index);
+    ++revision_;
     sort_ = {};
     selectRows();
     if (before == fn)

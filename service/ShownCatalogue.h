@@ -55,6 +55,10 @@ public:
     using QObject::QObject;
 
     const TWorkFilesListKind& catalogue() const { return catalogue_; }
+    // Moves on whenever the catalogue's records change (not the view of
+    // them), so that what is made of the whole catalogue is made again only
+    // then.
+    quint64 revision() const { return revision_; }
     const Filter& filter() const { return filter_; }
     Sort sort() const { return sort_; }
     const Choices& choices() const { return choices_; }
@@ -101,6 +105,7 @@ private:
     void selectRowNumber(int row);
 
     TWorkFilesListKind catalogue_;
+    quint64 revision_ = 0;
     CatalogueView view_{catalogue_};
     Filter filter_;
     Sort sort_;

@@ -39,7 +39,7 @@ TermPage::TermPage(ShownCatalogue& shown, QWidget* parent)
                   parent)
     , shown_(shown)
     , percents_(new ResultPercents(this)) {
-    title()->setText(QStringLiteral("Итоги по классам и предметам"));
+    title()->setText(titleOf({}));
     // The classes' table, the longest, over the parallels' and the
     // school's side by side; splitters give each what the teacher wants.
     auto* splitter = named(new QSplitter(Qt::Vertical, this), "TermSplitter");
@@ -70,10 +70,8 @@ TermPage::TermPage(ShownCatalogue& shown, QWidget* parent)
             [this](int row) { chooseJournal(row); });
     connect(&shown_, &ShownCatalogue::changed, this, &TermPage::catalogueChanged);
     connect(percents_, &ResultPercents::progress, this, &TermPage::showProgress);
-    connect(percents_, &ResultPercents::ready, this, [this] {
-        stale_ = true;
-        rebuild();
-    });
+    connect(percents_, &ResultPercents::ready, this, &TermPage::remake);
+    connect(this, &FiguresPage::stopRequested, this, &TermPage::stopReading);
 }
 
 void TermPage::setFollowing(bool on) {
@@ -81,26 +79,47 @@ void TermPage::setFollowing(bool on) {
     rebuild();
 }
 
+TermPage::Basis TermPage::basisNow() const {
+    const ShownCatalogue::Filter& filter = shown_.filter();
+    return {shown_.revision(), filter.from, filter.to, filter.types};
+}
+
 void TermPage::catalogueChanged() {
+    if (stale_ || basisNow() != builtOn_)
+        remake();
+}
+
+void TermPage::remake() {
     stale_ = true;
     rebuild();
 }
 
 void TermPage::setCounting(Attempts counting) {
     FiguresPage::setCounting(counting);
-    catalogueChanged();
+    remake();
+}
+
+void TermPage::stopReading() {
+    percents_->cancel();
+    stale_ = true; // made again when next on show
+    showStopped();
+    setState(QStringLiteral("Чтение остановлено: итоги по лучшим попыткам не подведены"));
+}
+
+QString TermPage::titleOf(const QVariant&) const {
+    return QStringLiteral("Итоги по классам и предметам");
 }
 
 void TermPage::setClassesFolder(const QString& folder) {
     if (folder == classesFolder_)
         return;
     classesFolder_ = folder;
-    catalogueChanged();
+    remake();
 }
 
 void TermPage::forgetPercents(const QStringList& files) {
     if (percents_->forget(files))
-        catalogueChanged();
+        remake();
 }
 
 std::vector<int> TermPage::recordsWithin() const {
@@ -147,14 +166,17 @@ void TermPage::rebuild() {
     if (!following_ || !stale_)
         return;
     stale_ = false;
+    builtOn_ = basisNow();
     QString problem;
     term_ = make(&problem);
     if (!term_) {
+        showReading({});
         setState(QStringLiteral("Читаются результаты, сданные не раз, чтобы выбрать лучшие"));
         for (QTableWidget* table : {TermClasses, TermParallels, TermSchool})
             table->setRowCount(0);
         return;
     }
+    showFigures({}, {});
     showTerm(problem);
 }
 
@@ -174,7 +196,7 @@ void TermPage::showTerm(const QString& problem) {
         ReportTableWidget::fill(widgets[i], tables[i]);
     ReportTableWidget::bold(TermSchool, TermSchool->rowCount() - 1); // the total
     if (term_->rows.empty()) {
-        setState(QStringLiteral("В выбранные даты результатов нет"));
+        setState(QStringLiteral("В выбранные даты и типы уроков результатов нет"));
         return;
     }
     const QString more = !problem.isEmpty() ? problem
@@ -212,6 +234,6 @@ std::optional<FiguresPage::Report> TermPage::report(const ReportScope& within) c
 }
 
 QString TermPage::notReady() const {
-    return term_ ? QStringLiteral("Итогов нет: в выбранные даты результатов нет")
+    return term_ ? QStringLiteral("Итогов нет: в выбранные даты и типы уроков результатов нет")
                  : QStringLiteral("Итоги ещё не подведены: откройте страницу \"Итоги\"");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/LessonTypes.h"
 #include "catalogue/TermFigures.h"
 #include "viewer/ui/FiguresPage.h"
 
@@ -38,12 +39,24 @@ signals:
     void journalChosen(const QString& myClass, const QString& letter, const QString& subject);
 
 protected:
-    QString titleOf(const QVariant&) const override { return {}; }
+    QString titleOf(const QVariant&) const override;
     void clearFigures() override {}
     void showWhole(const QVariant&, const QVariant&) override {}
 
 private:
+    // What the figures were made of besides the counting and the class
+    // files: the list's sorts and narrowings to a class change none of it.
+    struct Basis {
+        quint64 revision = 0;
+        double from = 0;
+        double to = 0;
+        LessonTypes types = LessonTypes::all();
+        bool operator==(const Basis&) const = default;
+    };
+    Basis basisNow() const;
+    void remake();
     void rebuild();
+    void stopReading();
     std::vector<int> recordsWithin() const;
     std::optional<TermFigures> make(QString* problem);
     void showTerm(const QString& problem);
@@ -57,6 +70,7 @@ private:
     QTableWidget* TermSchool;
     QString classesFolder_;
     std::optional<TermFigures> term_;
+    Basis builtOn_;
     bool following_ = false;
     bool stale_ = true;
 };
