@@ -150,15 +150,22 @@ void FilterPanel::showChoices(const ShownCatalogue::Choices& choices) {
     ::showChoices(CBFilterByFIO, choices.students);
 }
 
-void FilterPanel::chooseClassAndSubject(const QString& myClass, const QString& letter,
+bool FilterPanel::chooseClassAndSubject(const QString& myClass, const QString& letter,
                                         const QString& subject) {
-    const auto choose = [](QComboBox* list, const QString& value) {
-        list->setCurrentIndex(std::max(0, list->findText(value, Qt::MatchExactly)));
+    // Letter case aside, as the lists offer one spelling of each.
+    const std::pair<QComboBox*, int> chosen[] = {
+        {ComboBoxMyClass, ComboBoxMyClass->findText(myClass, Qt::MatchFixedString)},
+        {ComboBoxMyLitera, ComboBoxMyLitera->findText(letter, Qt::MatchFixedString)},
+        {ComboBoxFilterBySubject, ComboBoxFilterBySubject->findText(subject, Qt::MatchFixedString)},
     };
-    choose(ComboBoxMyClass, myClass);
-    choose(ComboBoxMyLitera, letter);
-    choose(ComboBoxFilterBySubject, subject);
+    for (const auto& [list, at] : chosen)
+        if (at < 0)
+            return false;
+    for (const auto& [list, at] : chosen)
+        list->setCurrentIndex(at);
+    ComboBoxFilterByLesson->setCurrentIndex(0);
     CBFilterByFIO->setCurrentIndex(0);
+    return true;
 }
 
 void FilterPanel::showAllDates() {

@@ -25,9 +25,9 @@ public:
     void showChoices(const ShownCatalogue::Choices& choices);
     // As at start: all dates, both days today.
     void showAllDates();
-    // The class, letter and subject chosen as the catalogue spells them,
-    // every student, without changed(); a value the lists lack is "Все".
-    void chooseClassAndSubject(const QString& myClass, const QString& letter,
+    // The class, letter and subject chosen, every lesson and student,
+    // without changed(); false, and nothing chosen, when a list lacks one.
+    bool chooseClassAndSubject(const QString& myClass, const QString& letter,
                                const QString& subject);
     ShownCatalogue::Filter filter() const;
     // What the filters narrowed the results to, for whose data a report is.

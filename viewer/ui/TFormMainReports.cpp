@@ -39,7 +39,11 @@ void TFormMain::pageChanged() {
 
 void TFormMain::openJournalOf(const QString& myClass, const QString& letter,
                               const QString& subject) {
-    list_->filters()->chooseClassAndSubject(myClass, letter, subject);
+    if (!list_->filters()->chooseClassAndSubject(myClass, letter, subject)) {
+        Messages::show(QStringLiteral("В фильтрах списка нет класса %1%2 или предмета %3")
+                           .arg(myClass, letter, subject));
+        return;
+    }
     ShowWithFilter();
     PageControlMain->setCurrentWidget(journalPage_);
 }

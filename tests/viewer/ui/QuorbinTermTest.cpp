@@ -10,7 +10,9 @@ namespace {
 
 class QuorbinTerm : public Quorbin {
 protected:
-    void startOnTheDemo() {
+    void startOnTheDemo(const QByteArray& classes = {}) {
+        if (!classes.isEmpty())
+            moreSettings = "ClassesFolder=" + classes + "\n";
         writeSettings(QStringLiteral(DALVENTA_DEMO "/results"));
         start();
         ASSERT_GT(form->catalogue().Count(), 800);
@@ -57,7 +59,6 @@ TEST_F(QuorbinTerm, ShowsTheClassesParallelsAndSchoolAndFollowsTheCounting) {
     EXPECT_GT(every.value(3).toInt(), total.value(3).toInt());
     EXPECT_EQ(ui<QComboBox>("ComboBoxCompareAttempts")->currentText(),
               QStringLiteral("Все попытки"));
-    ui<QWidget>("TermPage")->grab().save(QStringLiteral("/tmp/quorbin-term.png"));
 }
 
 TEST_F(QuorbinTerm, AClassesRowOpensItsJournalOfTheSubject) {
@@ -81,4 +82,53 @@ TEST_F(QuorbinTerm, AClassesRowOpensItsJournalOfTheSubject) {
             for (int r = 0; r < list->rowCount(); ++r)
                 ASSERT_EQ(list->index(r, c).data().toString(), QStringLiteral("Химия")) << r;
         }
+}
+
+// With the class files the rows say who of the list did not sit; the lesson
+// type narrows the lessons; the best attempts come once their percents are
+// read, and nothing else of the list makes the page count again.
+TEST_F(QuorbinTerm, ClassListsLessonTypesAndTheBestAttempts) {
+    startOnTheDemo(DALVENTA_DEMO "/classes");
+    const int chemistry = rowOf("TermClasses", {"8А", "Химия"});
+    ASSERT_GE(chemistry, 0);
+    const auto* classes = ui<QTableWidget>("TermClasses");
+    const auto cell = [&](int row, const QString& header) {
+        for (int c = 0; c < classes->columnCount(); ++c)
+            if (classes->horizontalHeaderItem(c)->text() == header)
+                return classes->item(row, c)->text();
+        return QString();
+    };
+    EXPECT_EQ(cell(chemistry, QStringLiteral("В списке")), QStringLiteral("26"));
+    EXPECT_EQ(cell(chemistry, QStringLiteral("Уроков")), QStringLiteral("5"));
+    choose(ui<QComboBox>("ComboBoxLessonType"), QStringLiteral("Контрольные"));
+    const int tests = rowOf("TermClasses", {"8А", "Химия"});
+    ASSERT_GE(tests, 0);
+    EXPECT_EQ(cell(tests, QStringLiteral("Уроков")), QStringLiteral("1"));
+
+    choose(ui<QComboBox>("ComboBoxTermAttempts"), QStringLiteral("Лучшая"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ui<QLabel>("TermState")->text().contains(QStringLiteral("лучшей")); }, 20000))
+        << ui<QLabel>("TermState")->text().toStdString();
+    EXPECT_GE(rowOf("TermClasses", {"8А", "Химия"}), 0);
+    // A sort of the list is no reason to count the term again.
+    const QTableWidgetItem* before = classes->item(0, 0);
+    QTest::mouseClick(ui<QToolButton>("SBSortAllBydate"), Qt::LeftButton);
+    EXPECT_EQ(classes->item(0, 0), before);
+}
+
+// A lesson chosen in the list does not narrow the journal a row opens.
+TEST_F(QuorbinTerm, ARowOpensTheWholeSubjectWhateverLessonWasChosen) {
+    startOnTheDemo();
+    choose(ui<QComboBox>("ComboBoxFilterBySubject"), QStringLiteral("Химия"));
+    choose(ui<QComboBox>("ComboBoxFilterByLesson"), QStringLiteral("Строение атома"));
+    ui<QTabWidget>("PageControlMain")->setCurrentWidget(ui<QWidget>("TermPage"));
+    auto* classes = ui<QTableWidget>("TermClasses");
+    const int row = rowOf("TermClasses", {"8Б", "Химия"});
+    ASSERT_GE(row, 0);
+    const QPoint at = classes->visualItemRect(classes->item(row, 0)).center();
+    QTest::mouseClick(classes->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(classes->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(ui<QTabWidget>("PageControlMain")->currentWidget(), ui<QWidget>("JournalPage"));
+    EXPECT_EQ(ui<QComboBox>("ComboBoxFilterByLesson")->currentIndex(), 0);
+    EXPECT_EQ(ui<QComboBox>("ComboBoxMyLitera")->currentText(), QStringLiteral("Б"));
 }
