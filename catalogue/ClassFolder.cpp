@@ -10,8 +10,8 @@ ClassFolder ClassFolder::read(const QString& folder) {
     if (!QFileInfo(folder).isDir())
         throw IoError(QStringLiteral("Папка списков классов %1 не найдена").arg(folder));
     ClassFolder classes;
-    const QStringList files =
-        dir.entryList({QStringLiteral("*.cls")}, QDir::Files | QDir::Readable, QDir::Name);
+    // Unreadable ones too: ClassList::read names what stops it.
+    const QStringList files = dir.entryList({QStringLiteral("*.cls")}, QDir::Files, QDir::Name);
     for (const QString& name : files)
         classes.lists_.push_back(ClassList::read(dir.filePath(name)));
     return classes;

@@ -39,6 +39,9 @@ std::optional<ClassFolder> ReportOptions::classesOf(const Arguments& args) {
     ClassFolder classes = ClassFolder::read(folder);
     if (const QString clash = classes.clash(); !clash.isEmpty())
         throw UsageError(clash);
+    if (classes.lists().empty())
+        err(QStringLiteral("Предупреждение: в папке %1 нет файлов списков классов (*.cls)\n")
+                .arg(folder));
     for (const ClassList& list : classes.lists())
         if (!list.repeated.empty())
             err(QStringLiteral("Предупреждение: %1 (%2)\n").arg(list.repeatedNote(), list.file));
