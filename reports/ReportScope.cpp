@@ -31,9 +31,10 @@ QList<QVariantList> ReportScope::lines() const {
     QList<QVariantList> lines{
         {QStringLiteral("Класс"), orAll(schoolClass, "все классы")},
         {QStringLiteral("Предмет"), orAll(subject, "все предметы")},
-        {QStringLiteral("Раздел"), orAll(theme, "все разделы")},
-        {QStringLiteral("Тема урока"), orAll(lesson, "все уроки")},
     };
+    if (ofLessons)
+        lines += {{QStringLiteral("Раздел"), orAll(theme, "все разделы")},
+                  {QStringLiteral("Тема урока"), orAll(lesson, "все уроки")}};
     if (!lessonType.isEmpty())
         lines.append({QStringLiteral("Тип урока"), lessonType});
     if (!student.isEmpty())

@@ -16,11 +16,14 @@ struct ReportScope {
     QString subject;
     QString theme;
     QString lesson;
-    QString lessonType; // "контрольные работы" (see LessonTypes::name)
+    QString lessonType; // "контрольные работы" (see LessonTypes::names)
     QString student;
     std::optional<QDate> from; // none: no first date
     std::optional<QDate> to;   // none: no last date
     QDate made = QDate::currentDate();
+    // A report over every lesson by design (the term's) names no section
+    // and lesson.
+    bool ofLessons = true;
 
     // The lines above a table: "Класс", "8В"; "Предмет", "все предметы"; …
     QList<QVariantList> lines() const;

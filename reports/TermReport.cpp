@@ -10,15 +10,12 @@ namespace {
 
 using Row = TermFigures::Row;
 
-// Whose data: the scope's lines but the section and the lesson, as a term
-// is over every lesson…
-QList<QVariantList> scopeLines(const ReportScope& scope) {
-    QList<QVariantList> lines = scope.lines();
-    lines.removeIf([](const QVariantList& line) {
-        return line.value(0) == QStringLiteral("Раздел") ||
-               line.value(0) == QStringLiteral("Тема урока");
-    });
-    return lines;
+// Whose data: the scope's lines, a term being over every lesson…
+QList<QVariantList> scopeLines(ReportScope scope) {
+    scope.theme.clear();
+    scope.lesson.clear();
+    scope.ofLessons = false;
+    return scope.lines();
 }
 
 // …then which attempts its figures count.
