@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
         cli.waitForFinished(-1);
         failures += cli.exitCode() != expected;
     };
-    const QStringList term = {QStringLiteral("term"), tree, QStringLiteral("--type"),
-                              QStringLiteral("2,3")};
+    const QStringList term = {QStringLiteral("term"), tree};
     const QStringList scanAlone = {QStringLiteral("scan"), tree, QStringLiteral("--student"),
                                    QStringLiteral("nobody")};
     dalventa(scanAlone, 3); // fills the cache
@@ -49,7 +48,7 @@ int main(int argc, char** argv) {
         kRuns, [&] { dalventa(term, 0); }, [&] { dalventa(scanAlone, 3); });
 
     std::printf("%d result files; %d runs ended otherwise than expected\n", kFiles, failures);
-    std::printf("dalventa term --type 2,3: %.1f ms; the scan through the cache alone: %.1f ms "
+    std::printf("dalventa term: %.1f ms; the scan through the cache alone: %.1f ms "
                 "(best of %d)\n",
                 t.subject, t.baseline, kRuns);
     std::printf("term/scan ratio: %.2f\n", t.subject / t.baseline);
