@@ -2,7 +2,7 @@
 // 8В joined to its class list, the statistics of a lesson with who of the
 // demo's class lists did not sit it, the item analysis of another with the
 // answers to one of its questions, the eighth classes compared on a lesson,
-// and a pupil's card; and its About box.
+// a pupil's card and the school's term; and its About box.
 
 #include "screenshots/Screenshot.h"
 #include "viewer/ui/TAboutDLG.h"
@@ -102,12 +102,23 @@ void shoot(const Screenshot::Folders& folders) {
     pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("ComparePage")));
     Screenshot::settle(1500);
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-compare.png")));
-    // A pupil who sat a test twice: the card of his three results.
+    // A pupil who sat tests in four subjects, some twice: his card, a trend
+    // a subject.
     list->setCurrentIndex(
         list->model()->index(rowWith(list, 0, QStringLiteral("Ёжиков Платон")), 0));
     pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("PupilPage")));
     Screenshot::settle(1500);
     Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-pupil.png")));
+    // The term of the whole school, quizzes and test papers alike, with
+    // whoever of the class lists did not sit each lesson.
+    for (auto* combo : {form.findChild<QComboBox*>(QStringLiteral("ComboBoxMyClass"))}) {
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+    }
+    splitter->setSizes({0, 1600});
+    pages->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("TermPage")));
+    Screenshot::settle(500);
+    Screenshot::save(&form, folders.out.filePath(QStringLiteral("quorbin-term.png")));
     form.resize(size);
     splitter->setSizes(panes);
     pages->setCurrentIndex(0);

@@ -28,4 +28,5 @@ newton=(--subject Физика --theme Механика --lesson "Законы �
 paper stats stats demo/results --class 8 --letter В "${newton[@]}" --attempts all --responses
 paper journal journal demo/results --class 8 --letter В
 paper compare compare demo/results --class 8 "${newton[@]}"
+paper term term demo/results --type 2,3 --classes demo/classes
 
