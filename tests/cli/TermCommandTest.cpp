@@ -236,10 +236,12 @@ TEST_F(TermCommand, PaperFitsASchoolOnOnePage) {
             if (n / 7 >= 20)
                 break;
             const QString cls = QString::number(number);
-            for (const char16_t* subject : subjects)
+            for (const char16_t* subject : subjects) {
                 write({reinterpret_cast<const char16_t*>(cls.utf16()), letter, u"Ученик Один",
                        subject, u"Итоговый тест", 3, 3 + n % 3, 1 + n % 20},
-                      n++);
+                      n);
+                ++n;
+            }
         }
     const QString pdf = dir.filePath(QStringLiteral("итоги.pdf"));
     const Outcome run = term({"--output", pdf, "--school", "Школа № 7"});

@@ -45,7 +45,7 @@ TermPage::TermPage(ShownCatalogue& shown, QWidget* parent)
     auto* splitter = named(new QSplitter(Qt::Vertical, this), "TermSplitter");
     body()->addWidget(splitter, 1);
     auto* below = new QSplitter(Qt::Horizontal, splitter);
-    const auto add = [this](QSplitter* into, const QString& heading, const char* name) {
+    const auto add = [](QSplitter* into, const QString& heading, const char* name) {
         auto* part = new QWidget(into);
         auto* layout = new QVBoxLayout(part);
         layout->setContentsMargins(0, 0, 0, 0);
