@@ -22,6 +22,10 @@ namespace {
 // The paper's margins, and the room of the head and the foot of a page.
 const QMarginsF kMargins(15, 10, 15, 10); // millimetres
 constexpr qreal kHeadMillimetres = 7;
+// Of the PDF written, and of the pages counted to choose its orientation:
+// text measured at another resolution takes other room, and a table that
+// fits across at one may not at the other.
+constexpr int kPdfDotsPerInch = 300;
 // A column whose widest cell is longer than so many characters wraps its
 // cells at words: the question, the answer, the pupils who gave it.
 constexpr qreal kWrappedCharacters = 12;
@@ -664,6 +668,7 @@ bool PrintedReport::wide() const {
         paper.setPageSize(QPageSize(QPageSize::A4));
         paper.setPageOrientation(orientation);
         paper.setPageMargins(kMargins, QPageLayout::Millimeter);
+        paper.setResolution(kPdfDotsPerInch);
         return Layout(*this, &paper, bodyOf(paper)).pages().size();
     };
     return pagesOn(QPageLayout::Landscape) < pagesOn(QPageLayout::Portrait);
@@ -707,7 +712,7 @@ QByteArray PrintedReport::pdf() const {
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(wide() ? QPageLayout::Landscape : QPageLayout::Portrait);
-        writer.setResolution(300);
+        writer.setResolution(kPdfDotsPerInch);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Дальвента"));
         if (!print(&writer))

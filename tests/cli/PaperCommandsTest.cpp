@@ -85,3 +85,12 @@ TEST_F(PaperCommands, EveryPageNamesTheSchoolAndTheTeacherGiven) {
         EXPECT_FALSE(page.contains(kDemo)) << page.toStdString();
     }
 }
+
+// The demo's term, six subjects across: one page, as the pages are counted
+// at the resolution the PDF is written in.
+TEST_F(PaperCommands, TheDemosTermTakesOnePage) {
+    const QStringList pages = printed({"term", kDemo, "--type", "2,3", "--format", "pdf"});
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* word : {"География", "Химия", "8-е классы", "Школа"})
+        EXPECT_TRUE(holdsEveryWord(pages[0], QString::fromUtf8(word))) << word;
+}
