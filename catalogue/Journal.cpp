@@ -234,9 +234,7 @@ void Journal::fillCells(const std::vector<int>& records,
     for (const qint64 key : keys) {
         QList<int>& cell = every[key];
         std::stable_sort(cell.begin(), cell.end(), [&all](int a, int b) {
-            const TWorkFilesRec& x = all[size_t(a)];
-            const TWorkFilesRec& y = all[size_t(b)];
-            return x.MyDateTime != y.MyDateTime ? x.MyDateTime < y.MyDateTime : x.FN < y.FN;
+            return TWorkFilesRec::takenBefore(all[size_t(a)], all[size_t(b)]);
         });
         const size_t s = size_t(key >> 32);
         const size_t l = size_t(key & 0xffffffff);

@@ -532,9 +532,7 @@ std::vector<int> LessonStats::lessonRecords(const TWorkFilesList& catalogue,
         if (lesson.matches(all[size_t(index)]))
             chosen.push_back(index);
     std::stable_sort(chosen.begin(), chosen.end(), [&](int a, int b) {
-        const TWorkFilesRec& x = all[size_t(a)];
-        const TWorkFilesRec& y = all[size_t(b)];
-        return std::tie(x.MyDateTime, x.FN) < std::tie(y.MyDateTime, y.FN);
+        return TWorkFilesRec::takenBefore(all[size_t(a)], all[size_t(b)]);
     });
     return chosen;
 }

@@ -53,7 +53,7 @@ QStringList PupilCard::pupilFiles(const TWorkFilesList& catalogue, const std::ve
         if (pupil.owns(all[size_t(index)]))
             chosen.push_back(&all[size_t(index)]);
     std::stable_sort(chosen.begin(), chosen.end(), [](const auto* a, const auto* b) {
-        return std::tie(a->MyDateTime, a->FN) < std::tie(b->MyDateTime, b->FN);
+        return TWorkFilesRec::takenBefore(*a, *b);
     });
     QStringList files;
     files.reserve(qsizetype(chosen.size()));

@@ -24,6 +24,12 @@ struct TWorkFilesRec {
     qint32 iidw1 = -1;
     qint32 iidw2 = 0;
 
+    // The order in which a pupil's attempts come: by date and time, ties by
+    // the file's path, so that every figure counts the same one first.
+    static bool takenBefore(const TWorkFilesRec& a, const TWorkFilesRec& b) {
+        return std::tie(a.MyDateTime, a.FN) < std::tie(b.MyDateTime, b.FN);
+    }
+
     // What the result's header gives: every field but the file's path.
     static auto headerFields(auto& r) {
         return std::tie(r.MyClass, r.MyClassLitera, r.MySubject, r.MyTheme, r.MySubTheme,

@@ -17,9 +17,7 @@ using Records = std::vector<TWorkFilesRec>;
 // attempts come.
 std::vector<int> chronological(const Records& records, std::vector<int> indexes) {
     std::sort(indexes.begin(), indexes.end(), [&](int a, int b) {
-        const TWorkFilesRec& x = records[size_t(a)];
-        const TWorkFilesRec& y = records[size_t(b)];
-        return x.MyDateTime != y.MyDateTime ? x.MyDateTime < y.MyDateTime : x.FN < y.FN;
+        return TWorkFilesRec::takenBefore(records[size_t(a)], records[size_t(b)]);
     });
     return indexes;
 }
