@@ -1,7 +1,6 @@
 #include "catalogue/Absentees.h"
 
 #include "catalogue/ClassNumberOrder.h"
-#include "common/IoError.h"
 
 #include <QSet>
 
@@ -54,15 +53,11 @@ Absentees Absentees::of(const ClassFolder& lists, const std::vector<Pupil>& sat)
 Absentees Absentees::ofFolder(const QString& folder, const std::vector<Pupil>& sat) {
     if (folder.isEmpty())
         return {};
+    QString failure;
+    if (const std::optional<ClassFolder> lists = ClassFolder::readOrTell(folder, &failure))
+        return of(*lists, sat);
     Absentees told;
-    try {
-        const ClassFolder lists = ClassFolder::read(folder);
-        told.failure = lists.clash();
-        if (told.failure.isEmpty())
-            told = of(lists, sat);
-    } catch (const IoError& e) {
-        told.failure = e.message();
-    }
+    told.failure = failure;
     return told;
 }
 

@@ -17,6 +17,18 @@ ClassFolder ClassFolder::read(const QString& folder) {
     return classes;
 }
 
+std::optional<ClassFolder> ClassFolder::readOrTell(const QString& folder, QString* failure) {
+    try {
+        ClassFolder classes = read(folder);
+        *failure = classes.clash();
+        if (failure->isEmpty())
+            return classes;
+    } catch (const IoError& error) {
+        *failure = error.message();
+    }
+    return std::nullopt;
+}
+
 QString ClassFolder::clash() const {
     for (size_t i = 0; i < lists_.size(); ++i)
         for (size_t j = i + 1; j < lists_.size(); ++j)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The class files a school keeps in one folder: whose pupils did not sit a
@@ -15,6 +16,10 @@ public:
     // naming the folder when it is not there, or a file that cannot be
     // read: a class without its list would pass for one without absentees.
     static ClassFolder read(const QString& folder);
+    // The same for a window, which shows its figures without the lists
+    // when they cannot be had: none, with why in failure, when the folder
+    // or a file cannot be read or two files are of one class.
+    static std::optional<ClassFolder> readOrTell(const QString& folder, QString* failure);
 
     // When two files are of one class, what to tell: both files named;
     // else empty. The figures are not made then, as either list could be

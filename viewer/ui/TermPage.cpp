@@ -1,7 +1,6 @@
 #include "viewer/ui/TermPage.h"
 
 #include "common/DateTimeValue.h"
-#include "common/IoError.h"
 #include "reports/TermReport.h"
 #include "service/ResultPercents.h"
 #include "service/ShownCatalogue.h"
@@ -134,17 +133,8 @@ std::vector<int> TermPage::recordsWithin() const {
 }
 
 std::optional<TermFigures> TermPage::make(QString* problem) {
-    std::optional<ClassFolder> classes;
-    if (!classesFolder_.isEmpty()) {
-        try {
-            classes = ClassFolder::read(classesFolder_);
-            *problem = classes->clash();
-        } catch (const IoError& error) {
-            *problem = error.message();
-        }
-        if (!problem->isEmpty())
-            classes.reset();
-    }
+    const std::optional<ClassFolder> classes =
+        classesFolder_.isEmpty() ? std::nullopt : ClassFolder::readOrTell(classesFolder_, problem);
     TermFigures::Options options;
     options.attempts = counting();
     options.classes = classes ? &*classes : nullptr;
