@@ -1,5 +1,6 @@
 #include "reports/TermColumns.h"
 
+#include "catalogue/Absentees.h"
 #include "reports/SchoolFigureColumns.h"
 
 namespace {
@@ -77,15 +78,13 @@ const FigureColumns<Row>& TermColumns::figures() {
     return columns;
 }
 
-QString TermColumns::className(const Row& row) {
-    const QString name = ansiToWide(row.MyClass + row.MyClassLitera).trimmed();
-    return name.isEmpty() ? QStringLiteral("без класса") : name;
-}
-
 const FigureColumns<Row>& TermColumns::classes() {
     static const FigureColumns<Row> columns = named({
         {.header = QStringLiteral("Класс"),
-         .value = [](const Row& r) { return Figure::text(className(r)); },
+         .value =
+             [](const Row& r) {
+                 return Figure::text(Absentees::className(r.MyClass, r.MyClassLitera));
+             },
          .json = {{QStringLiteral("MyClass"),
                    [](const Row& r) { return Figure::text(ansiToWide(r.MyClass)); }},
                   {QStringLiteral("MyClassLitera"),

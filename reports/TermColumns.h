@@ -19,7 +19,4 @@ const FigureColumns<Row>& school();
 // The figures alone.
 const FigureColumns<Row>& figures();
 
-// "8А"; "без класса" for results that name none.
-QString className(const Row& row);
-
 } // namespace TermColumns

@@ -1,5 +1,6 @@
 #include "reports/TermReport.h"
 
+#include "catalogue/Absentees.h"
 #include "catalogue/FoldedText.h"
 #include "reports/FigureTable.h"
 #include "reports/TermColumns.h"
@@ -101,8 +102,9 @@ ReportTable termPaperReport(const TermFigures& term, const ReportScope& scope) {
                    term.rows[i].MyClassLitera == letter;
                  ++i)
                 ofClass.push_back(&term.rows[i]);
-            table.rows.append(
-                paperLine(TermColumns::className(*ofClass.front()), ofClass, subjects));
+            table.rows.append(paperLine(
+                Absentees::className(ofClass.front()->MyClass, ofClass.front()->MyClassLitera),
+                ofClass, subjects));
             ++letters;
         }
         if (letters > 1) {
